@@ -1,0 +1,31 @@
+# Thin front over CMake presets. `make play` and `make test` are all a newcomer needs.
+PRESET ?= release
+TEST_PRESET ?= debug
+JOBS ?= $(shell nproc)
+WERROR ?= $(if $(WAYMARK_WERROR),$(WAYMARK_WERROR),OFF)
+ARGS ?=
+
+.PHONY: deps play build test bench fuzz clean
+
+deps:
+	@scripts/setup-deps
+
+build: deps
+	@cmake --preset $(PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+play: build
+	./build/$(PRESET)/waymark $(ARGS)
+
+test: deps
+	@cmake --preset $(TEST_PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset $(TEST_PRESET) -j $(JOBS)
+	ctest --preset $(TEST_PRESET) -j $(JOBS)
+
+bench: deps
+	@cmake --preset release -DWAYMARK_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	scripts/run-benchmarks build/release
+
+clean:
+	rm -rf build

@@ -1,0 +1,107 @@
+// waymark: the game. Parses the command line, then runs the App with the game's scenes.
+#include "engine/app/App.h"
+#include "engine/app/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "scenes/Scenes.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+using game::GameDefine;
+using game::SceneTypes;
+
+const std::map<std::string, SceneTypes> kScenes = {
+    {"boot", SceneTypes::Boot},     {"title", SceneTypes::Title},   {"menu", SceneTypes::MainMenu},
+    {"game", SceneTypes::Game},     {"random", SceneTypes::Random}, {"editor", SceneTypes::Editor},
+    {"loadgame", SceneTypes::LoadGame}};
+const std::map<std::string, GameDefine::GameMode> kModes = {
+    {"normal", GameDefine::GameMode::Normal},     {"time", GameDefine::GameMode::Time},
+    {"reverse", GameDefine::GameMode::Reverse},   {"tutorial", GameDefine::GameMode::Tutorial},
+    {"automatic", GameDefine::GameMode::Automatic}};
+const std::map<std::string, engine::SystemLanguage> kLanguages = {
+    {"ja", engine::SystemLanguage::Japanese}, {"en", engine::SystemLanguage::English},
+    {"de", engine::SystemLanguage::German},   {"fr", engine::SystemLanguage::French},
+    {"zh", engine::SystemLanguage::ChineseSimplified}};
+
+template <class M> std::vector<std::string> Keys(const M& m) {
+    std::vector<std::string> k;
+    for (const auto& [name, v] : m) k.push_back(name);
+    return k;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Waymark: a maze-memory game in a temple at night"};
+    engine::AppOptions app;
+    int frames = -1;
+    uint64_t seed = 0;
+    std::string lang, dataDir, scene = "boot", mode, screenshot, script;
+    int level = -1;
+    bool dev = false, autoView = false, benchmark = false;
+
+    cli.add_flag("--headless", app.headless, "No window, no audio device, virtual clock");
+    cli.add_option("--frames", frames, "Stop after N frames and exit 0")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", seed, "Seed of the random generator");
+    cli.add_option("--lang", lang, "Language of texts and voices")->check(CLI::IsMember(Keys(kLanguages)));
+    cli.add_option("--data-dir", dataDir, "Folder for saves and drawn maps (default: $XDG_DATA_HOME/waymark)");
+    cli.add_flag("--dev", dev, "Developer-only behaviour of the authoring tool");
+    cli.add_flag("--viewer", app.viewer, "Head-mounted viewer mode: side-by-side stereo");
+    cli.add_option("--scene", scene, "Start there")->check(CLI::IsMember(Keys(kScenes)));
+    cli.add_option("--level", level, "Set up this level as the menus do")->check(CLI::Range(0, 99));
+    cli.add_option("--mode", mode, "Set up this mode as the menus do")->check(CLI::IsMember(Keys(kModes)));
+    cli.add_flag("--auto", autoView, "Viewing starts by itself");
+    cli.add_option("--script", script, "Scripted input (see README)")->check(CLI::ExistingFile);
+    cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame");
+    cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "waymark: %s\nRun 'waymark --help' for the options.\n", e.what());
+        return 2;
+    }
+
+    app.frames = frames;
+    if (!screenshot.empty()) app.screenshot = screenshot;
+    if (!script.empty()) app.script = script;
+    engine::Random::Seed(seed);
+    if (!lang.empty()) engine::Device::SetLanguageOverride(kLanguages.at(lang));
+    if (!dataDir.empty()) engine::Device::SetPersistentDataPath(std::filesystem::absolute(dataDir));
+    engine::Device::SetDev(dev);
+    engine::Resources::AddSearchPath(engine::Device::PersistentDataPath());
+
+    scenes::Launch launch;
+    launch.startScene = kScenes.at(scene);
+    if (launch.startScene == SceneTypes::Boot) launch.startScene = SceneTypes::Title;
+    if (level >= 0) launch.level = level;
+    if (!mode.empty()) launch.mode = kModes.at(mode);
+    launch.autoView = autoView;
+    launch.benchmark = benchmark;
+
+    engine::App game(app);
+    std::string error;
+    if (!game.Init(error)) {
+        std::fprintf(stderr, "waymark: %s\n", error.c_str());
+        return 1;
+    }
+    engine::World& world = game.GetWorld();
+    scenes::RegisterScenes(world, launch);
+    world.LoadSceneNow(static_cast<int>(SceneTypes::Boot));
+    const int code = game.Run();
+    if (benchmark) {
+        const auto& s = game.Stats();
+        std::printf("frames: %d\nframe time ms: median %.3f mean %.3f worst %.3f\n", s.frames, s.medianMs, s.meanMs,
+                    s.worstMs);
+    }
+    return code;
+}

@@ -1,0 +1,182 @@
+#include "engine/app/App.h"
+
+#include "engine/app/Device.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <thread>
+
+namespace engine {
+
+struct App::Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    SdlInputSource* input = nullptr; // owned by the InputSystem
+    bool fullscreen = false;
+
+    ~Window() {
+        if (gl) SDL_GL_DeleteContext(gl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    }
+};
+
+App::App(AppOptions options) : m_options(std::move(options)), m_world(std::make_unique<World>()) {}
+
+App::~App() {
+    m_world.reset();
+    m_window.reset();
+}
+
+bool App::Init(std::string& error) {
+    auto& input = m_world->AddModule<InputSystem>();
+    input.SetHeadMountedViewer(m_options.viewer);
+    input.Mutable().screenSize = Vec2(m_options.width, m_options.height);
+
+    if (m_options.headless) {
+        m_world->SetRealClock(false);
+        m_world->AddModule<Renderer>(CreateNullRenderDevice());
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+            error = std::string("No display is available (") + SDL_GetError() +
+                    "). Run with --headless to play without a window.";
+            return false;
+        }
+        // Without a display SDL falls back to drivers that show nothing; that is no window for a player.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+            error = "No display is available (set DISPLAY or WAYLAND_DISPLAY). Run with --headless to play "
+                    "without a window.";
+            return false;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        m_window = std::make_unique<Window>();
+        m_window->window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            m_options.width, m_options.height,
+                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m_window->window) {
+            error = std::string("Could not open a window (") + SDL_GetError() +
+                    "). Run with --headless to play without a window.";
+            return false;
+        }
+        m_window->gl = SDL_GL_CreateContext(m_window->window);
+        if (!m_window->gl) {
+            error = std::string("Could not create an OpenGL 3.3 context (") + SDL_GetError() + ").";
+            return false;
+        }
+        SDL_GL_SetSwapInterval(1);
+        m_world->SetRealClock(true);
+        m_world->AddModule<Renderer>(CreateGlRenderDevice()).SetFrameSize(m_options.width, m_options.height);
+        Device::SetBackend({[](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
+                            [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+    }
+    if (m_options.script) {
+        try {
+            input.SetSource(std::make_unique<ScriptedInput>(ScriptedInput::FromFile(*m_options.script)));
+        } catch (const ScriptError& e) {
+            error = e.what();
+            return false;
+        }
+    } else if (m_window) {
+        auto src = std::make_unique<SdlInputSource>();
+        src->SetScreenSize(Vec2(m_options.width, m_options.height));
+        m_window->input = src.get();
+        input.SetSource(std::move(src));
+    }
+    return true;
+}
+
+int App::Run() {
+    World& world = *m_world;
+    auto* renderer = world.GetModule<Renderer>();
+    auto* input = world.GetModule<InputSystem>();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    bool screenshotTaken = false;
+
+    while (!world.QuitRequested()) {
+        if (m_options.frames >= 0 && m_framesRun >= m_options.frames) break;
+        if (m_window) {
+            SDL_Event e;
+            int w = 0, h = 0;
+            SDL_GetWindowSize(m_window->window, &w, &h);
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) world.RequestQuit();
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    m_window->fullscreen = !m_window->fullscreen;
+                    SDL_SetWindowFullscreen(m_window->window,
+                                            m_window->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                }
+                if (m_window->input) m_window->input->Handle(e, h);
+            }
+            int pw = 0, ph = 0;
+            SDL_GL_GetDrawableSize(m_window->window, &pw, &ph);
+            renderer->SetFrameSize(pw, ph);
+            input->Mutable().screenSize = Vec2(w, h);
+            if (m_window->input) m_window->input->SetScreenSize(Vec2(w, h));
+        }
+
+        float dt;
+        if (world.GetTime().realClock) {
+            auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            dt = std::clamp(dt, 0.0f, 0.25f);
+        } else {
+            dt = world.GetTime().FixedDelta();
+        }
+        auto workStart = Clock::now();
+        world.Step(dt);
+        m_frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - workStart).count());
+        ++m_framesRun;
+
+        bool lastFrame = world.QuitRequested() || (m_options.frames >= 0 && m_framesRun >= m_options.frames);
+        if (lastFrame && m_options.screenshot && !screenshotTaken) {
+            renderer->SaveScreenshot(*m_options.screenshot);
+            screenshotTaken = true;
+        }
+        if (m_window) {
+            SDL_GL_SwapWindow(m_window->window);
+            // Cap at the target rate; vsync usually does it already.
+            int fps = world.TargetFrameRate();
+            if (fps > 0) {
+                auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+                if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+            }
+        }
+    }
+    if (m_options.screenshot && !screenshotTaken) renderer->SaveScreenshot(*m_options.screenshot);
+    world.Shutdown();
+    return 0;
+}
+
+} // namespace engine
+
+namespace engine {
+
+FrameStats App::Stats() const {
+    FrameStats s;
+    s.frames = static_cast<int>(m_frameMs.size());
+    if (m_frameMs.empty()) return s;
+    std::vector<float> sorted = m_frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    s.meanMs = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+    s.medianMs = sorted[sorted.size() / 2];
+    s.worstMs = sorted.back();
+    return s;
+}
+
+} // namespace engine

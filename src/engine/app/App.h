@@ -1,0 +1,55 @@
+#pragma once
+// The program around the World: a window with a GL 3.3 core context (or none, headless), the
+// input source, the render backend and the main loop.
+#include "engine/core/World.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    int frames = -1; // stop after this many frames (exit 0); -1 runs until quit
+    bool viewer = false;
+    int width = 1280;
+    int height = 720;
+    std::string title = "Waymark";
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script; // scripted input instead of SDL events
+};
+
+// Frame-time figures of a run (CPU time of each frame's work, without waiting).
+struct FrameStats {
+    int frames = 0;
+    double meanMs = 0;
+    double medianMs = 0;
+    double worstMs = 0;
+};
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+
+    // Opens the window (unless headless). On failure returns false and a message for the user.
+    bool Init(std::string& error);
+    World& GetWorld() { return *m_world; }
+    // Runs frames until the game quits, the window closes or the frame limit is reached. Returns the exit code.
+    int Run();
+    int FramesRun() const { return m_framesRun; }
+    FrameStats Stats() const;
+
+private:
+    struct Window;
+    AppOptions m_options;
+    std::unique_ptr<World> m_world;
+    std::unique_ptr<Window> m_window;
+    int m_framesRun = 0;
+    std::vector<float> m_frameMs;
+};
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Device services: system language, data and cache folders, keep-screen-awake, opening a web
+// address, and platform flags. The desktop counts as the authoring tool; developer-only behaviour
+// needs --dev.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class SystemLanguage {
+    Unknown, English, Japanese, German, French, Chinese, ChineseSimplified, ChineseTraditional, Korean,
+    Spanish, Italian, Portuguese, Russian, Other
+};
+
+class Device {
+public:
+    // The language of the locale: LC_ALL, then LC_MESSAGES, then LANG; an override (--lang) wins.
+    static SystemLanguage Language();
+    static void SetLanguageOverride(std::optional<SystemLanguage> language);
+    // "ja_JP.UTF-8" → Japanese, "zh_TW" → ChineseTraditional, "zh_CN" → ChineseSimplified, "C" → English.
+    static SystemLanguage LanguageFromLocale(std::string_view locale);
+
+    // $XDG_DATA_HOME/waymark (or ~/.local/share/waymark) unless set (--data-dir).
+    static std::filesystem::path PersistentDataPath();
+    static void SetPersistentDataPath(std::optional<std::filesystem::path> path);
+    // $XDG_CACHE_HOME/waymark (or ~/.cache/waymark).
+    static std::filesystem::path TemporaryCachePath();
+
+    // Tell the system never to dim or sleep the screen while the game runs.
+    static void SetKeepScreenAwake(bool awake);
+    static bool KeepScreenAwake();
+
+    // Opens an http(s) address in the browser; false when it could not be opened (or headless).
+    static bool OpenURL(const std::string& url);
+    static const std::string& LastOpenedURL();
+
+    static bool IsAuthoringTool() { return true; }
+    static bool IsMobilePlatform() { return false; }
+    static bool IsDev();
+    static void SetDev(bool dev);
+
+    // The window layer installs these; without them the services only record what was asked.
+    struct Backend {
+        std::function<void(bool)> keepAwake;
+        std::function<bool(const std::string&)> openUrl;
+    };
+    static void SetBackend(Backend backend);
+};
+
+} // namespace engine

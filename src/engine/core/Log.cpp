@@ -1,0 +1,58 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::shared_ptr<spdlog::logger> console;
+    bool consoleEnabled = true;
+    LogLevel consoleLevel = LogLevel::Info;
+    bool capturing = false;
+    std::vector<LogLine> captured;
+
+    LogState() {
+        console = spdlog::stderr_color_st("waymark");
+        console->set_pattern("[%L] %v");
+        console->set_level(spdlog::level::trace);
+    }
+};
+
+LogState& State() {
+    static LogState s;
+    return s;
+}
+
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    if (s.capturing) s.captured.push_back({level, std::string(text)});
+    if (!s.consoleEnabled || level < s.consoleLevel) return;
+    switch (level) {
+    case LogLevel::Info: s.console->info("{}", text); break;
+    case LogLevel::Warning: s.console->warn("{}", text); break;
+    case LogLevel::Error: s.console->error("{}", text); break;
+    }
+}
+
+void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Log::StartCapture() {
+    State().capturing = true;
+    State().captured.clear();
+}
+void Log::StopCapture() { State().capturing = false; }
+const std::vector<LogLine>& Log::Captured() { return State().captured; }
+void Log::ClearCaptured() { State().captured.clear(); }
+bool Log::Contains(std::string_view text) {
+    for (const auto& l : State().captured)
+        if (l.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/input/SdlInputSource.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+namespace {
+
+Key FromSdl(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+    switch (k) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
+    case SDLK_LCTRL: return Key::LeftCtrl;
+    case SDLK_RCTRL: return Key::RightCtrl;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_MINUS: return Key::Minus;
+    case SDLK_EQUALS: return Key::Equals;
+    default: return Key::Unknown;
+    }
+}
+
+constexpr float kMouseLookDegreesPerPixel = 0.25f;
+constexpr float kKeyLookDegreesPerSecond = 90.0f;
+constexpr float kStickLookDegreesPerSecond = 120.0f;
+constexpr int kMouseFinger = 0;
+constexpr int kFingerBase = 10; // touch-screen fingers come after the mouse's touch
+
+} // namespace
+
+struct SdlInputSource::Pending {
+    std::array<bool, static_cast<size_t>(Key::Count)> keys{};
+    std::array<bool, 3> buttons{};
+    Vec2 mouse{0, 0};
+    Vec2 scroll{0, 0};
+    Vec2 mouseLook{0, 0};
+    std::string text;
+    struct Finger {
+        Vec2 pos;
+        bool down = true;
+        bool moved = false;
+        bool began = true;
+    };
+    std::map<int, Finger> fingers;
+    float yaw = 0, pitch = 0;
+    Vec2 stick{0, 0};
+    SDL_GameController* pad = nullptr;
+};
+
+SdlInputSource::SdlInputSource() : m_p(new Pending) {}
+SdlInputSource::~SdlInputSource() {
+    if (m_p->pad) SDL_GameControllerClose(m_p->pad);
+    delete m_p;
+}
+
+void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
+    Pending& p = *m_p;
+    auto flipY = [&](float y) { return static_cast<float>(windowHeight) - y; };
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (Key k = FromSdl(e.key.keysym.sym); k != Key::Unknown)
+            p.keys[static_cast<size_t>(k)] = e.type == SDL_KEYDOWN;
+        break;
+    case SDL_TEXTINPUT: p.text += e.text.text; break;
+    case SDL_MOUSEMOTION:
+        p.mouse = {static_cast<float>(e.motion.x), flipY(static_cast<float>(e.motion.y))};
+        if (p.buttons[1]) p.mouseLook += Vec2(e.motion.xrel, e.motion.yrel);
+        if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end()) {
+            it->second.pos = p.mouse;
+            it->second.moved = true;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break; // real touches arrive as finger events
+        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        p.buttons[static_cast<size_t>(b)] = down;
+        p.mouse = {static_cast<float>(e.button.x), flipY(static_cast<float>(e.button.y))};
+        if (b == 0) {
+            if (down)
+                p.fingers[kMouseFinger] = {p.mouse, true, false, true};
+            else if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end())
+                it->second.down = false;
+        }
+        break;
+    }
+    case SDL_MOUSEWHEEL: p.scroll += Vec2(e.wheel.x, e.wheel.y); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int id = kFingerBase + static_cast<int>(e.tfinger.fingerId % 1000);
+        Vec2 pos{e.tfinger.x * m_screen.x, (1.0f - e.tfinger.y) * m_screen.y};
+        if (e.type == SDL_FINGERDOWN)
+            p.fingers[id] = {pos, true, false, true};
+        else if (auto it = p.fingers.find(id); it != p.fingers.end()) {
+            it->second.pos = pos;
+            if (e.type == SDL_FINGERUP)
+                it->second.down = false;
+            else
+                it->second.moved = true;
+        }
+        break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+        if (!p.pad) p.pad = SDL_GameControllerOpen(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (p.pad) {
+            SDL_GameControllerClose(p.pad);
+            p.pad = nullptr;
+        }
+        break;
+    case SDL_CONTROLLERAXISMOTION: {
+        float v = static_cast<float>(e.caxis.value) / 32767.0f;
+        if (std::abs(v) < 0.15f) v = 0; // dead zone
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) p.stick.x = v;
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) p.stick.y = v;
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+            p.buttons[0] = down;
+            if (down)
+                p.fingers[kMouseFinger] = {Vec2(m_screen.x / 2, m_screen.y / 2), true, false, true};
+            else if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end())
+                it->second.down = false;
+        }
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) p.keys[static_cast<size_t>(Key::Escape)] = down;
+        break;
+    }
+    default: break;
+    }
+}
+
+void SdlInputSource::Poll(InputState& next, int, float dt) {
+    Pending& p = *m_p;
+    next.keys = p.keys;
+    next.mouseButtons = p.buttons;
+    next.mousePosition = p.mouse;
+    next.scrollDelta = p.scroll;
+    next.textInput = p.text;
+    next.screenSize = m_screen;
+    p.scroll = {0, 0};
+    p.text.clear();
+
+    // Touches: carry over the previous ones, then apply what the events said.
+    std::vector<Touch> touches;
+    for (auto it = p.fingers.begin(); it != p.fingers.end();) {
+        auto& [id, f] = *it;
+        Touch t;
+        t.fingerId = id;
+        t.position = f.pos;
+        for (const auto& old : next.touches)
+            if (old.fingerId == id) {
+                t.deltaPosition = f.pos - old.position;
+                t.deltaTime = old.deltaTime + dt;
+            }
+        if (f.began) {
+            t.phase = TouchPhase::Began;
+            t.deltaPosition = {0, 0};
+            t.deltaTime = 0;
+        } else if (!f.down) {
+            t.phase = TouchPhase::Ended;
+        } else if (f.moved) {
+            t.phase = TouchPhase::Moved;
+            t.deltaTime = dt;
+        } else {
+            t.phase = TouchPhase::Stationary;
+        }
+        touches.push_back(t);
+        f.began = false;
+        f.moved = false;
+        if (!f.down)
+            it = p.fingers.erase(it);
+        else
+            ++it;
+    }
+    next.touches = std::move(touches);
+
+    // The view attitude: mouse-look, arrow keys and the right stick turn it.
+    Vec2 keyLook{0, 0};
+    if (p.keys[static_cast<size_t>(Key::Left)]) keyLook.x -= 1;
+    if (p.keys[static_cast<size_t>(Key::Right)]) keyLook.x += 1;
+    if (p.keys[static_cast<size_t>(Key::Up)]) keyLook.y -= 1;
+    if (p.keys[static_cast<size_t>(Key::Down)]) keyLook.y += 1;
+    Vec2 rate = keyLook * kKeyLookDegreesPerSecond + p.stick * kStickLookDegreesPerSecond;
+    next.lookRate = rate;
+    p.yaw += rate.x * dt + p.mouseLook.x * kMouseLookDegreesPerPixel;
+    p.pitch += rate.y * dt + p.mouseLook.y * kMouseLookDegreesPerPixel;
+    p.pitch = std::clamp(p.pitch, -89.0f, 89.0f);
+    p.mouseLook = {0, 0};
+    next.gyroSupported = true;
+    next.attitude = math::Euler(p.pitch, p.yaw, 0);
+    next.rotationRate = glm::radians(Vec3(rate.y, rate.x, 0));
+}
+
+} // namespace engine

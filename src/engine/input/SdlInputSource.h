@@ -1,0 +1,26 @@
+#pragma once
+// Input from SDL events: keys, mouse (the left button is also touch 0), touch fingers, a gamepad's
+// right stick, and a view attitude steered by mouse-look (right button held), arrow keys or the
+// stick — the desktop's stand-in for a phone's gyroscope.
+#include "engine/input/Input.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class SdlInputSource : public InputSource {
+public:
+    SdlInputSource();
+    ~SdlInputSource() override;
+    // Called by the window loop for every SDL event before the frame runs.
+    void Handle(const SDL_Event& e, int windowHeight);
+    void Poll(InputState& next, int frame, float deltaTime) override;
+    void SetScreenSize(Vec2 size) { m_screen = size; }
+
+private:
+    struct Pending;
+    Pending* m_p;
+    Vec2 m_screen{1280, 720};
+};
+
+} // namespace engine

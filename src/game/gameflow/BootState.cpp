@@ -1,0 +1,20 @@
+#include "game/gameflow/BootState.h"
+
+#include "game/foundation/Utility.h"
+#include "game/gameflow/CameraLocationSetter.h"
+
+namespace game {
+
+void BootState::Update(float) {
+    if (++m_frameCount < _WAIT_FRAME_COUNT) return;
+    if (CameraLocationSetter* setter = Utility::FindCameraController()) setter->CheckLocatorValidity();
+    if (m_startState == States::Fading) {
+        if (auto* wait = Manager().GetState(States::WaitingForInput)) {
+            wait->OnSelect();
+            wait->OnExit(States::Fading);
+        }
+    }
+    Manager().ChangeState(m_startState);
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#include "game/gameflow/GameBoot.h"
+
+#include "engine/app/Device.h"
+#include "game/foundation/Utility.h"
+#include "game/gameflow/LocalData.h"
+#include "game/persistence/GameData.h"
+
+namespace game {
+
+void GameBoot::Start() { engine::Device::SetKeepScreenAwake(true); }
+
+void GameBoot::Update() {
+    if (m_done) return; // the scene change is requested once; the boot scene goes away with it
+    if (m_frameCount >= m_waitFrames) {
+        m_done = true;
+        Utility::AdjustFrameRate(GameDefine::FPS);
+        game::LocalData* local = GameData::Instance() ? GameData::Instance()->LocalData() : nullptr;
+        if (local && local->IsBenchmarkMode) {
+            local->IsAutoMode = true;
+            local->ViewDuration = GameDefine::NO_LIMIT_VIEW_DURATION;
+            Utility::ChangeScene(SceneTypes::Random, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+        } else {
+            Utility::ChangeScene(m_sceneToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+        }
+    } else {
+        ++m_frameCount;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,118 @@
+#include "game/gameflow/GameStateManager.h"
+
+#include "engine/input/Input.h"
+#include "game/foundation/TransformExtension.h"
+#include "game/foundation/Utility.h"
+#include "game/gameflow/BootState.h"
+#include "game/gameflow/InGameUI.h"
+#include "game/gameflow/LocalData.h"
+#include "game/gameflow/PlaceholderStates.h"
+#include "game/gameflow/TagDefine.h"
+#include "game/gameflow/ViewingState.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/TableManager.h"
+
+namespace game {
+
+static LocalData* Local() {
+    GameData* gd = GameData::Instance();
+    return gd ? gd->LocalData() : nullptr;
+}
+
+void GameStateManager::Start() {
+    m_pauseTimer = std::make_unique<Timer>(m_pauseStartTime);
+    SetupGame();
+    SetupViewDuration();
+
+    m_stateManager = std::make_unique<StateManager<States>>();
+    auto& sm = *m_stateManager;
+    sm.AddState(States::Boot, std::make_unique<BootState>(sm, m_startState));
+    sm.AddState(States::WaitingForInput, std::make_unique<WaitInputState>(sm));
+    sm.AddState(States::Fading, std::make_unique<FadingState>(sm));
+    sm.AddState(States::Viewing, std::make_unique<ViewingState>(sm, m_mapViewDuration));
+    sm.AddState(States::WaitAnswer, std::make_unique<WaitAnswerState>(sm));
+    sm.AddState(States::Answer, std::make_unique<AnswerState>(sm));
+    sm.AddState(States::Gameover, std::make_unique<GameOverState>(sm));
+}
+
+void GameStateManager::OnDestroy() {
+    if (TableManager::HasInstance()) TableManager::Instance()->ClearTutorial();
+}
+
+void GameStateManager::Update() {
+    UpdatePause();
+    m_stateManager->Update(World::Current().GetTime().deltaTime);
+}
+
+void GameStateManager::Select() {
+    if (m_stateManager)
+        if (auto* s = m_stateManager->CurrentGameState()) s->OnSelect();
+}
+
+void GameStateManager::ChangeState(States nextState) { m_stateManager->ChangeState(nextState); }
+
+IState<GameStateManager::States>* GameStateManager::GetState(States state) const {
+    return m_stateManager ? m_stateManager->GetState(state) : nullptr;
+}
+
+GameStateManager::States GameStateManager::CurrentState() const {
+    return m_stateManager ? m_stateManager->CurrentState() : States::Boot;
+}
+
+void GameStateManager::SetupGame() {
+    LocalData* local = Local();
+    if (local && local->IsTutorial()) TableManager::Instance()->LoadTutorial();
+}
+
+void GameStateManager::SetupViewDuration() {
+    LocalData* local = Local();
+    if (!local) return;
+    m_mapViewDuration = local->IsTutorial() ? GameDefine::NO_LIMIT_VIEW_DURATION : local->ViewDuration;
+}
+
+void GameStateManager::Setup() {
+    SetupGame();
+    SetupViewDuration();
+}
+
+bool GameStateManager::IsPausableState() const {
+    if (!m_stateManager) return false;
+    if (Utility::IsActiveScene(SceneTypes::LoadGame)) return false;
+    switch (m_stateManager->CurrentState()) {
+    case States::Boot:
+    case States::WaitAnswer:
+    case States::Answer:
+    case States::Gameover: return false;
+    default: return true;
+    }
+}
+
+void GameStateManager::UpdatePressTime() {
+    InGameUI* ui = Utility::FindInGameUI();
+    if (engine::Input::TouchCount() == 0) {
+        if (m_pauseTimer->CurrentTime() > 0 && ui) ui->ResetGauge(true);
+        m_pauseTimer->Reset();
+    } else {
+        const float dt = World::Current().GetTime().deltaTime;
+        m_pauseTimer->Update(dt);
+        if (ui) ui->AddViewTime(dt);
+    }
+}
+
+void GameStateManager::UpdatePause() {
+    if (!IsPausableState()) return;
+    UpdatePressTime();
+    if (!engine::Input::GetKey(engine::Key::Escape) && !m_pauseTimer->IsTimeUp()) return;
+
+    InGameUI* ui = Utility::FindInGameUI();
+    if (m_pauseMenuTemplate) {
+        engine::Transform* parent = ui ? ui->transform().GetChild(0) : nullptr;
+        if (SceneObject* menu = World::Current().Instantiate(m_pauseMenuTemplate, parent))
+            TransformExtension::ResetLocal(menu->transform());
+    }
+    if (ui) ui->ResetGauge(true);
+    SetEnabled(false);
+    Utility::SetupObjectOnPauseChange(true);
+}
+
+} // namespace game

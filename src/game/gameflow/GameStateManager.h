@@ -1,0 +1,68 @@
+#pragma once
+// The component that drives the game scene: creates the seven game states when it starts, advances
+// the state machine once per frame, forwards the player's select, and opens the pause menu when a
+// touch is held for the pause time or the back key is pressed.
+#include "game/foundation/Engine.h"
+#include "game/foundation/Timer.h"
+#include "game/gameflow/StateManager.h"
+
+#include <memory>
+
+namespace game {
+
+class UIFader;
+
+class GameStateManager : public Component {
+public:
+    enum class States : int32_t {
+        Boot = 0, WaitingForInput = 1, Viewing = 2, Fading = 3, NextPlayer = 4, WaitAnswer = 5, Answer = 6,
+        Gameover = 7, Max = 8
+    };
+
+    // Scene-configured.
+    Ref<SceneObject> m_messageText;
+    Ref<SceneObject> m_timerText;
+    float m_mapViewDuration = 5;
+    Ref<SceneObject> m_answerCameraLocation;
+    Ref<SceneObject> m_cursor;
+    Ref<SceneObject> m_distantCursor;
+    Ref<SceneObject> m_teleportLocator;
+    Prefab m_waitAnswerUI;
+    Prefab m_answerUITemplate;
+    Prefab m_adventurereTemplate;
+    Ref<UIFader> m_fader;
+    States m_startState = States::WaitingForInput;
+    Ref<SceneObject> m_exitObject;
+    Ref<SceneObject> m_exitEffect;
+    Prefab m_gameoverUITemplate;
+    Prefab m_map2DTemplate;
+    Prefab m_pauseMenuTemplate;
+    float m_pauseStartTime = 3;
+
+    float PauseTime() const { return m_pauseStartTime; }
+
+    void Select();
+    void ChangeState(States nextState);
+    IState<States>* GetState(States state) const;
+    States CurrentState() const;
+    StateManager<States>* Machine() const { return m_stateManager.get(); }
+
+    void SetupGame();
+    void SetupViewDuration();
+    void Setup();
+    void UpdatePause();
+    void UpdatePressTime();
+    bool IsPausableState() const;
+    const Timer* PauseTimer() const { return m_pauseTimer.get(); }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<StateManager<States>> m_stateManager;
+    std::unique_ptr<Timer> m_pauseTimer;
+};
+
+} // namespace game

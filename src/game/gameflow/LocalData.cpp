@@ -1,0 +1,27 @@
+#include "game/gameflow/LocalData.h"
+
+#include "engine/app/Device.h"
+#include "game/foundation/Utility.h"
+#include "game/persistence/TableManager.h"
+
+namespace game {
+
+void LocalData::Reset() {
+    CurrentRound = 0;
+    SelectedLevel = 0;
+    BonusPoints = 0;
+    ViewDuration = GameDefine::VIEW_DURATION;
+    IsAutoMode = false;
+    IsSkipTurnEnabled = true;
+    IsSkipAllEnabled = false;
+}
+
+void LocalData::Start() {
+    Language = Utility::GetDeviceLanguage();
+    if (!engine::Device::IsAuthoringTool() && ObjectRecordMode == MapObjectRecordMode::Record)
+        ObjectRecordMode = MapObjectRecordMode::None;
+    m_tableManager = TableManager::Create();
+    m_tableManager->Load();
+}
+
+} // namespace game

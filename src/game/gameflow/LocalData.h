@@ -1,0 +1,47 @@
+#pragma once
+// The player's current choices (mode, level, language, view time, flags), carried from the menus
+// into the game scene. Lives on the persistent game-data object for the whole run; never saved.
+#include "game/foundation/Engine.h"
+#include "game/gameflow/GameDefine.h"
+
+#include <memory>
+
+namespace game {
+
+class TableManager;
+
+class LocalData : public Component {
+public:
+    enum class MapObjectRecordMode : int32_t { None = 0, Record = 1, Playback = 2 };
+
+    std::shared_ptr<TableManager> m_tableManager;
+    GameDefine::Languages Language = GameDefine::Languages::English;
+    int CurrentRound = 0;
+    int SelectedLevel = 0;
+    int BonusPoints = 0;
+    float ViewDuration = GameDefine::VIEW_DURATION;
+    float ConfigViewDuration = GameDefine::VIEW_DURATION;
+    bool IsAutoMode = false;
+    bool IsSkipTurnEnabled = true;
+    bool IsSkipAllEnabled = false;
+    bool IsGameOver = false;
+    bool IsBenchmarkMode = false; // scene-configured
+    bool IsDebugMode = false;     // scene-configured
+    bool IsExhibitionMode = false;
+    MapObjectRecordMode ObjectRecordMode = MapObjectRecordMode::None; // scene-configured
+    GameDefine::GameMode GameMode = GameDefine::GameMode::Normal;
+
+    bool IsTutorial() const { return SelectedLevel == GameDefine::TUTORIAL_LEVEL; }
+    bool IsNormalMode() const { return GameMode == GameDefine::GameMode::Normal; }
+    bool IsReverseMode() const { return GameMode == GameDefine::GameMode::Reverse; }
+    bool IsTimeTrial() const { return GameMode == GameDefine::GameMode::Time; }
+    bool IsRecordObject() const { return ObjectRecordMode == MapObjectRecordMode::Record; }
+    bool IsPlaybackObject() const { return ObjectRecordMode == MapObjectRecordMode::Playback; }
+
+    void Reset();
+
+protected:
+    void Start() override;
+};
+
+} // namespace game

@@ -1,0 +1,57 @@
+// The boot scene: the persistent game-data object and GameBoot.
+#include "engine/core/World.h"
+#include "game/gameflow/GameBoot.h"
+#include "game/gameflow/GameSetuper.h"
+#include "game/gameflow/LocalData.h"
+#include "game/persistence/GameData.h"
+#include "scenes/SceneConfig.h"
+#include "scenes/Scenes.h"
+
+namespace scenes {
+namespace {
+
+// Applies the command line's game choices once LocalData has started, as the menus would.
+class LaunchSetup : public engine::Component {
+public:
+    explicit LaunchSetup(Launch launch) : m_launch(launch) {}
+    int ExecutionOrder() const override { return 10; } // after LocalData's start
+
+protected:
+    void Start() override {
+        auto* local = gameObject().GetComponent<game::LocalData>();
+        if (!local) return;
+        if (m_launch.benchmark) local->IsBenchmarkMode = true;
+        if (m_launch.autoView) local->IsAutoMode = true;
+        if (m_launch.level || m_launch.mode) {
+            if (m_launch.level) local->SelectedLevel = *m_launch.level;
+            if (m_launch.mode) local->GameMode = *m_launch.mode;
+            if (local->GameMode == game::GameDefine::GameMode::Tutorial) local->SelectedLevel = game::GameDefine::TUTORIAL_LEVEL;
+            game::GameSetuper::Setup(*local);
+            if (m_launch.autoView) local->IsAutoMode = true;
+        }
+    }
+
+private:
+    Launch m_launch;
+};
+
+} // namespace
+
+void BuildBootScene(engine::Scene&, const Launch& launch) {
+    engine::World& w = engine::World::Current();
+
+    engine::SceneObject* data = w.CreateObject("GameData");
+    data->AddComponent<game::GameData>();
+    auto& local = data->AddComponent<game::LocalData>();
+    local.IsBenchmarkMode = config::kBenchmarkMode;
+    local.IsDebugMode = config::kDebugMode;
+    local.ObjectRecordMode = config::kObjectRecordMode;
+    data->AddComponent<LaunchSetup>(launch);
+
+    engine::SceneObject* boot = w.CreateObject("GameBoot");
+    auto& gb = boot->AddComponent<game::GameBoot>();
+    gb.m_waitFrames = config::kBootWaitFrames;
+    gb.m_sceneToLoad = launch.startScene;
+}
+
+} // namespace scenes

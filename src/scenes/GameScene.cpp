@@ -1,0 +1,51 @@
+// The game scene (and the Random scene of benchmark runs): map generator, game controller, viewer
+// rig with the main camera, in-game interface.
+#include "engine/core/World.h"
+#include "game/devicecamera/GyroCamera.h"
+#include "game/gameflow/CameraLocationSetter.h"
+#include "game/gameflow/GameStateManager.h"
+#include "game/gameflow/InGameUI.h"
+#include "game/gameflow/TagDefine.h"
+#include "game/maze/FixedMapGenerator.h"
+#include "scenes/SceneConfig.h"
+#include "scenes/Scenes.h"
+
+namespace scenes {
+
+using game::TagDefine;
+
+static void BuildPlayScene() {
+    engine::World& w = engine::World::Current();
+
+    engine::SceneObject* mapGen = w.CreateObject("MapGenerator");
+    mapGen->SetTag(TagDefine::MAP_GENERATOR);
+    mapGen->AddComponent<game::FixedMapGenerator>();
+
+    engine::SceneObject* rig = w.CreateObject("VRCameraRig");
+    rig->SetTag(TagDefine::VR_CAMERA_RIG);
+    rig->AddComponent<game::CameraLocationSetter>();
+    engine::SceneObject* cam = w.CreateObject("Main Camera", &rig->transform());
+    cam->SetTag(TagDefine::CAMERA_MAIN);
+    cam->AddComponent<game::GyroCamera>();
+    // The camera's first child holds the cursors; its third child hides while paused.
+    engine::SceneObject* cursorRoot = w.CreateObject("CursorRoot", &cam->transform());
+    w.CreateObject("Cursor", &cursorRoot->transform())->SetTag(TagDefine::CURSOR);
+    w.CreateObject("DistantCursor", &cursorRoot->transform())->SetTag(TagDefine::DISTANT_CURSOR);
+    w.CreateObject("GazeReticle", &cursorRoot->transform());
+
+    engine::SceneObject* ui = w.CreateObject("InGameUI");
+    ui->SetTag(TagDefine::IN_GAME_UI);
+    ui->AddComponent<game::InGameUI>();
+    w.CreateObject("Overlay", &ui->transform());
+
+    engine::SceneObject* controller = w.CreateObject("GameController");
+    controller->SetTag(TagDefine::GAME_MANAGER);
+    auto& gsm = controller->AddComponent<game::GameStateManager>();
+    gsm.m_pauseStartTime = config::kPauseHoldSeconds;
+    gsm.m_startState = config::kGameStartState;
+}
+
+void BuildGameScene(engine::Scene&) { BuildPlayScene(); }
+void BuildRandomScene(engine::Scene&) { BuildPlayScene(); }
+
+} // namespace scenes

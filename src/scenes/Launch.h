@@ -1,0 +1,18 @@
+#pragma once
+// What the command line asks of a run, handed to the scene builders.
+#include "game/gameflow/GameDefine.h"
+#include "game/gameflow/SceneTypes.h"
+
+#include <optional>
+
+namespace scenes {
+
+struct Launch {
+    game::SceneTypes startScene = game::SceneTypes::Title; // where the boot scene leads
+    std::optional<int> level;                               // --level
+    std::optional<game::GameDefine::GameMode> mode;         // --mode
+    bool autoView = false;                                  // --auto
+    bool benchmark = false;                                 // --benchmark
+};
+
+} // namespace scenes

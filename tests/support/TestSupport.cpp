@@ -1,0 +1,32 @@
+#include "TestSupport.h"
+
+#include <random>
+
+namespace testing_support {
+
+HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Log::StartCapture();
+    auto& input = m_world->AddModule<engine::InputSystem>();
+    auto script = std::make_unique<engine::ScriptedInput>();
+    m_script = script.get();
+    input.SetSource(std::move(script));
+}
+
+HeadlessWorld::~HeadlessWorld() {
+    m_world.reset();
+    engine::Log::StopCapture();
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    m_path = std::filesystem::temp_directory_path() / ("waymark-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(m_path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+} // namespace testing_support

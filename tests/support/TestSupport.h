@@ -1,0 +1,38 @@
+#pragma once
+// Helpers shared by the tests: a headless world that steps exact frames, and log capture.
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace testing_support {
+
+// A headless world with an input system fed by a script. The log is captured, not printed.
+class HeadlessWorld {
+public:
+    HeadlessWorld();
+    ~HeadlessWorld();
+    engine::World& world() { return *m_world; }
+    engine::ScriptedInput& script() { return *m_script; }
+    void Step(int frames = 1) { m_world->StepFrames(frames); }
+
+private:
+    std::unique_ptr<engine::World> m_world;
+    engine::ScriptedInput* m_script;
+};
+
+// A fresh empty folder below the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace testing_support
