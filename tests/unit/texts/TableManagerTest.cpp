@@ -10,6 +10,7 @@
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
+#include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,29 @@ TEST_F(TablesInWorld, ClearEmptiesTheMessagesAndDropsTheRest) {
     EXPECT_EQ(Tables().MenuTextTable(), nullptr);
     EXPECT_EQ(Tables().TempleNameTable(), nullptr);
     EXPECT_EQ(Tables().TutorialTable(), nullptr);
+}
+
+TEST(MainMenuTexts, EnteringTheMainMenuLoadsThemAgainEachTime) {
+    testing_support::HeadlessWorld hw;
+    engine::Device::SetLanguageOverride(SystemLanguage::English);
+    scenes::Launch launch;
+    launch.startScene = SceneTypes::MainMenu;
+    scenes::RegisterScenes(hw.world(), launch);
+    hw.world().LoadSceneNow(static_cast<int>(SceneTypes::Boot));
+    for (int i = 0; i < 100 && !Utility::IsActiveScene(SceneTypes::MainMenu); ++i) hw.Step();
+    ASSERT_TRUE(Utility::IsActiveScene(SceneTypes::MainMenu));
+    TableManager& tables = *TableManager::Instance();
+    ASSERT_NE(tables.MenuTextTable(), nullptr);
+    EXPECT_EQ(tables.MenuTextTable()->GetMessage(Menu::TimeTraial), "Time trial");
+    EXPECT_EQ(tables.TempleNameTable()->GetName(0), "Temple of Dawn");
+
+    // The language menu changes the language; the menu is entered again while it is the active scene.
+    GameData::Instance()->LocalData()->Language = L::French;
+    Utility::ChangeScene(SceneTypes::MainMenu, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    EXPECT_EQ(tables.MenuTextTable()->GetMessage(Menu::TimeTraial), "Contre-la-montre");
+    EXPECT_EQ(tables.TempleNameTable()->GetName(0), "Temple de l'Aube");
+    EXPECT_EQ(tables.MenuTextTable()->Count(), static_cast<int>(Menu::Max));
+    engine::Device::SetLanguageOverride(std::nullopt);
 }
 
 TEST(TableManagerTest, StartsWithAnEmptyMessageTableAndNothingElse) {
