@@ -9,6 +9,7 @@
 #include "game/foundation/Utility.h"
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/PathDefine.h"
 #include "game/persistence/TableManager.h"
 #include "scenes/Scenes.h"
 
@@ -151,6 +152,16 @@ TEST(MainMenuTexts, EnteringTheMainMenuLoadsThemAgainEachTime) {
     EXPECT_EQ(tables.TempleNameTable()->GetName(0), "Temple de l'Aube");
     EXPECT_EQ(tables.MenuTextTable()->Count(), static_cast<int>(Menu::Max));
     engine::Device::SetLanguageOverride(std::nullopt);
+}
+
+TEST(PathDefineTest, EachLanguageHasItsFolderAndAnyOtherValueIsEnglish) {
+    for (const auto& c : text_test::AllLanguages()) {
+        EXPECT_EQ(PathDefine::GetMessageTablePath(c.language), c.folder);
+        EXPECT_EQ(PathDefine::GetVoicePath(c.language), c.language == L::Japanese ? "Sound/Voice/jp/" : "Sound/Voice/eg/");
+    }
+    EXPECT_EQ(PathDefine::GetMessageTablePath(static_cast<L>(99)), "Tables/Text_eg/");
+    EXPECT_EQ(PathDefine::GetVoicePath(static_cast<L>(99)), "Sound/Voice/eg/");
+    EXPECT_EQ(PathDefine::GetMixedMessageTablePath(), "Tables/Text/");
 }
 
 TEST(TableManagerTest, StartsWithAnEmptyMessageTableAndNothingElse) {
