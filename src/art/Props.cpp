@@ -288,7 +288,7 @@ SceneObject* BuildMapMarker(engine::World& w, engine::Transform* parent, int kin
 SceneObject* BuildGazeCursor(engine::World& w, engine::Transform* parent) {
     SceneObject* root = w.CreateObject("GazeCursor", parent);
     AddSprite(w, root, "Ring", RingTexture(), 640, Color(1, 1, 1, 0.9f)).sortingOrder = 100;
-    AddSprite(w, root, "Dot", engine::SoftDotTexture(), 1600, Color(1, 1, 1, 1)).sortingOrder = 101;
+    AddSprite(w, root, "Dot", engine::SoftDotTexture(), 900, Color(1, 1, 1, 1)).sortingOrder = 101;
     return root;
 }
 
