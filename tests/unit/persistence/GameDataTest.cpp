@@ -144,6 +144,7 @@ protected:
     void Start() {
         world.reset();
         world = std::make_unique<testing_support::HeadlessWorld>();
+        engine::Device::SetPersistentDataPath(dir.path()); // the same folder across runs
         SceneObject* o = world->world().CreateObject("GameData");
         gd = &o->AddComponent<GameData>();
         gd->m_levelPageCount = 2;
