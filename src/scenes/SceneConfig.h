@@ -18,3 +18,11 @@ inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens
 inline constexpr auto kGameStartState = game::GameStateManager::States::WaitingForInput;
 
 } // namespace scenes::config
+
+// Game scene: the maze.
+namespace scenes::config {
+inline constexpr const char* kMapFileName = "Level";    // level n reads "Tables/Map/Level<n>"
+inline constexpr float kCellSpacing = 4.0f;             // distance between room centres, both axes
+inline constexpr int kUniqueObjectCount = 3;            // unique object templates of a level
+inline constexpr game::SceneTypes kMapFailureScene = game::SceneTypes::MainMenu; // a map that cannot be built
+} // namespace scenes::config
