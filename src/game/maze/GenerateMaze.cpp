@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 
 namespace game {
 
@@ -166,27 +167,51 @@ void GenerateMaze::moveTerminal(int x, int y, int d) {
     At(x + DX[Mod4(d)], y + DY[Mod4(d)]) ^= Bit(d + 2);
 }
 
-int GenerateMaze::tranformationCount() const {
-    int count = 0;
+void GenerateMaze::ForEachMove(const std::function<bool(bool isPath, int x, int y, int d)>& fn) const {
     for (int y = 0; y < Rows() - 1; ++y)
         for (int x = 0; x < Columns() - 1; ++x) {
-            for (int d = 0; d < 4; ++d) count += int(canMovePath(x, y, d));
+            for (int d = 0; d < 4; ++d)
+                if (canMovePath(x, y, d) && !fn(true, x, y, d)) return;
             if (x > 0 && y > 0)
-                for (int d = 0; d < 4; ++d) count += int(canMoveTerminal(x, y, d));
+                for (int d = 0; d < 4; ++d)
+                    if (canMoveTerminal(x, y, d) && !fn(false, x, y, d)) return;
         }
+}
+
+int GenerateMaze::tranformationCount() const {
+    int count = 0;
+    ForEachMove([&](bool, int, int, int) { return ++count, true; });
     return count;
 }
 
 void GenerateMaze::transformMaze(int no) {
     int count = 0;
-    for (int y = 0; y < Rows() - 1; ++y)
-        for (int x = 0; x < Columns() - 1; ++x) {
-            for (int d = 0; d < 4; ++d)
-                if (canMovePath(x, y, d) && count++ == no) return movePath(x, y, d);
-            if (x > 0 && y > 0)
-                for (int d = 0; d < 4; ++d)
-                    if (canMoveTerminal(x, y, d) && count++ == no) return moveTerminal(x, y, d);
-        }
+    struct Move {
+        bool isPath = false;
+        int x = -1, y = 0, d = 0;
+    } chosen;
+    ForEachMove([&](bool isPath, int x, int y, int d) {
+        if (count++ != no) return true;
+        chosen = {isPath, x, y, d};
+        return false;
+    });
+    if (chosen.x < 0) return;
+    if (chosen.isPath) movePath(chosen.x, chosen.y, chosen.d);
+    else moveTerminal(chosen.x, chosen.y, chosen.d);
+}
+
+void GenerateMaze::RandomMove() {
+    // One pass lists the possible moves in their numbering; a random one of them is applied.
+    m_moves.clear();
+    ForEachMove([&](bool isPath, int x, int y, int d) {
+        m_moves.push_back({isPath, x, y, d});
+        return true;
+    });
+    const int no = RandomIndex(static_cast<int>(m_moves.size()));
+    if (m_moves.empty()) return;
+    const auto& m = m_moves[static_cast<size_t>(no)];
+    if (m.isPath) movePath(m.x, m.y, m.d);
+    else moveTerminal(m.x, m.y, m.d);
 }
 
 void GenerateMaze::removeMargin() {
@@ -278,7 +303,7 @@ void GenerateMaze::Generate() {
         for (int move = 0; move < MOVES; ++move) {
             CountBudgets();
             addMargin();
-            transformMaze(RandomIndex(tranformationCount()));
+            RandomMove();
         }
         removeMargin();
         std::vector<Pos> deadEnds;

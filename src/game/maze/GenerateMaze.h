@@ -10,6 +10,7 @@
 #include "game/maze/AutoMazeNode.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,9 +100,19 @@ public:
     template <class T> static void Shuffle(std::vector<T>& list);
 
 private:
+    struct MoveRef {
+        bool isPath;
+        int x, y, d;
+    };
+    // Every possible move in the numbering of tranformationCount; fn returns false to stop.
+    void ForEachMove(const std::function<bool(bool isPath, int x, int y, int d)>& fn) const;
+    // Same as transformMaze(random index below tranformationCount()), in one pass.
+    void RandomMove();
     void Generate();
     void CountBudgets();
     void BuildNodes();
+
+    std::vector<MoveRef> m_moves;
 };
 
 } // namespace game
