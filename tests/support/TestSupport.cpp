@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <random>
 
 namespace testing_support {
@@ -11,6 +13,7 @@ HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
     auto script = std::make_unique<engine::ScriptedInput>();
     m_script = script.get();
     input.SetSource(std::move(script));
+    m_world->AddModule<engine::PhysicsWorld>();
 }
 
 HeadlessWorld::~HeadlessWorld() {
