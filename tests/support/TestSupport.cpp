@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "engine/app/Device.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <random>
@@ -7,6 +8,7 @@
 namespace testing_support {
 
 HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
+    engine::Device::SetPersistentDataPath(m_dataDir.path());
     engine::Log::SetConsoleEnabled(false);
     engine::Log::StartCapture();
     auto& input = m_world->AddModule<engine::InputSystem>();
@@ -19,6 +21,7 @@ HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
 HeadlessWorld::~HeadlessWorld() {
     m_world.reset();
     engine::Log::StopCapture();
+    engine::Device::SetPersistentDataPath(std::nullopt);
 }
 
 TempDir::TempDir() {
