@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeTests.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -16,8 +17,6 @@ namespace {
 
 // Rays longer than this are cut here: Bullet needs a finite end point.
 constexpr float kLongestRay = 1.0e5f;
-// Two shapes closer than this count as touching (faces laid exactly against each other).
-constexpr float kTouchTolerance = 1.0e-4f;
 // Shapes thinner than this are thickened to it: a flat box (a floor quad) still stops rays.
 constexpr float kThinnest = 1.0e-4f;
 
@@ -286,27 +285,101 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     const float reach = std::min(maxDistance, kLongestRay);
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + dir * reach);
+    const btVector3 btDir = ToBt(dir);
 
-    struct Callback : btCollisionWorld::ClosestRayResultCallback {
-        Callback(const btVector3& f, const btVector3& t, uint32_t m, QueryTriggers tr)
-            : ClosestRayResultCallback(f, t), mask(m), triggers(tr) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const Body* b = BodyOfProxy<const Body>(proxy);
-            return b && Accepts(*b->collider, mask, triggers);
-        }
+    // Walks the broadphase tree along the ray and keeps the closest accepted hit.
+    struct Walker : btBroadphaseRayCallback {
+        btVector3 from, to, dir;
+        float reach;
         uint32_t mask;
         QueryTriggers triggers;
-    } cb(from, to, layerMask, triggers);
-    m_bullet->world.rayTest(from, to, cb);
-    if (!cb.hasHit()) return false;
+        const Body* best = nullptr;
+        float bestDistance;
+        btVector3 bestNormal{0, 0, 0};
 
-    const Body* b = static_cast<const Body*>(cb.m_collisionObject->getUserPointer());
-    hit.collider = b->collider;
-    hit.point = FromBt(cb.m_hitPointWorld);
-    const Vec3 n = FromBt(cb.m_hitNormalWorld);
+        Walker(const btVector3& f, const btVector3& t, const btVector3& d, float r, uint32_t m, QueryTriggers tr)
+            : from(f), to(t), dir(d), reach(r), mask(m), triggers(tr), bestDistance(r) {
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = d[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0;
+            }
+            m_lambda_max = r;
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            const Body* b = static_cast<const Body*>(object->getUserPointer());
+            if (!b || !Accepts(*b->collider, mask, triggers)) return true;
+            float distance = 0;
+            btVector3 normal;
+            if (b->kind == Body::Kind::Box) {
+                const auto* box = static_cast<const btBoxShape*>(object->getCollisionShape());
+                if (!shapes::RayBox(object->getWorldTransform(), box->getHalfExtentsWithMargin(), from, dir, bestDistance,
+                            distance, normal))
+                    return true;
+            } else {
+                btTransform a, z;
+                a.setIdentity();
+                a.setOrigin(from);
+                z.setIdentity();
+                z.setOrigin(to);
+                btCollisionWorld::ClosestRayResultCallback one(from, to);
+                btCollisionWorld::rayTestSingle(a, z, object, object->getCollisionShape(), object->getWorldTransform(),
+                                                one);
+                if (!one.hasHit()) return true;
+                distance = one.m_closestHitFraction * reach;
+                normal = one.m_hitNormalWorld;
+            }
+            if (distance > bestDistance) return true;
+            // Equally close: the collider that entered the world first, whatever the tree's order.
+            if (best && distance == bestDistance && b->id > best->id) return true;
+            best = b;
+            bestDistance = distance;
+            bestNormal = normal;
+            return true;
+        }
+    } walker(from, to, btDir, reach, layerMask, triggers);
+    m_bullet->broadphase.rayTest(from, to, walker);
+    if (!walker.best) return false;
+
+    hit.collider = walker.best->collider;
+    hit.distance = walker.bestDistance;
+    hit.point = origin + dir * walker.bestDistance;
+    const Vec3 n = FromBt(walker.bestNormal);
     hit.normal = glm::length(n) > 1e-12f ? glm::normalize(n) : Vec3(0);
-    hit.distance = cb.m_closestHitFraction * reach;
     return true;
+}
+
+// Whether two placed objects touch: exact for spheres and boxes, Bullet's algorithms for meshes.
+bool PhysicsWorld::Touching(btCollisionObject& a, btCollisionObject& b) {
+    const btCollisionShape* sa = a.getCollisionShape();
+    const btCollisionShape* sb = b.getCollisionShape();
+    const int ta = sa->getShapeType();
+    const int tb = sb->getShapeType();
+    const auto radius = [](const btCollisionShape* s) { return static_cast<const btSphereShape*>(s)->getRadius(); };
+    const auto half = [](const btCollisionShape* s) {
+        return static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+    };
+    if (ta == SPHERE_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE)
+        return shapes::SphereSphere(a.getWorldTransform().getOrigin(), radius(sa), b.getWorldTransform().getOrigin(),
+                                    radius(sb));
+    if (ta == SPHERE_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE)
+        return shapes::SphereBox(a.getWorldTransform().getOrigin(), radius(sa), b.getWorldTransform(), half(sb));
+    if (ta == BOX_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE)
+        return shapes::SphereBox(b.getWorldTransform().getOrigin(), radius(sb), a.getWorldTransform(), half(sa));
+    if (ta == BOX_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE)
+        return shapes::BoxBox(a.getWorldTransform(), half(sa), b.getWorldTransform(), half(sb));
+
+    struct Any : btCollisionWorld::ContactResultCallback {
+        Any() { m_closestDistanceThreshold = shapes::kTouchTolerance; }
+        btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            found = found || p.getDistance() <= shapes::kTouchTolerance;
+            return 0;
+        }
+        bool found = false;
+    } any;
+    m_bullet->world.contactPairTest(&a, &b, any);
+    return any.found;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,
@@ -322,31 +395,26 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
     placement.setOrigin(ToBt(center));
     probe.setWorldTransform(placement);
 
-    struct Callback : btCollisionWorld::ContactResultCallback {
-        Callback(const btCollisionObject* p, uint32_t m, QueryTriggers t) : probe(p), mask(m), triggers(t) {
-            m_closestDistanceThreshold = kTouchTolerance;
+    struct Candidates : btBroadphaseAabbCallback {
+        std::vector<btCollisionObject*> objects;
+        bool process(const btBroadphaseProxy* proxy) override {
+            objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
         }
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const Body* b = BodyOfProxy<const Body>(proxy);
-            return b && Accepts(*b->collider, mask, triggers);
-        }
-        btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
-                                 const btCollisionObjectWrapper* w1, int, int) override {
-            const btCollisionObject* other =
-                w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
-            if (auto* b = static_cast<const Body*>(other->getUserPointer())) found.insert(b->id);
-            return 0;
-        }
-        const btCollisionObject* probe;
-        uint32_t mask;
-        QueryTriggers triggers;
-        std::set<uint64_t> found;
-    } cb(&probe, layerMask, triggers);
-    m_bullet->world.contactTest(&probe, cb);
+    } candidates;
+    const btVector3 extent(shape.getRadius() + shapes::kTouchTolerance, shape.getRadius() + shapes::kTouchTolerance,
+                           shape.getRadius() + shapes::kTouchTolerance);
+    m_bullet->broadphase.aabbTest(ToBt(center) - extent, ToBt(center) + extent, candidates);
 
+    std::vector<const Body*> found;
+    for (btCollisionObject* o : candidates.objects) {
+        const Body* b = static_cast<const Body*>(o->getUserPointer());
+        if (b && Accepts(*b->collider, layerMask, triggers) && Touching(probe, *o)) found.push_back(b);
+    }
+    std::sort(found.begin(), found.end(), [](const Body* x, const Body* y) { return x->id < y->id; });
     std::vector<Collider*> out;
-    out.reserve(cb.found.size());
-    for (uint64_t id : cb.found) out.push_back(m_bodies.at(id)->collider);
+    out.reserve(found.size());
+    for (const Body* b : found) out.push_back(b->collider);
     return out;
 }
 
@@ -359,23 +427,17 @@ void PhysicsWorld::OnPhysics(World& world) {
     m_syncedEpoch = Transform::PlacementEpoch();
     m_needsSync = false;
 
-    // Narrow phase over the pairs the filter kept: those with a trigger or a contact reporter.
-    btCollisionWorld& w = m_bullet->world;
-    w.computeOverlappingPairs();
-    m_bullet->dispatcher.dispatchAllCollisionPairs(m_bullet->broadphase.getOverlappingPairCache(), w.getDispatchInfo(),
-                                                   &m_bullet->dispatcher);
-
+    // The broadphase keeps only pairs with a trigger or a contact reporter (see the filter); of
+    // those, the ones whose shapes really touch are this frame's contacts.
+    m_bullet->world.computeOverlappingPairs();
     std::map<PairKey, Pair> now;
-    const int manifolds = m_bullet->dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* pm = m_bullet->dispatcher.getManifoldByIndexInternal(i);
-        bool touching = false;
-        for (int j = 0; j < pm->getNumContacts() && !touching; ++j)
-            touching = pm->getContactPoint(j).getDistance() <= kTouchTolerance;
-        if (!touching) continue;
-        auto* b0 = static_cast<Body*>(pm->getBody0()->getUserPointer());
-        auto* b1 = static_cast<Body*>(pm->getBody1()->getUserPointer());
-        if (!b0 || !b1) continue;
+    btBroadphasePairArray& pairs = m_bullet->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        auto* o0 = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        auto* b0 = static_cast<Body*>(o0->getUserPointer());
+        auto* b1 = static_cast<Body*>(o1->getUserPointer());
+        if (!b0 || !b1 || !Touching(*o0, *o1)) continue;
         if (b0->id > b1->id) std::swap(b0, b1);
         now[PairKey{b0->id, b1->id}] =
             Pair{Ref<Collider>(b0->collider), Ref<Collider>(b1->collider), b0->collider->isTrigger || b1->collider->isTrigger};

@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+class btCollisionObject;
+
 namespace engine {
 
 class Collider;
@@ -94,6 +96,7 @@ private:
     void FindNewColliders(World& world);
     void DeliverEvents(const std::map<PairKey, Pair>& now);
     Body* BodyOf(const Collider& c) const;
+    bool Touching(btCollisionObject& a, btCollisionObject& b);
 
     std::unique_ptr<Bullet> m_bullet;
     std::unordered_map<uint64_t, std::unique_ptr<Body>> m_bodies;

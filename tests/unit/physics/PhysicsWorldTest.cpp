@@ -280,3 +280,39 @@ TEST_F(PhysicsEventTest, SolidContactsOnlyForColliderThatAsksForThem) {
                                                 "wall1.CollisionStay:walker", "walker.CollisionStay:wall1"}));
 }
 
+
+TEST_F(PhysicsEventTest, TriggersTouchExactlyWhenTheirShapesMeet) {
+    // A unit trigger box at the origin against a second shape; a box turned 45° about y reaches
+    // sqrt(0.5) ≈ 0.707 from its centre along x, a sphere's corner gap is measured along the diagonal.
+    struct Case {
+        const char* what;
+        bool sphere;
+        Vec3 at;
+        float yaw;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"box face to face", false, {1.0f, 0, 0}, 0, true},
+        {"box apart", false, {1.01f, 0, 0}, 0, false},
+        {"turned box, corner in", false, {1.2f, 0, 0}, 45, true},
+        {"turned box, corner short", false, {1.25f, 0, 0}, 45, false},
+        {"sphere at a corner", true, {0.8f, 0.8f, 0}, 0, true},
+        {"sphere beyond a corner", true, {0.9f, 0.9f, 0}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& a = Recorded(Box("a", {0, 0, 0}));
+        a.isTrigger = true;
+        SceneObject* other = world().CreateObject("b");
+        other->transform().SetPosition(c.at);
+        other->transform().SetEulerAngles({0, c.yaw, 0});
+        if (c.sphere)
+            other->AddComponent<SphereCollider>().radius = 0.5f; // reaches 0.5 + 0.354 along the diagonal
+        else
+            other->AddComponent<BoxCollider>();
+        hw.Step();
+        EXPECT_EQ(!Take().empty(), c.touches);
+        world().DestroyImmediate(&a.gameObject());
+        world().DestroyImmediate(other);
+    }
+}
