@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
+#include "engine/app/Device.h"
+
 #include <random>
 
 namespace testing_support {
 
 HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
+    engine::Device::SetPersistentDataPath(m_dataDir.path());
     engine::Log::SetConsoleEnabled(false);
     engine::Log::StartCapture();
     auto& input = m_world->AddModule<engine::InputSystem>();
@@ -16,6 +19,7 @@ HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
 HeadlessWorld::~HeadlessWorld() {
     m_world.reset();
     engine::Log::StopCapture();
+    engine::Device::SetPersistentDataPath(std::nullopt);
 }
 
 TempDir::TempDir() {

@@ -10,20 +10,6 @@
 
 namespace testing_support {
 
-// A headless world with an input system fed by a script. The log is captured, not printed.
-class HeadlessWorld {
-public:
-    HeadlessWorld();
-    ~HeadlessWorld();
-    engine::World& world() { return *m_world; }
-    engine::ScriptedInput& script() { return *m_script; }
-    void Step(int frames = 1) { m_world->StepFrames(frames); }
-
-private:
-    std::unique_ptr<engine::World> m_world;
-    engine::ScriptedInput* m_script;
-};
-
 // A fresh empty folder below the system's temporary folder, removed with the object.
 class TempDir {
 public:
@@ -33,6 +19,23 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+// A headless world with an input system fed by a script. The log is captured, not printed, and the
+// persistent data folder is a fresh temporary one, so no test touches the player's saves.
+class HeadlessWorld {
+public:
+    HeadlessWorld();
+    ~HeadlessWorld();
+    engine::World& world() { return *m_world; }
+    engine::ScriptedInput& script() { return *m_script; }
+    void Step(int frames = 1) { m_world->StepFrames(frames); }
+    const std::filesystem::path& dataDir() const { return m_dataDir.path(); }
+
+private:
+    TempDir m_dataDir;
+    std::unique_ptr<engine::World> m_world;
+    engine::ScriptedInput* m_script;
 };
 
 } // namespace testing_support

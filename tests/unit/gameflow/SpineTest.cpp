@@ -1,0 +1,182 @@
+// The game's spine on the real scenes: boot, play settings, the game state manager and pausing.
+#include "TestSupport.h"
+
+#include "engine/app/Device.h"
+#include "game/gameflow/GameBoot.h"
+#include "game/gameflow/GameSetuper.h"
+#include "game/gameflow/GameStateManager.h"
+#include "game/gameflow/InGameUI.h"
+#include "game/gameflow/LocalData.h"
+#include "game/gameflow/ViewingState.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/TableManager.h"
+#include "scenes/Scenes.h"
+
+#include <gtest/gtest.h>
+
+using namespace game;
+using States = GameStateManager::States;
+using Mode = GameDefine::GameMode;
+
+namespace {
+
+TEST(GameSetuperTest, ViewDurationByMode) {
+    struct Case {
+        Mode mode;
+        float config;
+        float expected;
+    };
+    for (const Case& c : {Case{Mode::Normal, 45, 45}, Case{Mode::Normal, -1, -1}, Case{Mode::Time, 45, 60},
+                          Case{Mode::Reverse, 45, 30}, Case{Mode::Tutorial, 45, -1}, Case{Mode::Automatic, 20, 20},
+                          Case{Mode::Max, 45, 12}}) {
+        testing_support::HeadlessWorld hw;
+        auto& local = hw.world().CreateObject("data")->AddComponent<LocalData>();
+        local.GameMode = c.mode;
+        local.ConfigViewDuration = c.config;
+        local.ViewDuration = 12;
+        local.IsGameOver = true;
+        local.IsSkipTurnEnabled = false;
+        local.IsSkipAllEnabled = true;
+        GameSetuper::Setup(local);
+        EXPECT_EQ(local.ViewDuration, c.expected) << static_cast<int>(c.mode);
+        EXPECT_FALSE(local.IsGameOver);
+        EXPECT_TRUE(local.IsSkipTurnEnabled);
+        EXPECT_TRUE(local.IsSkipAllEnabled) << "only Reset clears it";
+        EXPECT_EQ(hw.world().TargetFrameRate(), 60);
+    }
+}
+
+TEST(LocalDataTest, ResetKeepsModeLanguageAndConfigAndTutorialFollowsTheLevel) {
+    testing_support::HeadlessWorld hw;
+    auto& local = hw.world().CreateObject("data")->AddComponent<LocalData>();
+    local.SelectedLevel = 5;
+    local.GameMode = Mode::Time;
+    local.ConfigViewDuration = 20;
+    local.IsSkipAllEnabled = true;
+    local.Reset();
+    EXPECT_EQ(local.SelectedLevel, 0);
+    EXPECT_TRUE(local.IsTutorial()) << "level 0 is the tutorial whatever the mode";
+    EXPECT_TRUE(local.IsTimeTrial());
+    EXPECT_EQ(local.ConfigViewDuration, 20);
+    EXPECT_FALSE(local.IsSkipAllEnabled);
+    EXPECT_EQ(GameDefine::GetCharaIDFromIndex(0), GameDefine::CharacterID::None);
+    EXPECT_EQ(GameDefine::GetCharaIDFromIndex(GameDefine::CharacterIndex::Dog0), GameDefine::CharacterID::Dog0);
+}
+
+// A headless run of the real scenes, started as the command line would.
+class Spine : public ::testing::Test {
+protected:
+    void Boot(scenes::Launch launch) {
+        scenes::RegisterScenes(hw.world(), launch);
+        hw.world().LoadSceneNow(static_cast<int>(SceneTypes::Boot));
+    }
+    LocalData* Local() { return GameData::Instance()->LocalData(); }
+    GameStateManager* Manager() { return hw.world().FindObjectOfType<GameStateManager>(true); }
+    InGameUI* Ui() { return hw.world().FindObjectOfType<InGameUI>(); }
+    testing_support::HeadlessWorld hw;
+};
+
+TEST_F(Spine, BootWaitsItsFramesThenLoadsTheTitle) {
+    Boot({});
+    auto* boot = hw.world().FindObjectOfType<GameBoot>();
+    ASSERT_NE(boot, nullptr);
+    const int wait = boot->m_waitFrames;
+    hw.Step(wait);
+    EXPECT_EQ(hw.world().GetActiveScene()->BuildIndex(), static_cast<int>(SceneTypes::Boot));
+    hw.Step();
+    EXPECT_EQ(hw.world().GetActiveScene()->BuildIndex(), static_cast<int>(SceneTypes::Title));
+    EXPECT_TRUE(engine::Log::Contains("Loading scene Title (1)"));
+    EXPECT_NE(GameData::Instance(), nullptr) << "the game data survives the scene change";
+    EXPECT_TRUE(engine::Device::KeepScreenAwake());
+}
+
+TEST_F(Spine, BenchmarkModeGoesToAnAutomaticUnlimitedRun) {
+    scenes::Launch l;
+    l.benchmark = true;
+    Boot(l);
+    hw.Step(5);
+    EXPECT_EQ(hw.world().GetActiveScene()->BuildIndex(), static_cast<int>(SceneTypes::Random));
+    EXPECT_TRUE(Local()->IsAutoMode);
+    EXPECT_EQ(Local()->ViewDuration, -1);
+}
+
+TEST_F(Spine, GameSceneEntersTheStartStateInTheFourthFrame) {
+    scenes::Launch l;
+    l.startScene = SceneTypes::Game;
+    l.level = 3;
+    Boot(l);
+    while (!Manager()) hw.Step();
+    hw.Step(3); // Start (with Boot entered) and two more BootState updates
+    EXPECT_EQ(Manager()->CurrentState(), States::Boot);
+    hw.Step();
+    EXPECT_EQ(Manager()->CurrentState(), States::WaitingForInput);
+    EXPECT_TRUE(engine::Log::Contains("Wait Input State"));
+}
+
+TEST_F(Spine, TutorialLoadsItsTableAndHasNoTimeLimit) {
+    scenes::Launch l;
+    l.startScene = SceneTypes::Game;
+    l.mode = Mode::Tutorial;
+    Boot(l);
+    while (!Manager()) hw.Step();
+    hw.Step();
+    Local()->ViewDuration = 60;
+    Manager()->SetupViewDuration();
+    EXPECT_EQ(Manager()->m_mapViewDuration, -1);
+    EXPECT_NE(TableManager::Instance()->TutorialTable(), nullptr);
+    hw.world().LoadScene(static_cast<int>(SceneTypes::Title));
+    hw.Step();
+    EXPECT_EQ(TableManager::Instance()->TutorialTable(), nullptr) << "dropped when the game scene goes";
+}
+
+class Pause : public Spine {
+protected:
+    void SetUp() override {
+        scenes::Launch l;
+        l.startScene = SceneTypes::Game;
+        l.level = 2;
+        Boot(l);
+        while (!Manager() || Manager()->CurrentState() != States::WaitingForInput) hw.Step();
+        frame = hw.world().GetTime().frameCount;
+    }
+    // Holds a touch from the next frame for `frames` frames, then lifts it.
+    void Hold(int frames) {
+        hw.script().TouchDown(frame + 1, {640, 360}).TouchUp(frame + 1 + frames);
+        hw.Step(frames);
+        frame += frames;
+    }
+    int frame = 0;
+};
+
+TEST_F(Pause, ATouchReleasedBeforeThePauseTimeEmptiesTheGauge) {
+    Hold(174); // 2.9 s
+    EXPECT_TRUE(Ui()->IsGaugeVisible());
+    EXPECT_NEAR(Ui()->GaugeTime(), 2.9f, 1e-3);
+    hw.Step(2);
+    EXPECT_FALSE(Ui()->IsGaugeVisible());
+    EXPECT_EQ(Ui()->GaugeTime(), 0);
+    EXPECT_TRUE(Manager()->Enabled());
+}
+
+TEST_F(Pause, HoldingForThePauseTimePausesTheGame) {
+    Hold(181);
+    EXPECT_FALSE(Manager()->Enabled());
+    EXPECT_FALSE(Ui()->IsGaugeVisible());
+}
+
+TEST_F(Pause, EscapePausesAtOnce) {
+    hw.script().KeyPress(frame + 1, engine::Key::Escape);
+    hw.Step();
+    EXPECT_FALSE(Manager()->Enabled());
+}
+
+TEST_F(Pause, NoPauseWhileAnswering) {
+    Manager()->ChangeState(States::Answer);
+    hw.Step();
+    hw.script().KeyPress(frame + 2, engine::Key::Escape);
+    Hold(200);
+    EXPECT_TRUE(Manager()->Enabled());
+    EXPECT_FALSE(Ui()->IsGaugeVisible());
+}
+
+} // namespace
