@@ -35,7 +35,6 @@ protected:
         for (int i = 0; i < static_cast<int>(SE::Max); ++i) sound->SEClipList.push_back(Tone(0.5, 880, 0.3f));
         hw.Step(1); // Start: the players are made
     }
-    void TearDown() override { engine::Resources::ResetSearchPaths(); }
 
     float Volume(BGM t) const { return sound->BgmSource(t)->Volume(); }
     bool Playing(BGM t) const { return sound->IsPlayingBgm(t); }
@@ -59,6 +58,13 @@ protected:
         engine::Resources::SetSearchPaths({voices.path()});
     }
 
+    // Destroyed last: clips cached from the test folder must not be found by later tests.
+    struct ResourceReset {
+        ~ResourceReset() {
+            engine::Resources::ResetSearchPaths();
+            engine::Resources::UnloadUnused();
+        }
+    } reset;
     testing_support::HeadlessWorld hw;
     testing_support::TempDir voices;
     LocalData* local = nullptr;
