@@ -3,7 +3,9 @@
 #include "game/gameflow/GameBoot.h"
 #include "game/gameflow/GameSetuper.h"
 #include "game/gameflow/LocalData.h"
+#include "game/persistence/FileIOManager.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/LevelData.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
 
@@ -41,7 +43,14 @@ void BuildBootScene(engine::Scene&, const Launch& launch) {
     engine::World& w = engine::World::Current();
 
     engine::SceneObject* data = w.CreateObject("GameData");
-    data->AddComponent<game::GameData>();
+    auto& gameData = data->AddComponent<game::GameData>();
+    gameData.m_levelPageCount = config::kLevelPageCount;
+    auto& levelData = data->AddComponent<game::LevelData>();
+    levelData.MapSizes = config::kRoundMapSizes;
+    levelData.ItemSpawnRate = config::kRoundItemSpawnRate;
+    levelData.LocatorRemoveRate = config::kRoundLocatorRemoveRate;
+    auto& fileManager = data->AddComponent<game::FileIOManager>();
+    fileManager.cryptKey = game::FileIOManager::KeySetting();
     auto& local = data->AddComponent<game::LocalData>();
     local.IsBenchmarkMode = config::kBenchmarkMode;
     local.IsDebugMode = config::kDebugMode;

@@ -18,3 +18,19 @@ inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens
 inline constexpr auto kGameStartState = game::GameStateManager::States::WaitingForInput;
 
 } // namespace scenes::config
+
+// The persistent game-data object: save records and level tables.
+#include "game/foundation/Point.h"
+
+#include <vector>
+
+namespace scenes::config {
+
+// Level select pages of eight levels each, one score file per page: levels 1-16.
+inline constexpr int kLevelPageCount = 2;
+// Rounds of a multi-maze run: the maze grows, more items appear, more viewpoints are taken away.
+inline const std::vector<game::Point> kRoundMapSizes = {{4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}};
+inline const std::vector<int> kRoundItemSpawnRate = {10, 15, 20, 25, 30};
+inline const std::vector<int> kRoundLocatorRemoveRate = {0, 10, 20, 30, 40};
+
+} // namespace scenes::config

@@ -19,7 +19,13 @@ std::vector<std::string> RunGame(uint64_t seed, int frames) {
     hw.world().LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
     hw.Step(frames);
     std::vector<std::string> lines;
-    for (const auto& l : engine::Log::Captured()) lines.push_back(l.text);
+    // The data folder is a fresh temporary one per run; compare what the game said, not where.
+    const std::string dir = hw.dataDir().string();
+    for (const auto& l : engine::Log::Captured()) {
+        std::string text = l.text;
+        for (size_t at; (at = text.find(dir)) != std::string::npos;) text.replace(at, dir.size(), "<data>");
+        lines.push_back(text);
+    }
     lines.push_back("random after run: " + std::to_string(engine::Random::Value()));
     return lines;
 }

@@ -43,7 +43,7 @@ bool App::Init(std::string& error) {
 
     if (m_options.headless) {
         m_world->SetRealClock(false);
-        m_world->AddModule<Renderer>(CreateNullRenderDevice());
+        m_world->AddModule<Renderer>(CreateNullRenderDevice()).SetStereo(m_options.viewer);
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
             error = std::string("No display is available (") + SDL_GetError() +
@@ -79,7 +79,9 @@ bool App::Init(std::string& error) {
         }
         SDL_GL_SetSwapInterval(1);
         m_world->SetRealClock(true);
-        m_world->AddModule<Renderer>(CreateGlRenderDevice()).SetFrameSize(m_options.width, m_options.height);
+        auto& renderer = m_world->AddModule<Renderer>(CreateGlRenderDevice());
+        renderer.SetFrameSize(m_options.width, m_options.height);
+        renderer.SetStereo(m_options.viewer);
         Device::SetBackend({[](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
                             [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
     }

@@ -1,22 +1,70 @@
 #pragma once
 // The one place that talks to the GPU. A GL 3.3 core backend for windows and a null backend for
-// headless runs sit behind the same interface.
+// headless runs sit behind the same interface. The Renderer decides what to draw; a device only
+// draws it (and uploads meshes and textures the first time it meets them, or after they change).
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
 
+class Mesh;
+class Material;
+class RenderTexture;
+class Texture;
+struct OverlayVertex;
+
+// A light as the shaders see it (colour already times intensity).
+struct GpuLight {
+    Vec3 position{0};  // point lights
+    Vec3 direction{0}; // directional lights: where the light travels
+    Vec3 color{1};
+    float range = 10;
+};
+
+// Everything about a camera's pass that stays the same for all its draws.
+struct PassSetup {
+    const RenderTexture* target = nullptr; // null: the screen
+    Rect pixelViewport;
+    CameraClear clear = CameraClear::Color;
+    Color background;
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    Vec3 eye{0};
+    bool invertCulling = false;
+    RenderSettings settings;
+    std::vector<GpuLight> directional; // at most kMaxDirectional
+};
+
 class RenderDevice {
 public:
+    static constexpr int kMaxDirectional = 2;
+    static constexpr int kMaxPointLights = 4; // per draw, the strongest that reach it
+
     virtual ~RenderDevice() = default;
     virtual bool IsNull() const = 0;
     // Starts a frame of the given size in pixels, cleared to `clear`.
     virtual void BeginFrame(int width, int height, const Color& clear) = 0;
+    virtual void BeginPass(const PassSetup&) {}
+    virtual void Draw(const Mesh&, const Material&, const Mat4& /*model*/, std::span<const GpuLight> /*pointLights*/) {}
+    // 2D drawing over the finished 3D picture.
+    virtual void BeginOverlay(int /*width*/, int /*height*/) {}
+    virtual void DrawOverlay(const Texture*, std::span<const OverlayVertex>) {}
+    virtual void SetOverlayClip(std::optional<Rect>) {}
+    virtual void EndFrame() {}
     // The pixels of the frame drawn last, RGBA, top row first; false when there are none.
     virtual bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) = 0;
+    // Draw calls of the last frame (for benchmarks and tests).
+    int DrawCalls() const { return m_drawCalls; }
+
+protected:
+    int m_drawCalls = 0;
 };
 
 // Needs a current GL 3.3 core context (the window creates it).

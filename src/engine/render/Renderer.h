@@ -1,16 +1,24 @@
 #pragma once
-// The render module's place in the frame: draws the scene after the tweens.
+// The render module's place in the frame: after the tweens it draws every enabled camera in depth
+// order (cameras with a render texture first, so their pictures are current when others show them),
+// then the overlay passes (the UI) on top. In head-mounted viewer mode each screen camera draws
+// twice, one eye per half of its viewport.
 #include "engine/core/EngineModule.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderDevice.h"
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
+class OverlayPass;
+
 class Renderer : public EngineModule {
 public:
-    explicit Renderer(std::unique_ptr<RenderDevice> device) : m_device(std::move(device)) {}
+    explicit Renderer(std::unique_ptr<RenderDevice> device);
+    ~Renderer() override;
     RenderDevice& Device() { return *m_device; }
     void SetFrameSize(int width, int height) {
         m_width = width;
@@ -18,16 +26,43 @@ public:
     }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // What shows where no camera draws.
     void SetClearColor(const Color& c) { m_clear = c; }
+    RenderSettings& Settings() { return m_settings; }
+
+    // Side-by-side stereo: both eyes from each screen camera, `eyeSeparation` world units apart.
+    void SetStereo(bool on, float eyeSeparation = 0.064f) {
+        m_stereo = on;
+        m_eyeSeparation = eyeSeparation;
+    }
+    bool Stereo() const { return m_stereo; }
+
+    // Overlay passes are not owned; remove one before it goes away.
+    void AddOverlayPass(OverlayPass* pass);
+    void RemoveOverlayPass(OverlayPass* pass);
+
     void OnRender(World& world) override;
     // Writes the last frame as a PNG; false (with a log line) when there is no picture to write.
     bool SaveScreenshot(const std::filesystem::path& file);
 
+    struct FrameCounts {
+        int cameras = 0;
+        int drawn = 0;  // draw items sent to the device
+        int culled = 0; // draw items outside the view
+    };
+    const FrameCounts& LastFrame() const { return m_counts; }
+
 private:
+    void RenderCamera(World& world, class Camera& camera, const Rect* eye, float eyeOffset);
     std::unique_ptr<RenderDevice> m_device;
     int m_width = 1280;
     int m_height = 720;
     Color m_clear{0.04f, 0.05f, 0.12f, 1.0f}; // night blue
+    RenderSettings m_settings;
+    bool m_stereo = false;
+    float m_eyeSeparation = 0.064f;
+    std::vector<OverlayPass*> m_overlays;
+    FrameCounts m_counts;
 };
 
 } // namespace engine

@@ -1,11 +1,182 @@
 #include "game/persistence/GameData.h"
 
+#include "engine/core/Log.h"
 #include "game/gameflow/LocalData.h"
+#include "game/persistence/FileIOManager.h"
+#include "game/persistence/FilePathUtil.h"
+#include "game/persistence/LevelData.h"
+
+#include <filesystem>
+#include <stdexcept>
 
 namespace game {
 
-game::LocalData* GameData::LocalData() const { return gameObject().GetComponent<game::LocalData>(); }
+game::LocalData* GameData::LocalData() const {
+    return m_localData ? m_localData : gameObject().GetComponent<game::LocalData>();
+}
 
-void GameData::Awake() { OnAwake(); }
+game::LevelData* GameData::LevelData() const {
+    return m_levelData ? m_levelData : gameObject().GetComponent<game::LevelData>();
+}
+
+void GameData::Awake() { m_isDuplicate = !OnAwake(); }
+
+void GameData::Start() {
+    if (m_isDuplicate) return;
+    m_levelData = gameObject().GetComponent<game::LevelData>();
+    m_localData = gameObject().GetComponent<game::LocalData>();
+    m_fileManager = gameObject().GetComponent<FileIOManager>();
+    m_systemData = std::make_unique<game::SystemData>(ToFilePath(m_systemFileName));
+    m_scoreDataList.clear();
+    for (int i = 0; i < m_levelPageCount; ++i)
+        m_scoreDataList.emplace_back(ScoreData::Types::Normal, ToFilePath(m_scoreFileName + std::to_string(i)));
+    engine::Log::Info("{}", ToDirPath());
+    if (!m_fileManager) {
+        engine::Log::Error("GameData: no FileIOManager on '{}'; progress is kept in memory only", gameObject().Name());
+        return;
+    }
+    try {
+        m_fileManager->CreateDirectory(ToDirPath());
+    } catch (const std::exception& e) {
+        engine::Log::Error("{}", e.what());
+    }
+    Load();
+}
+
+bool GameData::IsEndGame() const {
+    const game::LevelData* level = LevelData();
+    return CurrentRound() >= (level ? level->RoundCount() : 0);
+}
+
+int GameData::CurrentRound() const {
+    const game::LocalData* local = LocalData();
+    return local ? local->CurrentRound : 0;
+}
+
+std::string GameData::ToDirPath() const {
+    return FilePathUtil::Combine({FileIOManagerBase::SdkPersistentDataPath(), m_directoryName + "/"});
+}
+
+std::string GameData::ToFilePath(const std::string& fileName) const {
+    return FilePathUtil::Combine({ToDirPath(), fileName});
+}
+
+void GameData::Load() {
+    LoadSystemData();
+    LoadAllScoreData();
+}
+
+void GameData::LoadAllScoreData() {
+    for (int i = 0; i < static_cast<int>(m_scoreDataList.size()); ++i) LoadScoreData(i);
+}
+
+template <class Record> bool GameData::LoadRecord(Record& record) {
+    try {
+        return m_fileManager->ReadBinaryDecode(record.Path(), [&](BinaryReader& r) { record.Load(r); });
+    } catch (const std::exception& e) {
+        record.Clear();
+        SetAside(record.Path(), e.what());
+        return false;
+    }
+}
+
+void GameData::LoadSystemData() {
+    if (!m_fileManager || !m_systemData || !m_fileManager->Exists(m_systemData->Path())) return;
+    LoadRecord(*m_systemData);
+}
+
+bool GameData::LoadScoreData(int index) {
+    ScoreData* data = GetScoreData(index);
+    if (!data) return false;
+    if (!m_fileManager || !m_fileManager->Exists(data->Path())) {
+        data->Clear();
+        return false;
+    }
+    return LoadRecord(*data);
+}
+
+void GameData::SetAside(const std::string& path, const std::string& reason) {
+    std::string target = path + DAMAGED_SUFFIX;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(target, ec); ++n) target = path + DAMAGED_SUFFIX + "." + std::to_string(n);
+    std::filesystem::rename(path, target, ec);
+    if (ec)
+        engine::Log::Error("Save file {} is damaged ({}) and could not be kept aside: {}", path, reason, ec.message());
+    else
+        engine::Log::Error("Save file {} is damaged ({}); kept as {}, its record starts from defaults", path, reason,
+                           target);
+}
+
+bool GameData::Save() {
+    bool ok = SaveSystemData();
+    return SaveAllScoreData() && ok;
+}
+
+bool GameData::SaveAllScoreData() {
+    bool ok = true;
+    for (int i = 0; i < static_cast<int>(m_scoreDataList.size()); ++i) ok = SaveScoreData(i) && ok;
+    return ok;
+}
+
+bool GameData::SaveSystemData() {
+    if (!m_fileManager || !m_systemData) return false;
+    try {
+        return m_fileManager->WriteBinaryEncode(m_systemData->Path(), [&](BinaryWriter& w) { m_systemData->Save(w); });
+    } catch (const std::exception& e) {
+        engine::Log::Error("{}", e.what());
+        return false;
+    }
+}
+
+bool GameData::SaveScoreData(int index) {
+    ScoreData* data = GetScoreData(index);
+    return data && SaveScoreData(*data);
+}
+
+bool GameData::SaveScoreData(const ScoreData& data) {
+    if (!m_fileManager) return false;
+    try {
+        return m_fileManager->WriteBinaryEncode(data.Path(), [&](BinaryWriter& w) { data.Save(w); });
+    } catch (const std::exception& e) {
+        engine::Log::Error("{}", e.what());
+        return false;
+    }
+}
+
+bool GameData::SaveScoreDataByLevel(int level) { return SaveScoreData(ScoreData::GetFileIndexFromLevel(level, m_levelPageCount)); }
+
+ScoreData* GameData::GetScoreData(int index) {
+    if (index < 0 || index >= static_cast<int>(m_scoreDataList.size())) return nullptr;
+    return &m_scoreDataList[static_cast<size_t>(index)];
+}
+
+void GameData::ResetData() {
+    if (m_systemData) m_systemData->Clear();
+    for (auto& s : m_scoreDataList) s.Clear();
+}
+
+template <class T> static const T& RoundEntry(const std::vector<T>& list, int round, const char* name) {
+    if (round < 0 || round >= static_cast<int>(list.size()))
+        throw std::out_of_range("Round " + std::to_string(round) + " is past the " + std::to_string(list.size()) +
+                                " entries of LevelData." + name);
+    return list[static_cast<size_t>(round)];
+}
+
+static const LevelData& RequireLevelData(const game::LevelData* level) {
+    if (!level) throw std::logic_error("GameData has no LevelData on its object");
+    return *level;
+}
+
+Point GameData::GetCurrentMazeSize() const {
+    return RoundEntry(RequireLevelData(LevelData()).MapSizes, CurrentRound(), "MapSizes");
+}
+
+int GameData::GetCurrentSpawnRate() const {
+    return RoundEntry(RequireLevelData(LevelData()).ItemSpawnRate, CurrentRound(), "ItemSpawnRate");
+}
+
+int GameData::GetCurrentLocatorRemoveRate() const {
+    return RoundEntry(RequireLevelData(LevelData()).LocatorRemoveRate, CurrentRound(), "LocatorRemoveRate");
+}
 
 } // namespace game

@@ -1,17 +1,68 @@
 #include "game/persistence/TableManager.h"
 
+#include "engine/core/Log.h"
+#include "game/foundation/Utility.h"
+
 namespace game {
 
-void TableManager::Load() { ++m_loadCount; }
-void TableManager::LoadTutorial() { m_hasTutorial = true; }
-void TableManager::ClearTutorial() { m_hasTutorial = false; }
-void TableManager::LoadMenuText() { ++m_menuLoadCount; }
-void TableManager::Clear() { m_hasTutorial = false; }
+TableManager::TableManager() : m_messageTable(std::make_shared<game::MessageDataTable>()) {}
+
+void TableManager::Load() {
+    const std::string folder = Utility::GetMessageTablePath();
+    m_messageTable->Load(folder);
+    engine::Log::Info("Text tables of {}", folder);
+}
+
+void TableManager::LoadTutorial() {
+    auto table = std::make_shared<game::TutorialTable>();
+    table->Load(Utility::GetMessageTablePath());
+    m_tutorialTable = std::move(table);
+}
+
+void TableManager::LoadMenuText() {
+    if (!m_menuTextTable) m_menuTextTable = std::make_shared<game::MenuTextTable>();
+    if (!m_templeNameTable) m_templeNameTable = std::make_shared<game::TempleNameTable>();
+    m_menuTextTable->Clear();
+    m_templeNameTable->Clear();
+    const std::string folder = Utility::GetMessageTablePath();
+    m_menuTextTable->Load(folder);
+    m_templeNameTable->Load(folder);
+}
+
+void TableManager::Clear() {
+    m_messageTable->Clear();
+    ClearTutorial();
+    ClearMenuTextTable();
+    ClearTempleNameTable();
+}
+
+void TableManager::ClearTutorial() {
+    if (m_tutorialTable) m_tutorialTable->Clear();
+    m_tutorialTable.reset();
+}
+
+void TableManager::ClearMenuTextTable() {
+    if (m_menuTextTable) m_menuTextTable->Clear();
+    m_menuTextTable.reset();
+}
+
+void TableManager::ClearTempleNameTable() {
+    if (m_templeNameTable) m_templeNameTable->Clear();
+    m_templeNameTable.reset();
+}
+
+void TableManager::ClearMenuText() {
+    ClearMenuTextTable();
+    ClearTempleNameTable();
+}
+
 void TableManager::Reload() {
-    bool tutorial = m_hasTutorial;
+    const bool hadTutorial = static_cast<bool>(m_tutorialTable);
+    const bool hadMenu = static_cast<bool>(m_menuTextTable);
     Clear();
     Load();
-    if (tutorial) LoadTutorial();
+    if (hadTutorial) LoadTutorial();
+    if (hadMenu) LoadMenuText();
 }
 
 } // namespace game

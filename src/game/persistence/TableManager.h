@@ -1,24 +1,54 @@
 #pragma once
-// Owns the loaded text tables of the current language.
-// (Skeleton: the tables themselves arrive with the text-table work.)
+// Owns the loaded text tables of the current language (LocalData.Language): the in-game messages
+// for the whole run, the menu texts and temple names while the menus need them, the tutorial
+// texts while the tutorial runs. A table that is not loaded is absent (nullptr).
 #include "game/foundation/Singleton.h"
+#include "game/persistence/MenuTextTable.h"
+#include "game/persistence/MessageDataTable.h"
+#include "game/persistence/TempleNameTable.h"
+#include "game/persistence/TutorialTable.h"
+
+#include <memory>
 
 namespace game {
 
 class TableManager : public Singleton<TableManager> {
 public:
+    TableManager();
+
+    game::MessageDataTable& MessageTable() { return *m_messageTable; }
+    void SetMessageTable(std::shared_ptr<game::MessageDataTable> table) { m_messageTable = std::move(table); }
+    game::TutorialTable* TutorialTable() const { return m_tutorialTable.get(); }
+    void SetTutorialTable(std::shared_ptr<game::TutorialTable> table) { m_tutorialTable = std::move(table); }
+    game::MenuTextTable* MenuTextTable() const { return m_menuTextTable.get(); }
+    void SetMenuTextTable(std::shared_ptr<game::MenuTextTable> table) { m_menuTextTable = std::move(table); }
+    game::TempleNameTable* TempleNameTable() const { return m_templeNameTable.get(); }
+    void SetTempleNameTable(std::shared_ptr<game::TempleNameTable> table) { m_templeNameTable = std::move(table); }
+
     // Loads the message table of the current language.
     void Load();
+    // A fresh tutorial table of the current language.
     void LoadTutorial();
-    void ClearTutorial();
+    // The menu texts and temple names of the current language (made if absent).
     void LoadMenuText();
+
+    // Empties the message table and drops the other three.
     void Clear();
+    void ClearTutorial();
+    void ClearMenuTextTable();
+    void ClearTempleNameTable();
+    // Drops the menu texts and the temple names.
+    void ClearMenuText();
+
+    // After a language change: reloads the message table and whichever of the tutorial and menu
+    // tables were loaded (the temple names follow the menu texts).
     void Reload();
 
-    // How often each was called (skeleton bookkeeping, replaced by the real tables).
-    int m_loadCount = 0;
-    int m_menuLoadCount = 0;
-    bool m_hasTutorial = false;
+private:
+    std::shared_ptr<game::MessageDataTable> m_messageTable;
+    std::shared_ptr<game::TutorialTable> m_tutorialTable;
+    std::shared_ptr<game::MenuTextTable> m_menuTextTable;
+    std::shared_ptr<game::TempleNameTable> m_templeNameTable;
 };
 
 } // namespace game

@@ -123,10 +123,10 @@ TEST_F(Spine, TutorialLoadsItsTableAndHasNoTimeLimit) {
     Local()->ViewDuration = 60;
     Manager()->SetupViewDuration();
     EXPECT_EQ(Manager()->m_mapViewDuration, -1);
-    EXPECT_TRUE(TableManager::Instance()->m_hasTutorial);
+    EXPECT_NE(TableManager::Instance()->TutorialTable(), nullptr);
     hw.world().LoadScene(static_cast<int>(SceneTypes::Title));
     hw.Step();
-    EXPECT_FALSE(TableManager::Instance()->m_hasTutorial) << "dropped when the game scene goes";
+    EXPECT_EQ(TableManager::Instance()->TutorialTable(), nullptr) << "dropped when the game scene goes";
 }
 
 class Pause : public Spine {

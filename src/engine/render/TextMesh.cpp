@@ -1,0 +1,143 @@
+#include "engine/render/TextMesh.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::shared_ptr<GlyphSource>& SourceSlot() {
+    static std::shared_ptr<GlyphSource> source;
+    return source;
+}
+
+// Decodes UTF-8; a malformed byte becomes U+FFFD and decoding goes on with the next byte.
+std::u32string DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+Vec2 LayoutText(GlyphSource& glyphs, std::string_view utf8, const TextLayoutOptions& o, Mesh& mesh) {
+    mesh.Clear();
+    const std::u32string text = DecodeUtf8(utf8);
+    std::vector<std::u32string> lines(1);
+    for (char32_t c : text) {
+        if (c == U'\n') lines.emplace_back();
+        else if (c != U'\r') lines.back().push_back(c);
+    }
+    const float scale = o.characterSize / 10.0f;
+    const float lineHeight = glyphs.LineHeight(o.fontSize) * o.lineSpacing;
+    const float ascender = glyphs.Ascender(o.fontSize);
+    std::vector<float> widths;
+    float maxWidth = 0;
+    for (const auto& line : lines) {
+        float w = 0;
+        GlyphMetrics g;
+        for (char32_t c : line)
+            if (glyphs.GetGlyph(c, o.fontSize, g)) w += g.advance;
+        widths.push_back(w);
+        maxWidth = std::max(maxWidth, w);
+    }
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    // Top-left corner of the block relative to the origin, in pixels (y up).
+    const int column = static_cast<int>(o.anchor) % 3, row = static_cast<int>(o.anchor) / 3;
+    const float left = column == 0 ? 0 : column == 1 ? -maxWidth * 0.5f : -maxWidth;
+    const float top = row == 0 ? 0 : row == 1 ? blockHeight * 0.5f : blockHeight;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const float slack = maxWidth - widths[li];
+        float pen = left + (o.alignment == TextAlignment::Left ? 0 : o.alignment == TextAlignment::Center ? slack * 0.5f : slack);
+        const float baseline = top - ascender - lineHeight * static_cast<float>(li);
+        GlyphMetrics g;
+        for (char32_t c : lines[li]) {
+            if (!glyphs.GetGlyph(c, o.fontSize, g)) continue;
+            if (g.size.x > 0 && g.size.y > 0) {
+                const float x0 = (pen + g.bearing.x) * scale, y1 = (baseline + g.bearing.y) * scale;
+                const float x1 = x0 + g.size.x * scale, y0 = y1 - g.size.y * scale;
+                mesh.AddQuad({x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, {0, 0, -1}, o.color, g.uvMin, g.uvMax);
+            }
+            pen += g.advance;
+        }
+    }
+    mesh.MarkChanged();
+    return {maxWidth * scale, blockHeight * scale};
+}
+
+TextMesh::TextMesh()
+    : m_mesh(std::make_shared<Mesh>("Text")), m_material(std::make_shared<Material>("Text", ShaderKind::Unlit)) {
+    m_material->transparent = true;
+    m_material->doubleSided = true;
+}
+
+void TextMesh::SetGlyphSource(std::shared_ptr<GlyphSource> source) { SourceSlot() = std::move(source); }
+GlyphSource* TextMesh::GetGlyphSource() { return SourceSlot().get(); }
+
+void TextMesh::SetText(std::string text) {
+    if (text == m_text) return;
+    m_text = std::move(text);
+    m_dirty = true;
+}
+
+void TextMesh::SetOptions(const TextLayoutOptions& o) {
+    m_options = o;
+    m_dirty = true;
+}
+
+void TextMesh::CollectDraws(const Camera&, std::vector<DrawItem>& out) {
+    GlyphSource* source = GetGlyphSource();
+    if (!source || m_text.empty()) return;
+    if (m_dirty || m_builtWith != source) {
+        // Vertex colours stay white; the colour is the material's, so changing it is free.
+        TextLayoutOptions o = m_options;
+        o.color = Color(1, 1, 1, 1);
+        LayoutText(*source, m_text, o, *m_mesh);
+        m_builtWith = source;
+        m_dirty = false;
+    }
+    m_material->texture = source->Atlas();
+    m_material->SetColor(m_options.color);
+    if (m_mesh->indices.empty()) return;
+    DrawItem item;
+    item.mesh = m_mesh.get();
+    item.material = m_material.get();
+    item.model = transform().LocalToWorld();
+    item.layer = gameObject().Layer();
+    SphereOf(*m_mesh, item.model, item.center, item.radius);
+    out.push_back(item);
+}
+
+} // namespace engine

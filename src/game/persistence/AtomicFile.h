@@ -1,0 +1,34 @@
+#pragma once
+// Writes a file so that it is either the old one or the complete new one, never a torn mix: the
+// bytes go to a temporary file in the same folder, which is flushed to the device and then renamed
+// over the target. Dropping the object without Commit() removes the temporary file.
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace game {
+
+class AtomicFile {
+public:
+    // Creates the temporary file; raises std::runtime_error naming the path when it cannot.
+    explicit AtomicFile(std::string path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    void Write(std::span<const uint8_t> bytes);
+    // Flushes, closes and renames over the target.
+    void Commit();
+    const std::string& TempPath() const { return m_tempPath; }
+
+    // The whole file in one go.
+    static void WriteAll(const std::string& path, std::span<const uint8_t> bytes);
+
+private:
+    [[noreturn]] void Fail(const char* what);
+    std::string m_path;
+    std::string m_tempPath;
+    int m_fd = -1;
+};
+
+} // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+// The in-game messages of one language ("MessageTable"): row r is the text of MessageType r.
+// Same shape as the other text tables, kept apart from their base.
+#include "game/persistence/MessageData.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class MessageDataTable {
+public:
+    enum class MessageType : int32_t {
+        LookUp = 0,
+        Turns = 1,
+        WaitAnswer = 2,
+        WaitAnswer2 = 3,
+        Gameover = 4,
+        Casual = 5,
+        Hardcore = 6,
+        LevelCompleted = 7,
+        Score = 8,
+        Yes = 9,
+        No = 10,
+        LoadMessage = 11,
+        WatchAgain = 12,
+        ToMenu = 13,
+        StartAnswer = 14,
+        TimeTrialDescription = 15,
+        RemainingSeconds = 16,
+        Close = 17,
+        Max = 18,
+    };
+    static constexpr const char* _FILE_NAME = "MessageTable";
+
+    int Count() const { return static_cast<int>(m_data.size()); }
+    // The record of row `index`; an index outside the table raises std::out_of_range naming it.
+    const MessageData& GetData(int index) const;
+    void Clear() { m_data.clear(); }
+    std::string GetFileName() const { return _FILE_NAME; }
+    // Reads `path` + "MessageTable"; a missing or malformed table raises and keeps the loaded rows.
+    void Load(const std::string& path);
+
+    const std::string& GetMessage(MessageType type) const { return GetMessage(static_cast<int>(type)); }
+    const std::string& GetMessage(int index) const { return GetData(index).Message(); }
+
+    std::string TableName() const { return m_loadedPath.empty() ? GetFileName() : m_loadedPath; }
+
+private:
+    std::vector<MessageData> m_data;
+    std::string m_loadedPath;
+};
+
+} // namespace game
