@@ -192,3 +192,4 @@ TEST(GenerateMaze, AutomaticModeBuildsAPlayableLevel) {
         EXPECT_EQ(m.generator->VoiceList.back(), game::RouteVoice::Goal);
     }
 }
+
