@@ -61,6 +61,7 @@ void Mixer::Play(int channel) {
     if (!c) return;
     c->position = 0;
     c->playing = c->clip && c->clip->FrameCount() > 0;
+    c->fresh = true;
     c->appliedVolume = c->volume; // a fresh start begins at its volume, not ramped from the last one
 }
 
@@ -81,7 +82,7 @@ void Mixer::SetVolume(int channel, float volume) {
     std::lock_guard lock(m_lock);
     if (Channel* c = Get(channel)) {
         c->volume = std::clamp(volume, 0.0f, 1.0f);
-        if (!c->playing) c->appliedVolume = c->volume;
+        if (!c->playing || c->fresh) c->appliedVolume = c->volume;
     }
 }
 
@@ -138,6 +139,7 @@ void Mixer::Mix(float* out, int frames) {
         if (c.playing && !c.loop && pos >= length) c.playing = false;
         c.position = c.playing ? pos : 0;
         c.appliedVolume = c.volume;
+        c.fresh = false;
     }
     for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

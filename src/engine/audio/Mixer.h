@@ -45,6 +45,7 @@ private:
         float appliedVolume = 1; // the gain at the end of the last mixed block
         bool loop = false;
         bool playing = false;
+        bool fresh = false; // started and not yet mixed: a volume set now applies from the first sample
         bool used = false;
     };
     Channel* Get(int channel);
