@@ -35,6 +35,14 @@ inline const std::vector<int> kRoundLocatorRemoveRate = {0, 10, 20, 30, 40};
 
 } // namespace scenes::config
 
+// Game scene: the maze.
+namespace scenes::config {
+inline constexpr const char* kMapFileName = "Level";    // level n reads "Tables/Map/Level<n>"
+inline constexpr float kCellSpacing = 4.0f;             // distance between room centres, both axes
+inline constexpr int kUniqueObjectCount = 3;            // unique object templates of a level
+inline constexpr game::SceneTypes kMapFailureScene = game::SceneTypes::MainMenu; // a map that cannot be built
+} // namespace scenes::config
+
 // The sound manager (boot scene) and the voices the scenes load.
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/VoiceLoader.h"

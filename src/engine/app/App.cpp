@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -41,6 +42,7 @@ bool App::Init(std::string& error) {
     auto& input = m_world->AddModule<InputSystem>();
     input.SetHeadMountedViewer(m_options.viewer);
     input.Mutable().screenSize = Vec2(m_options.width, m_options.height);
+    m_world->AddModule<PhysicsWorld>();
 
     if (m_options.headless) {
         m_world->SetRealClock(false);
