@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -141,7 +142,17 @@ void Mixer::Mix(float* out, int frames) {
         c.appliedVolume = c.volume;
         c.fresh = false;
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // The gain drops at once to hold a peak at the limit and recovers smoothly afterwards.
+    constexpr float kRelease = 1.0f / (0.05f * AudioClip::MIX_RATE);
+    float gain = m_limiterGain;
+    for (int i = 0; i < frames; ++i) {
+        const float peak = std::max(std::fabs(out[i * 2]), std::fabs(out[i * 2 + 1]));
+        const float wanted = peak > LIMIT ? LIMIT / peak : 1.0f;
+        gain = wanted < gain ? wanted : gain + (wanted - gain) * kRelease;
+        out[i * 2] *= gain;
+        out[i * 2 + 1] *= gain;
+    }
+    m_limiterGain = gain;
 }
 
 } // namespace engine

@@ -145,7 +145,9 @@ TEST_F(AudioEngineTest, PlayersAreSummedAndLimited) {
     std::string error;
     auto mix = AudioClip::Decode(dir.path() / "mix.wav", error);
     ASSERT_TRUE(mix) << error;
-    EXPECT_FLOAT_EQ(Peak(*mix, 0, mix->FrameCount()), 1.0f); // 4 × 0.4 in phase, held at full scale
+    // 4 × 0.4 in phase would be 1.6: held at the limit, not clipped.
+    EXPECT_LE(Peak(*mix, 0, mix->FrameCount()), Mixer::LIMIT + 1e-6f);
+    EXPECT_GT(Peak(*mix, 0, mix->FrameCount()), Mixer::LIMIT - 0.01f);
 }
 
 TEST_F(AudioEngineTest, DestroyingAPlayerSilencesItAndUnusedClipsCanBeReleased) {
