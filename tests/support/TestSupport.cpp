@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "engine/app/Device.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <random>
 
@@ -14,6 +15,7 @@ HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
     auto script = std::make_unique<engine::ScriptedInput>();
     m_script = script.get();
     input.SetSource(std::move(script));
+    m_world->AddModule<engine::PhysicsWorld>();
 }
 
 HeadlessWorld::~HeadlessWorld() {

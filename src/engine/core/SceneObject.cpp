@@ -31,6 +31,7 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vec3& p) {
+    Moved();
     if (!m_owner->m_parent) {
         m_localPosition = p;
         return;
@@ -81,6 +82,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("Cannot parent '{}' under its own descendant '{}'", self.Name(), parent->gameObject().Name());
         return;
     }
+    Moved();
     Vec3 worldPos = Position();
     Quat worldRot = Rotation();
     Vec3 worldScale = LossyScale();

@@ -23,13 +23,25 @@ public:
 
     // Local placement (relative to the parent).
     const Vec3& LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vec3& p) { m_localPosition = p; }
+    void SetLocalPosition(const Vec3& p) {
+        m_localPosition = p;
+        Moved();
+    }
     const Quat& LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quat& q) { m_localRotation = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) {
+        m_localRotation = glm::normalize(q);
+        Moved();
+    }
     Vec3 LocalEulerAngles() const { return math::EulerAngles(m_localRotation); }
-    void SetLocalEulerAngles(const Vec3& e) { m_localRotation = math::Euler(e); }
+    void SetLocalEulerAngles(const Vec3& e) {
+        m_localRotation = math::Euler(e);
+        Moved();
+    }
     const Vec3& LocalScale() const { return m_localScale; }
-    void SetLocalScale(const Vec3& s) { m_localScale = s; }
+    void SetLocalScale(const Vec3& s) {
+        m_localScale = s;
+        Moved();
+    }
 
     // World placement.
     Vec3 Position() const;
@@ -55,7 +67,10 @@ public:
     Vec3 Right() const { return Rotation() * math::Right; }
     Vec3 Up() const { return Rotation() * math::Up; }
 
-    void Translate(const Vec3& delta) { m_localPosition += delta; }
+    void Translate(const Vec3& delta) {
+        m_localPosition += delta;
+        Moved();
+    }
     // Turns the object so its forward axis points at `target` (world position).
     void LookAt(const Vec3& target, const Vec3& up = math::Up);
     void Rotate(const Vec3& eulerDegrees) { SetLocalRotation(m_localRotation * math::Euler(eulerDegrees)); }
@@ -76,7 +91,14 @@ public:
     Transform& Root() const;
     bool IsChildOf(const Transform& other) const;
 
+    // Grows whenever any placement or parent changes anywhere, so caches of world placements
+    // (the physics world's colliders) can tell cheaply that nothing has moved.
+    static uint64_t PlacementEpoch() { return s_placementEpoch; }
+
 private:
+    static void Moved() { ++s_placementEpoch; }
+    static inline uint64_t s_placementEpoch = 0;
+
     SceneObject* m_owner;
     Vec3 m_localPosition{0, 0, 0};
     Quat m_localRotation{1, 0, 0, 0};

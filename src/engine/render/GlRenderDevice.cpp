@@ -397,7 +397,7 @@ private:
     GlMesh& MeshFor(const Mesh& mesh) {
         auto* g = dynamic_cast<GlMesh*>(mesh.gpu.get());
         auto& slot = const_cast<Mesh&>(mesh).gpu;
-        if (!g || g->device != this) {
+        if (!g || g->device != this || g->alive.expired()) {
             auto fresh = std::make_shared<GlMesh>();
             fresh->device = this;
             fresh->alive = m_alive;
@@ -437,7 +437,7 @@ private:
     GlTexture& TextureFor(const Texture& texture) {
         auto* g = dynamic_cast<GlTexture*>(texture.gpu.get());
         auto& slot = const_cast<Texture&>(texture).gpu;
-        if (!g || g->device != this) {
+        if (!g || g->device != this || g->alive.expired()) {
             auto fresh = std::make_shared<GlTexture>();
             fresh->device = this;
             fresh->alive = m_alive;

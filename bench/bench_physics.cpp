@@ -1,0 +1,102 @@
+// Physics costs: a full 360-ray culling sweep over a maze of rooms, and a frame of trigger events.
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+// A side × side maze of rooms 10 apart, each a floor and four walls with a doorway gap, on "Room".
+void BuildRooms(World& w, int side) {
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            SceneObject* room = w.CreateObject("Room");
+            room->SetTag("Room");
+            room->transform().SetPosition({x * 10.0f, 0, -y * 10.0f});
+            auto part = [&](Vec3 pos, Vec3 size) {
+                SceneObject* p = w.CreateObject("Wall", &room->transform());
+                p->SetLayer(Layers::Room);
+                p->transform().SetLocalPosition(pos);
+                p->AddComponent<BoxCollider>().size = size;
+            };
+            part({0, -0.1f, 0}, {10, 0.2f, 10});
+            part({-3, 2, 5}, {4, 4, 0.2f}); // each side: two wall pieces around a doorway
+            part({3, 2, 5}, {4, 4, 0.2f});
+            part({-3, 2, -5}, {4, 4, 0.2f});
+            part({3, 2, -5}, {4, 4, 0.2f});
+            part({5, 2, -3}, {0.2f, 4, 4});
+            part({5, 2, 3}, {0.2f, 4, 4});
+            part({-5, 2, -3}, {0.2f, 4, 4});
+            part({-5, 2, 3}, {0.2f, 4, 4});
+        }
+}
+
+// One viewpoint's sweep: 360 rays of 30 units against "Room" (goal: under 1 ms in total).
+void BM_RaySweep360(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World w;
+    auto& physics = w.AddModule<PhysicsWorld>();
+    const int side = static_cast<int>(state.range(0));
+    BuildRooms(w, side);
+    w.StepFixed();
+    const Vec3 eye{side / 2 * 10.0f, 1.5f, -side / 2 * 10.0f};
+    int hits = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 360; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 180.0f;
+            RaycastHit hit;
+            hits += physics.Raycast(eye, {std::cos(a), -0.05f, std::sin(a)}, hit, 30, Layers::Mask(Layers::Room));
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
+}
+BENCHMARK(BM_RaySweep360)->Arg(10)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+struct Counter : Component {
+    int events = 0;
+    void OnTriggerEnter(Collider&) override { ++events; }
+    void OnTriggerStay(Collider&) override { ++events; }
+    void OnTriggerExit(Collider&) override { ++events; }
+};
+
+// One frame with 200 colliders: 100 moving trigger cursors, each resting in a button (goal: under 0.2 ms).
+void BM_TriggerEvents200(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World w;
+    w.AddModule<PhysicsWorld>();
+    std::vector<SceneObject*> cursors;
+    for (int i = 0; i < 100; ++i) {
+        const Vec3 at{static_cast<float>(i % 10) * 3, 0, static_cast<float>(i / 10) * 3};
+        SceneObject* button = w.CreateObject("Button");
+        button->transform().SetPosition(at);
+        button->AddComponent<BoxCollider>();
+        button->AddComponent<Counter>();
+        SceneObject* cursor = w.CreateObject("Cursor");
+        cursor->transform().SetPosition(at);
+        auto& s = cursor->AddComponent<SphereCollider>();
+        s.isTrigger = true;
+        s.radius = 0.1f;
+        cursors.push_back(cursor);
+    }
+    w.StepFixed();
+    float t = 0;
+    for (auto _ : state) {
+        t += 0.01f;
+        for (size_t i = 0; i < cursors.size(); ++i) {
+            const Vec3 at{static_cast<float>(i % 10) * 3, 0, static_cast<float>(i / 10) * 3};
+            cursors[i]->transform().SetPosition(at + Vec3(0.3f * std::sin(t), 0, 0));
+        }
+        w.StepFixed();
+    }
+}
+BENCHMARK(BM_TriggerEvents200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
