@@ -112,6 +112,26 @@ TEST_F(AudioEngineTest, CaptureHearsASoundExactlyWhileItPlays) {
     EXPECT_EQ(Peak(*mix, off, mix->FrameCount()), 0.0f);
 }
 
+TEST_F(AudioEngineTest, AFadeInStartsSilentAndVolumeChangesAreRamped) {
+    testing_support::TempDir dir;
+    AudioSystem& audio = AudioSystem::Of(hw.world());
+    auto& p = NewPlayer(Tone(1.0, 440, 0.5f));
+    ASSERT_TRUE(audio.StartCapture(dir.path() / "mix.wav"));
+    p.Play();
+    p.SetVolume(0); // the start of a fade-in: not a blip at the old volume
+    hw.Step(1);
+    p.SetVolume(1);
+    hw.Step(2);
+    audio.StopCapture();
+    std::string error;
+    auto mix = AudioClip::Decode(dir.path() / "mix.wav", error);
+    ASSERT_TRUE(mix) << error;
+    EXPECT_EQ(Peak(*mix, 0, kFramesPerStep), 0.0f);
+    // The step up to full volume is spread over the next frame rather than a jump.
+    EXPECT_LT(Peak(*mix, kFramesPerStep, kFramesPerStep + 100), 0.1f);
+    EXPECT_NEAR(Peak(*mix, 2 * kFramesPerStep, 3 * kFramesPerStep), 0.5f, 0.01f);
+}
+
 TEST_F(AudioEngineTest, PlayersAreSummedAndLimited) {
     testing_support::TempDir dir;
     AudioSystem& audio = AudioSystem::Of(hw.world());
@@ -125,7 +145,9 @@ TEST_F(AudioEngineTest, PlayersAreSummedAndLimited) {
     std::string error;
     auto mix = AudioClip::Decode(dir.path() / "mix.wav", error);
     ASSERT_TRUE(mix) << error;
-    EXPECT_FLOAT_EQ(Peak(*mix, 0, mix->FrameCount()), 1.0f); // 4 × 0.4 in phase, held at full scale
+    // 4 × 0.4 in phase would be 1.6: held at the limit, not clipped.
+    EXPECT_LE(Peak(*mix, 0, mix->FrameCount()), Mixer::LIMIT + 1e-6f);
+    EXPECT_GT(Peak(*mix, 0, mix->FrameCount()), Mixer::LIMIT - 0.01f);
 }
 
 TEST_F(AudioEngineTest, DestroyingAPlayerSilencesItAndUnusedClipsCanBeReleased) {
