@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -236,7 +237,8 @@ void SetCeilingsVisible(engine::World& world, bool visible) {
     });
 }
 
-void ApplyTempleAtmosphere(engine::Renderer& renderer) {
+void ApplyTempleAtmosphere(engine::Renderer& renderer, engine::Camera* camera) {
+    if (camera) camera->background = palette::Fog;
     auto& s = renderer.Settings();
     s.ambient = palette::Ambient;
     s.fog = true;

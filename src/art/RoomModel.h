@@ -11,6 +11,7 @@ class SceneObject;
 class Transform;
 class World;
 class Renderer;
+class Camera;
 } // namespace engine
 
 namespace art {
@@ -54,7 +55,8 @@ engine::Prefab RoomModelPrefab(int code, RoomStyle style = {});
 // Shows or hides the ceilings of every room model (hidden for views from above).
 void SetCeilingsVisible(engine::World& world, bool visible);
 
-// The temple's light: low warm ambient and dark fog that swallows the far rooms.
-void ApplyTempleAtmosphere(engine::Renderer& renderer);
+// The temple's light: low warm ambient and dark fog that swallows the far rooms; a camera given
+// here gets the fog's colour as its background (so fully fogged rooms need not be drawn).
+void ApplyTempleAtmosphere(engine::Renderer& renderer, engine::Camera* camera = nullptr);
 
 } // namespace art

@@ -128,12 +128,16 @@ TEST(FixedMapGenerator, MapsWithoutRouteAreReportedNotCrashed) {
     }
 }
 
-TEST(FixedMapGenerator, MissingLevelTableIsReported) {
+TEST(FixedMapGenerator, MissingLevelTableIsReportedAndLeavesTheScene) {
     MazeWorld m;
+    m.hw.world().RegisterScene(2, "MainMenu", [](engine::Scene&) {});
     m.generator->m_fileName = "NoSuchTable";
+    m.generator->m_fallbackScene = 2;
     m.object->SetActive(true);
-    m.hw.Step(1);
+    m.hw.Step(2);
     EXPECT_NE(m.generator->LoadError().find("Tables/Map/NoSuchTable0"), std::string::npos) << m.generator->LoadError();
+    ASSERT_NE(m.hw.world().GetActiveScene(), nullptr);
+    EXPECT_EQ(m.hw.world().GetActiveScene()->BuildIndex(), 2);
 }
 
 TEST(RoomTemplates, ConnectorsSitOnTheCodesOpenSides) {
