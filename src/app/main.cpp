@@ -94,10 +94,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "waymark: %s\n", error.c_str());
         return 1;
     }
-    engine::World& world = game.GetWorld();
-    scenes::RegisterScenes(world, launch);
-    world.LoadSceneNow(static_cast<int>(SceneTypes::Boot));
-    const int code = game.Run();
+    int code = 0;
+    try {
+        engine::World& world = game.GetWorld();
+        scenes::RegisterScenes(world, launch);
+        world.LoadSceneNow(static_cast<int>(SceneTypes::Boot));
+        code = game.Run();
+    } catch (const std::exception& e) {
+        // A damaged or missing packaged resource stops the game with a clear message, not an abort.
+        std::fprintf(stderr, "waymark: error: %s\n", e.what());
+        return 1;
+    }
     if (benchmark) {
         const auto& s = game.Stats();
         std::printf("frames: %d\nframe time ms: median %.3f mean %.3f worst %.3f\n", s.frames, s.medianMs, s.meanMs,

@@ -5,6 +5,7 @@
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/SoundManager.h"
 #include "game/persistence/LevelData.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
@@ -37,6 +38,21 @@ private:
     Launch m_launch;
 };
 
+// The second surviving singleton: music, effects and voices, with the clips made at build time.
+void BuildSoundManager() {
+    engine::SceneObject* obj = engine::World::Current().CreateObject("SoundManager");
+    auto& sound = obj->AddComponent<game::SoundManager>();
+    sound.m_bgmVolume = config::kBgmVolume;
+    sound.m_isPlayBgmAtStart = config::kPlayBgmAtStart;
+    auto load = [](const char* path) {
+        auto clip = engine::AudioClip::Load(path);
+        if (!clip) engine::Log::Error("Missing audio clip \"{}\": that sound stays silent", path);
+        return clip;
+    };
+    for (const char* path : config::kBgmClips) sound.BgmClipList.push_back(load(path));
+    for (const char* path : config::kSEClips) sound.SEClipList.push_back(load(path));
+}
+
 } // namespace
 
 void BuildBootScene(engine::Scene&, const Launch& launch) {
@@ -56,6 +72,7 @@ void BuildBootScene(engine::Scene&, const Launch& launch) {
     local.IsDebugMode = config::kDebugMode;
     local.ObjectRecordMode = config::kObjectRecordMode;
     data->AddComponent<LaunchSetup>(launch);
+    BuildSoundManager();
 
     engine::SceneObject* boot = w.CreateObject("GameBoot");
     auto& gb = boot->AddComponent<game::GameBoot>();

@@ -7,6 +7,9 @@
 #include "game/gameflow/InGameUI.h"
 #include "game/gameflow/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
+#include "game/maze/FixedMapSettings.h"
+#include "game/maze/Grid.h"
+#include "scenes/maze/MazeTemplates.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
 
@@ -19,7 +22,20 @@ static void BuildPlayScene() {
 
     engine::SceneObject* mapGen = w.CreateObject("MapGenerator");
     mapGen->SetTag(TagDefine::MAP_GENERATOR);
-    mapGen->AddComponent<game::FixedMapGenerator>();
+    auto& grid = mapGen->AddComponent<game::Grid>();
+    grid.m_cellSpacing = engine::Vec2(config::kCellSpacing, config::kCellSpacing);
+    auto& settings = mapGen->AddComponent<game::FixedMapSettings>();
+    settings.Rooms = maze::RoomTemplates();
+    auto& generator = mapGen->AddComponent<game::FixedMapGenerator>();
+    generator.m_grid = &grid;
+    generator.m_settings = &settings;
+    generator.m_fileName = config::kMapFileName;
+    generator.m_cellSpacing = engine::Vec2(config::kCellSpacing, config::kCellSpacing);
+    generator.m_startObject = maze::MarkerTemplate(maze::MarkerKind::Start);
+    generator.m_goalObject = maze::MarkerTemplate(maze::MarkerKind::Goal);
+    generator.m_ghostLocatorTemplate = maze::MarkerTemplate(maze::MarkerKind::GhostLocator);
+    generator.m_uniqueObjects = maze::UniqueObjectTemplates(config::kUniqueObjectCount);
+    generator.m_fallbackScene = static_cast<int>(config::kMapFailureScene);
 
     engine::SceneObject* rig = w.CreateObject("VRCameraRig");
     rig->SetTag(TagDefine::VR_CAMERA_RIG);

@@ -34,3 +34,53 @@ inline const std::vector<int> kRoundItemSpawnRate = {10, 15, 20, 25, 30};
 inline const std::vector<int> kRoundLocatorRemoveRate = {0, 10, 20, 30, 40};
 
 } // namespace scenes::config
+
+// Game scene: the maze.
+namespace scenes::config {
+inline constexpr const char* kMapFileName = "Level";    // level n reads "Tables/Map/Level<n>"
+inline constexpr float kCellSpacing = 4.0f;             // distance between room centres, both axes
+inline constexpr int kUniqueObjectCount = 3;            // unique object templates of a level
+inline constexpr game::SceneTypes kMapFailureScene = game::SceneTypes::MainMenu; // a map that cannot be built
+} // namespace scenes::config
+
+// The sound manager (boot scene) and the voices the scenes load.
+#include "game/persistence/SoundManager.h"
+#include "game/persistence/VoiceLoader.h"
+
+namespace scenes::config {
+
+inline constexpr float kBgmVolume = 0.5f;
+// The calm menu theme starts with the game, so the title already has music.
+inline constexpr bool kPlayBgmAtStart = true;
+// Resource paths, in BGMType and SEType order.
+inline const std::vector<const char*> kBgmClips = {"Sound/BGM/Menu", "Sound/BGM/Play0", "Sound/BGM/Play1", "Sound/BGM/Play2"};
+inline const std::vector<const char*> kSEClips = {
+    "Sound/SE/SE_Start",  "Sound/SE/SE_End_View", "Sound/SE/SE_End_All_View", "Sound/SE/SE_Gameover",
+    "Sound/SE/SE_FILL",   "Sound/SE/SE_RECOVER",  "Sound/SE/SE_CLICK",        "Sound/SE/SE_SCROLL",
+    "Sound/SE/SE_CANCEL", "Sound/SE/SE_FOOT_STEP", "Sound/SE/SE_COMPLETE"};
+
+// Voice loaders. Every scene that loads voices removes them when it goes away (m_isRemoveVoiceOnDestroy):
+// the voice folder follows the language, which the menus can change, and loading a voice that is
+// still loaded is an error, so nothing may outlive the scene that loaded it.
+using VoiceType = game::SoundManager::VoiceType;
+using VoiceEntry = game::VoiceLoader::LoadData;
+// The walking character's route voices: file n + the level's character id (1010 or 2010, ...).
+inline const std::vector<VoiceEntry> kRouteVoices = {
+    {"10", VoiceType::Forward, {}},     {"11", VoiceType::TurnLeft, {}},    {"12", VoiceType::TurnRight, {}},
+    {"13", VoiceType::Goal, {}},        {"14", VoiceType::IsItCorrect, {}}, {"15", VoiceType::AnswerStart, {}},
+    {"16", VoiceType::Treasure, {}},    {"17", VoiceType::AnswerVoiceEnd, {}}};
+// The game scene's other voices, under their plain numbers (m_isSetCharaIDFromLevel false).
+inline const std::vector<VoiceEntry> kGameVoices = {
+    {"100", VoiceType::Count_1, {}},   {"101", VoiceType::Count_2, {}},  {"102", VoiceType::Count_3, {}},
+    {"103", VoiceType::Count_4, {}},   {"104", VoiceType::Count_5, {}},  {"105", VoiceType::Count_10, {}},
+    {"106", VoiceType::Count_30, {}},  {"200", VoiceType::EndAll, {}},   {"201", VoiceType::Gameover, {}},
+    {"2000", VoiceType::TutorialLookAround, {}}, {"2001", VoiceType::TutorialWhatsAround, {}},
+    {"2002", VoiceType::TutorialLookDown, {}},   {"2003", VoiceType::TutorialPassIt, {}},
+    {"2004", VoiceType::TutorialEnd, {}}};
+// The loading countdown's voices.
+inline const std::vector<VoiceEntry> kLoadingVoices = {
+    {"1000", VoiceType::Prepare0, {}},     {"1100", VoiceType::StartGame0_0, {}}, {"1101", VoiceType::StartGame0_1, {}},
+    {"1102", VoiceType::StartGame0_2, {}}, {"1200", VoiceType::StartGame1_0, {}}, {"1201", VoiceType::StartGame1_1, {}},
+    {"1202", VoiceType::StartGame1_2, {}}};
+
+} // namespace scenes::config

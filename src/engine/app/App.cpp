@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/Device.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -46,6 +47,7 @@ bool App::Init(std::string& error) {
     if (m_options.headless) {
         m_world->SetRealClock(false);
         m_world->AddModule<Renderer>(CreateNullRenderDevice()).SetStereo(m_options.viewer);
+        m_world->AddModule<AudioSystem>(); // no device: the mixer follows the virtual clock
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
             error = std::string("No display is available (") + SDL_GetError() +
@@ -86,6 +88,7 @@ bool App::Init(std::string& error) {
         renderer.SetStereo(m_options.viewer);
         Device::SetBackend({[](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
                             [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+        m_world->AddModule<AudioSystem>(CreateSdlAudioDevice());
     }
     if (m_options.script) {
         try {

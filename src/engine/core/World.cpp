@@ -39,8 +39,8 @@ void World::Step(float deltaTime) {
     m_time.frameCount += 1;
     const int frame = m_time.frameCount;
 
-    for (auto& m : m_modules) m->OnInput(*this);
-    for (auto& m : m_modules) m->OnPhysics(*this);
+    ForEachModule([this](EngineModule& m) { m.OnInput(*this); });
+    ForEachModule([this](EngineModule& m) { m.OnPhysics(*this); });
 
     MergeAdded();
     const size_t count = m_updateList.size();
@@ -60,13 +60,13 @@ void World::Step(float deltaTime) {
         Component* c = m_updateList[i];
         if (c && c->m_started && !c->m_destroyed && c->IsActiveAndEnabled()) c->LateUpdate();
     }
-    for (auto& m : m_modules) m->OnTweens(*this);
-    for (auto& m : m_modules) m->OnRender(*this);
+    ForEachModule([this](EngineModule& m) { m.OnTweens(*this); });
+    ForEachModule([this](EngineModule& m) { m.OnRender(*this); });
     m_tasks.Resume(TaskWait::EndOfFrame, frame);
     ProcessDestroys();
     m_tasks.StopOrphans();
     ProcessSceneRequests();
-    for (auto& m : m_modules) m->OnFrameEnd(*this);
+    ForEachModule([this](EngineModule& m) { m.OnFrameEnd(*this); });
 }
 
 void World::MergeAdded() {
@@ -239,7 +239,7 @@ void World::RunDestroyHooks(SceneObject& o) {
 
 void World::DestroyComponentNow(Component& c) {
     m_tasks.StopOwnedBy(&c);
-    for (auto& m : m_modules) m->OnComponentDestroyed(c);
+    ForEachModule([&c](EngineModule& m) { m.OnComponentDestroyed(c); });
     if (c.m_updateIndex < m_updateList.size() && m_updateList[c.m_updateIndex] == &c) {
         m_updateList[c.m_updateIndex] = nullptr;
         m_updateListHasHoles = true;

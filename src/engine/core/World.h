@@ -162,6 +162,10 @@ private:
         int framesLeft = 0;
     };
 
+    // By index: a hook may add a module (the UI and tween modules join on first use).
+    template <class F> void ForEachModule(F&& f) {
+        for (size_t i = 0; i < m_modules.size(); ++i) f(*m_modules[i]);
+    }
     void RegisterComponent(Component* c);
     void RunActivation(Component& c);
     void RunDeactivation(Component& c);

@@ -74,8 +74,7 @@ void main() {
             vec3 l = u_pointPos[i] - v_world;
             float d = length(l);
             float r = clamp(1.0 - (d * d) / (u_pointRange[i] * u_pointRange[i]), 0.0, 1.0);
-            // Half-wrapped diffuse: torchlight reaches round corners a little, as real flames do.
-            float diffuse = clamp(dot(n, l / max(d, 1e-4)) * 0.75 + 0.25, 0.0, 1.0);
+            float diffuse = max(dot(n, l / max(d, 1e-4)), 0.0);
             light += u_pointColor[i] * (r * r) * diffuse;
         }
         rgb = rgb * light + u_emission;
@@ -374,6 +373,8 @@ public:
         glBindVertexArray(0);
     }
 
+    void Finish() override { glFinish(); }
+
     bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) override {
         if (width <= 0 || height <= 0) return false;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -397,7 +398,7 @@ private:
     GlMesh& MeshFor(const Mesh& mesh) {
         auto* g = dynamic_cast<GlMesh*>(mesh.gpu.get());
         auto& slot = const_cast<Mesh&>(mesh).gpu;
-        if (!g || g->device != this) {
+        if (!g || g->device != this || g->alive.expired()) {
             auto fresh = std::make_shared<GlMesh>();
             fresh->device = this;
             fresh->alive = m_alive;
@@ -437,7 +438,7 @@ private:
     GlTexture& TextureFor(const Texture& texture) {
         auto* g = dynamic_cast<GlTexture*>(texture.gpu.get());
         auto& slot = const_cast<Texture&>(texture).gpu;
-        if (!g || g->device != this) {
+        if (!g || g->device != this || g->alive.expired()) {
             auto fresh = std::make_shared<GlTexture>();
             fresh->device = this;
             fresh->alive = m_alive;

@@ -97,16 +97,20 @@ static std::string_view TrimSpace(std::string_view s) {
 
 bool CSVReader::TryParseInt(std::string_view text, int& out) {
     std::string_view s = TrimSpace(text);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
+    const bool plus = !s.empty() && s.front() == '+';
+    if (plus) s.remove_prefix(1);
+    if (s.empty() || (plus && s.front() == '-')) return false; // one sign only
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size();
 }
 
 bool CSVReader::TryParseFloat(std::string_view text, float& out) {
     std::string_view s = TrimSpace(text);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
+    const bool plus = !s.empty() && s.front() == '+';
+    if (plus) s.remove_prefix(1);
+    if (s.empty() || (plus && s.front() == '-')) return false; // one sign only
+    // Decimal notation only: from_chars would also take "inf" and "nan".
+    if (s.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return false;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
     return ec == std::errc() && ptr == s.data() + s.size();
 }

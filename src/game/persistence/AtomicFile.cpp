@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
 #include <stdexcept>
 #include <unistd.h>
-#include <vector>
 
 namespace game {
 
@@ -16,12 +17,20 @@ static std::string FolderOf(const std::string& path) {
 }
 
 AtomicFile::AtomicFile(std::string path) : m_path(std::move(path)) {
-    std::vector<char> name(m_path.begin(), m_path.end());
-    static constexpr char kSuffix[] = ".tmp-XXXXXX";
-    name.insert(name.end(), kSuffix, kSuffix + sizeof kSuffix); // includes the terminator
-    m_fd = ::mkstemp(name.data());
-    if (m_fd < 0) Fail("cannot create a temporary file for");
-    m_tempPath = name.data();
+    // Created like a plain new file (the umask applies), under a name no one else uses.
+    static std::mt19937 rng(std::random_device{}());
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        m_tempPath = m_path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rng());
+        m_fd = ::open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST) break;
+    }
+    if (m_fd < 0) {
+        m_tempPath.clear();
+        Fail("cannot create a temporary file for");
+    }
+    // A replaced file keeps its permissions.
+    struct stat old {};
+    if (::stat(m_path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(m_fd, old.st_mode & 07777);
 }
 
 AtomicFile::~AtomicFile() {

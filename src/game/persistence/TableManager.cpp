@@ -1,12 +1,17 @@
 #include "game/persistence/TableManager.h"
 
+#include "engine/core/Log.h"
 #include "game/foundation/Utility.h"
 
 namespace game {
 
 TableManager::TableManager() : m_messageTable(std::make_shared<game::MessageDataTable>()) {}
 
-void TableManager::Load() { m_messageTable->Load(Utility::GetMessageTablePath()); }
+void TableManager::Load() {
+    const std::string folder = Utility::GetMessageTablePath();
+    m_messageTable->Load(folder);
+    engine::Log::Info("Text tables of {}", folder);
+}
 
 void TableManager::LoadTutorial() {
     auto table = std::make_shared<game::TutorialTable>();

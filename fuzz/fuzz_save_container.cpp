@@ -1,0 +1,51 @@
+// Fuzz target: the save-file container decoder and the record readers behind it. Any input must
+// either decode or raise FormatError, never touch memory outside the buffers, and whatever decodes
+// must round-trip through the encoder.
+#include "game/foundation/Errors.h"
+#include "game/persistence/Compression.h"
+#include "game/persistence/FileIOManagerBase.h"
+#include "game/persistence/ScoreData.h"
+#include "game/persistence/SystemData.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+static void ReadRecords(const Bytes& record) {
+    try {
+        game::BinaryReader r(record);
+        game::SystemData("fuzz").Load(r);
+    } catch (const game::FormatError&) {
+    }
+    try {
+        game::BinaryReader r(record);
+        game::ScoreData(game::ScoreData::Types::Normal, "fuzz").Load(r);
+    } catch (const game::FormatError&) {
+    }
+}
+
+static void DecodeWith(const Bytes& key, const uint8_t* data, size_t size) {
+    Bytes input(data, data + size);
+    Bytes record;
+    try {
+        record = game::FileIOManagerBase::DefaultDecode(key, input);
+    } catch (const game::FormatError&) {
+        return;
+    }
+    ReadRecords(record);
+    Bytes copy = record;
+    Bytes encoded = game::FileIOManagerBase::DefaultEncode(key, copy);
+    if (game::FileIOManagerBase::DefaultDecode(key, encoded) != record) std::abort();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const Bytes kKey = {'W', 'a', 'y', 'm', 'a', 'r', 'k', 'S', 'a', 'v', 'e', 'K', 'e', 'y', '1', '6'};
+    DecodeWith({}, data, size);
+    DecodeWith(kKey, data, size);
+    // The input as a record: compress and expand it.
+    Bytes raw(data, data + size);
+    if (game::Compression::Decompress(game::Compression::Compress(raw)) != raw) std::abort();
+    return 0;
+}

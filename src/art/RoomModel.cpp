@@ -1,0 +1,251 @@
+#include "art/RoomModel.h"
+
+#include "art/Palette.h"
+#include "art/Textures.h"
+#include "art/Torch.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace art {
+namespace {
+
+using engine::Color;
+using engine::Material;
+using engine::Mat4;
+using engine::Mesh;
+using engine::MeshRenderer;
+using engine::SceneObject;
+using engine::Vec3;
+
+constexpr std::array<Openings, 16> kCodeOpenings{{
+    {true, true, true, true},    // 0 cross
+    {false, true, false, false}, // 1 end: Down
+    {false, false, true, false}, // 2 end: Left
+    {true, false, false, false}, // 3 end: Up
+    {false, false, false, true}, // 4 end: Right
+    {false, false, true, true},  // 5 straight: Left, Right
+    {true, true, false, false},  // 6 straight: Up, Down
+    {false, true, false, true},  // 7 L: Right, Down
+    {false, true, true, false},  // 8 L: Down, Left
+    {true, false, false, true},  // 9 L: Up, Right
+    {true, false, true, false},  // 10 L: Up, Left
+    {false, true, true, true},   // 11 T: closed Up
+    {true, true, true, false},   // 12 T: closed Right
+    {true, false, true, true},   // 13 T: closed Down
+    {true, true, false, true},   // 14 T: closed Left
+    {false, false, false, false} // 15 empty
+}};
+
+Openings Canonical(RoomShape s) {
+    switch (s) {
+    case RoomShape::End: return {true, false, false, false};
+    case RoomShape::Straight: return {true, true, false, false};
+    case RoomShape::L: return {true, false, false, true};
+    case RoomShape::T: return {true, false, true, true};
+    case RoomShape::Cross: return {true, true, true, true};
+    default: return {};
+    }
+}
+
+// The four sides in the order a clockwise quarter turn walks them, with the yaw that carries the
+// Up side onto each.
+enum Side { SideUp, SideRight, SideDown, SideLeft };
+bool IsOpen(const Openings& o, int side) {
+    switch (side) {
+    case SideUp: return o.up;
+    case SideRight: return o.right;
+    case SideDown: return o.down;
+    default: return o.left;
+    }
+}
+
+struct RoomMeshes {
+    std::shared_ptr<Mesh> walls, band, floor, ceiling;
+    std::vector<std::pair<Vec3, float>> torches; // position, yaw (facing into the room)
+    std::vector<std::pair<Vec3, Vec3>> wallBoxes; // centre, size (for colliders)
+};
+
+RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
+    RoomMeshes r;
+    r.walls = std::make_shared<Mesh>("RoomWalls");
+    r.band = std::make_shared<Mesh>("RoomGlyphBand");
+    r.floor = std::make_shared<Mesh>("RoomFloor");
+    r.ceiling = std::make_shared<Mesh>("RoomCeiling");
+    const Openings o = Canonical(shape);
+    const float h = st.size * 0.5f, t = st.wallThickness, inner = h - t, door = st.doorWidth * 0.5f;
+    const float bandLo = st.doorHeight + 0.25f, bandHi = std::min(st.height - 0.15f, bandLo + 0.5f);
+
+    // Floor and ceiling cover the whole cell (under the walls too, so doorway floors meet).
+    const Color white(1, 1, 1, 1);
+    r.floor->AddQuad({-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}, {0, 1, 0}, white, {0, 0}, {st.size / 2.5f, st.size / 2.5f});
+    r.ceiling->AddQuad({-h, st.height, -h}, {h, st.height, -h}, {h, st.height, h}, {-h, st.height, h}, {0, -1, 0}, white,
+                       {0, 0}, {st.size / 4, st.size / 4});
+
+    for (int side = 0; side < 4; ++side) {
+        const float yaw = 90.0f * static_cast<float>(side);
+        const Mat4 turn = glm::mat4_cast(engine::math::AngleAxis(yaw, engine::math::Up));
+        Mesh wall, band;
+        std::vector<std::pair<Vec3, Vec3>> boxes;
+        // Built for the Up side (z = +h), then turned into place.
+        const float zc = h - t * 0.5f;
+        if (!IsOpen(o, side)) {
+            boxes.push_back({{0, st.height * 0.5f, zc}, {st.size, st.height, t}});
+        } else {
+            const float pieceLen = h - door;
+            boxes.push_back({{-(door + pieceLen * 0.5f), st.height * 0.5f, zc}, {pieceLen, st.height, t}});
+            boxes.push_back({{door + pieceLen * 0.5f, st.height * 0.5f, zc}, {pieceLen, st.height, t}});
+            const float lintel = st.height - st.doorHeight;
+            boxes.push_back({{0, st.doorHeight + lintel * 0.5f, zc}, {st.doorWidth, lintel, t}});
+        }
+        for (const auto& [c, s] : boxes) {
+            wall.AddBox(c, s, white, 0.5f);
+            r.wallBoxes.push_back({Vec3(turn * engine::Vec4(c, 1)), side % 2 ? Vec3(s.z, s.y, s.x) : s});
+        }
+        // The band on the inner face, corner to corner, just in front of the stone.
+        const float zf = inner - 0.01f;
+        band.AddQuad({inner, bandLo, zf}, {-inner, bandLo, zf}, {-inner, bandHi, zf}, {inner, bandHi, zf}, {0, 0, -1}, white,
+                     {0, 0}, {inner * 2 / 4.0f, 1});
+        r.walls->Append(wall, turn);
+        r.band->Append(band, turn);
+    }
+
+    // Two torches: on closed walls where there are any, else beside the doorways.
+    std::vector<std::pair<Vec3, float>> spots;
+    for (int side : {SideLeft, SideRight, SideDown, SideUp})
+        if (!IsOpen(o, side)) spots.push_back({{0, 0, 0}, 90.0f * static_cast<float>(side)});
+    const float beside = door + (h - door) * 0.5f;
+    if (spots.size() < 2) {
+        if (spots.empty()) spots.push_back({{-beside, 0, 0}, 0.0f});
+        spots.push_back({{beside, 0, 0}, 180.0f});
+    }
+    spots.resize(2);
+    for (auto& [offset, yaw] : spots) {
+        const auto q = engine::math::AngleAxis(yaw, engine::math::Up);
+        // At the wall's inner face, turned to look into the room (the torch faces its +z).
+        const Vec3 local = Vec3(offset.x, 2.1f, inner);
+        r.torches.push_back({q * local, yaw + 180.0f});
+    }
+    return r;
+}
+
+const RoomMeshes& ShapeMeshes(RoomShape shape, const RoomStyle& st) {
+    static std::map<std::tuple<int, float, float, float, float, float>, RoomMeshes> cache;
+    const auto key = std::make_tuple(static_cast<int>(shape), st.size, st.height, st.wallThickness, st.doorWidth, st.doorHeight);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, BuildShape(shape, st)).first;
+    return it->second;
+}
+
+std::shared_ptr<Material> MakeMaterial(const char* name, std::shared_ptr<engine::Texture> tex, Color tint) {
+    auto m = std::make_shared<Material>(name, engine::ShaderKind::Lit);
+    m->texture = std::move(tex);
+    m->SetColor(tint);
+    return m;
+}
+
+struct RoomMaterials {
+    std::shared_ptr<Material> walls, band, floor, ceiling;
+};
+
+const RoomMaterials& Materials() {
+    static const RoomMaterials m{MakeMaterial("Sandstone", BrickTexture(), Color(1, 1, 1, 1)),
+                                 MakeMaterial("GlyphBand", GlyphBandTexture(), Color(1, 1, 1, 1)),
+                                 MakeMaterial("FloorTiles", FloorTexture(), Color(1, 1, 1, 1)),
+                                 MakeMaterial("Ceiling", CeilingTexture(), Color(1, 1, 1, 1))};
+    return m;
+}
+
+} // namespace
+
+Openings OpeningsOfCode(int code) { return code >= 0 && code < 16 ? kCodeOpenings[static_cast<size_t>(code)] : Openings{}; }
+
+Openings Turn(const Openings& o, float yaw) {
+    const int steps = ((static_cast<int>(std::lround(yaw / 90.0f)) % 4) + 4) % 4;
+    Openings r = o;
+    for (int i = 0; i < steps; ++i) r = {r.left, r.right, r.down, r.up}; // clockwise: Up→Right→Down→Left→Up
+    return r;
+}
+
+RoomTurn TurnOfCode(int code) {
+    const Openings want = OpeningsOfCode(code);
+    RoomShape shape = RoomShape::Empty;
+    switch (want.Count()) {
+    case 1: shape = RoomShape::End; break;
+    case 2: shape = (want.up == want.down) ? RoomShape::Straight : RoomShape::L; break;
+    case 3: shape = RoomShape::T; break;
+    case 4: shape = RoomShape::Cross; break;
+    default: return {};
+    }
+    for (int k = 0; k < 4; ++k)
+        if (Turn(Canonical(shape), 90.0f * static_cast<float>(k)) == want) return {shape, 90.0f * static_cast<float>(k)};
+    return {shape, 0};
+}
+
+SceneObject* BuildRoomModel(engine::World& world, engine::Transform* parent, int code, const RoomStyle& style) {
+    SceneObject* root = world.CreateObject("RoomModel", parent);
+    const RoomTurn turn = TurnOfCode(code);
+    if (turn.shape == RoomShape::Empty) return root;
+    root->transform().SetLocalRotation(engine::math::AngleAxis(turn.yaw, engine::math::Up));
+    const RoomMeshes& meshes = ShapeMeshes(turn.shape, style);
+    const RoomMaterials& mats = Materials();
+    auto part = [&](const char* name, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& mat) {
+        SceneObject* o = world.CreateObject(name, &root->transform());
+        o->AddComponent<MeshRenderer>(mesh, mat);
+        return o;
+    };
+    SceneObject* walls = part("Walls", meshes.walls, mats.walls);
+    part("GlyphBand", meshes.band, mats.band);
+    part("Floor", meshes.floor, mats.floor);
+    part("Ceiling", meshes.ceiling, mats.ceiling);
+    if (style.colliders) {
+        for (const auto& [c, s] : meshes.wallBoxes) {
+            auto& box = walls->AddComponent<engine::BoxCollider>();
+            box.center = c;
+            box.size = s;
+        }
+    }
+    for (const auto& [pos, yaw] : meshes.torches) {
+        SceneObject* torch = BuildWallTorch(world, &root->transform());
+        torch->transform().SetLocalPosition(pos);
+        torch->transform().SetLocalRotation(engine::math::AngleAxis(yaw, engine::math::Up));
+    }
+    return root;
+}
+
+engine::Prefab RoomModelPrefab(int code, RoomStyle style) {
+    return engine::Prefab("RoomModel" + std::to_string(code), [code, style](engine::Transform* parent) {
+        return BuildRoomModel(engine::World::Current(), parent, code, style);
+    });
+}
+
+void SetCeilingsVisible(engine::World& world, bool visible) {
+    world.ForEachObject([&](SceneObject& o) {
+        if (o.Name() == "Ceiling" && o.Parent() && o.Parent()->Name() == "RoomModel") o.SetActive(visible);
+    });
+}
+
+void ApplyTempleAtmosphere(engine::Renderer& renderer, engine::Camera* camera) {
+    if (camera) camera->background = palette::Fog;
+    auto& s = renderer.Settings();
+    s.ambient = palette::Ambient;
+    s.fog = true;
+    s.fogColor = palette::Fog;
+    s.fogStart = 6.0f;
+    s.fogEnd = 34.0f;
+    renderer.SetClearColor(palette::Fog);
+}
+
+} // namespace art

@@ -1,0 +1,72 @@
+#pragma once
+// The UI module: keeps the root canvases, turns the pointer (first touch, else the mouse) into UI
+// events at the input step, and builds the draw lists the renderer's overlay pass draws.
+//
+// Draw order is sibling order, depth-first; screen canvases by sortingOrder. Hit tests go in
+// reverse draw order and stop at the first graphic with raycastTarget under the pointer.
+#include "engine/core/EngineModule.h"
+#include "engine/core/Object.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UiDrawList.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class World;
+
+class UISystem : public EngineModule {
+public:
+    // The module of a world, added on first use.
+    static UISystem& Get(World& world);
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+
+    // The window size in pixels; the input's screen size unless set.
+    Vec2 ScreenSize() const;
+    void SetScreenSize(const Vec2& size) { m_screenOverride = size; }
+
+    // Every enabled root canvas's list, screen canvases first in sorting order, then world ones.
+    const std::vector<UiDrawList>& BuildDrawLists();
+    // The topmost raycast target under a screen point (origin bottom-left).
+    Graphic* Raycast(const Vec2& screen);
+
+    // Movement (screen pixels) before a press becomes a drag.
+    float dragThreshold = 10;
+    // Seconds between two clicks that count as a double click.
+    float multiClickTime = 0.3f;
+    // Turn pointer input into events at the input step (tests may feed Pointer* by hand instead).
+    bool processInput = true;
+
+    // The pointer's state for one frame: pressed or not, at a screen point.
+    void ProcessPointer(bool pressed, const Vec2& screen, const Vec2& scroll, float now);
+    const PointerEventData& Pointer() const { return m_pointer; }
+    SceneObject* Selected() const { return m_selected.Get(); }
+    void SetSelected(SceneObject* o);
+
+    void OnInput(World& world) override;
+    void OnComponentDestroyed(Component& c) override;
+
+private:
+    struct Entry {
+        Graphic* graphic;
+        UiClip clip; // screen pixels (top-left origin)
+    };
+    void Collect(Canvas& canvas, std::vector<Entry>* hits, UiDrawList* list);
+    void UpdateHover(SceneObject* hovered);
+
+    World* m_world = nullptr;
+    std::vector<Ref<Canvas>> m_canvases;
+    std::vector<UiDrawList> m_lists;
+    std::optional<Vec2> m_screenOverride;
+    PointerEventData m_pointer;
+    bool m_pressed = false;
+    std::vector<Ref<SceneObject>> m_hovered; // the hovered object and its parents that handle enter/exit
+    Ref<SceneObject> m_selected;
+};
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// The component on the root of every room: its shape group, its doorways (the children of the
+// connector root), its camera viewpoint and the items placed in it. Rooms are shown and hidden by the
+// grid, never destroyed during play.
+#include "game/foundation/Engine.h"
+#include "game/foundation/Point.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+class CameraLocator;
+class RoomConnector;
+
+class Room : public Component {
+public:
+    enum class RoomType : int32_t { Cross = 0, T = 1, L = 2, ReverseL = 3, Straight = 4, End = 5, Empty = 6, Max = 7 };
+    // The kinds of item placed in a room (the item system's enumeration values).
+    using ItemType = int32_t;
+
+    static constexpr int _ROTATE_COUNT = 4;
+    static constexpr float _ROTATE_AMOUNT = 90.0f;
+    static constexpr float _CONNECTOR_RADIUS = 0.75f;
+
+    // Scene-configured.
+    RoomType Type = RoomType::Empty;
+    Ref<SceneObject> m_connectorRoot;
+    Prefab m_roomModelTemplate;
+
+    // Set by the map generator when it builds the room.
+    bool IsTarget = false;
+    bool IsDisabled = false;
+    bool IsCreateRoom = false;
+    int32_t CameraLocatorID = -1;
+    int32_t UniqueType = -1;
+    bool HasGhost = false;
+
+    bool HasLocator() const { return CameraLocatorID >= 0; }
+    bool HasUnique() const { return UniqueType >= 0; }
+    int ItemListCount() const { return static_cast<int>(m_itemList.size()); }
+    CameraLocator* GetCameraLocator() const { return m_cameraLocator.Get(); }
+    Point Index() const { return m_index; }
+    SceneObject* ConnectorRoot() const { return m_connectorRoot.Get(); }
+    SceneObject* RoomData() const { return m_roomData.Get(); }
+    bool IsDeadEnd() const;
+
+    void SetIndex(int x, int y) { m_index = Point(x, y); }
+    // The first connector (in child order) whose direction equals `direction`; nullptr when none.
+    RoomConnector* GetConnectorInDirection(const Vec3& direction) const;
+    std::vector<Point> GetDirectionsToConnectedRooms() const;
+    // Yaw in degrees that turns a marker facing +x towards the first doorway.
+    float GetStartRotation() const;
+    void Rotate(bool isReverse);
+    static bool IsDeadend(const Room& room) { return room.Type == RoomType::End; }
+    void SetColliderEnable(bool isEnabled);
+    Vec3 GetAdventurerPosition() const { return transform().Position(); }
+    void AddItemTypeToList(ItemType type) { m_itemList.push_back(type); }
+    bool IsItemInList(ItemType type) const;
+    void DestroyCameraLocator();
+
+    // The connector components in child order of the connector root.
+    std::vector<RoomConnector*> Connectors() const;
+
+protected:
+    void Start() override;
+
+private:
+    void SetupRoomModel();
+
+    Transform* m_transform = nullptr;
+    Ref<SceneObject> m_roomData;
+    Ref<CameraLocator> m_cameraLocator;
+    std::vector<ItemType> m_itemList;
+    Point m_index{-1, -1};
+};
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// A real window with the GL backend (under the virtual display the test runs in), a scene built
+// by the test, a few frames, and the last frame's pixels.
+#include "engine/app/App.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace visual {
+
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba; // top row first
+    engine::Color At(int x, int y) const; // (0, 0) = top left
+    // Mean colour of a box around (x, y), top-left origin.
+    engine::Color Mean(int x0, int y0, int x1, int y1) const;
+    // Share of pixels whose brightness is below `level` (0..1).
+    float DarkShare(float level) const;
+    // Number of distinct colours after quantising to 4 bits a channel.
+    int DistinctColours() const;
+};
+
+// Builds the scene with `build`, runs `frames` frames at 60 Hz and returns the last one; writes it
+// to artifacts/<name>.png. Fails the test (with the reason) when no GL window can be made.
+Frame Render(const std::string& name, const std::function<void(engine::World&)>& build, int frames = 10,
+             int width = 1280, int height = 720, bool stereo = false);
+
+std::string ArtifactPath(const std::string& name);
+
+} // namespace visual
