@@ -129,8 +129,9 @@ void ScrollRect::SetNormalized(int axis, float value) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* v = View();
     if (!content || !v || !IsActiveAndEnabled()) return;
-    // From the press, so the content follows the finger from where it landed.
-    if (!v->ScreenToLocal(e.pressPosition, m_pointerStart)) return;
+    // From where the drag began (past the drag threshold): the first drag event moves nothing,
+    // so a page control on the same object sees the content where the drag started.
+    if (!v->ScreenToLocal(e.position, m_pointerStart)) return;
     m_contentStart = content->AnchoredPosition();
     m_dragging = true;
 }

@@ -3,6 +3,7 @@
 // closing and after opening punctuation), alignment, letter spacing. Used by the UI text and by
 // 3D text meshes; both read the same glyphs from the shared atlas.
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <string>
 #include <string_view>
@@ -10,11 +11,6 @@
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 struct TextSettings {
     int pixelSize = 24;

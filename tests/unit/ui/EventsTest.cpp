@@ -249,7 +249,8 @@ TEST_F(UiTest, AnOverdraggedScrollViewSpringsBack) {
     scroll.content = &RectOf(*content);
     ui().processInput = false;
     ui().ProcessPointer(true, Screen({0, 0}), {}, 0);
-    ui().ProcessPointer(true, Screen({150, 0}), {}, 0);
+    ui().ProcessPointer(true, Screen({10, 0}), {}, 0); // the drag begins
+    ui().ProcessPointer(true, Screen({160, 0}), {}, 0);
     float pulled = RectOf(*content).AnchoredPosition().x;
     EXPECT_GT(pulled, 0);
     EXPECT_LT(pulled, 150); // the rubber band gives less than the finger moved

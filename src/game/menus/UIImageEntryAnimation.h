@@ -1,0 +1,17 @@
+#pragma once
+// The entry animation of a UI image: the image and every graphic below it take the fade's colour.
+#include "engine/ui/Image.h"
+#include "game/menus/UIEntryAnimation.h"
+
+namespace game {
+
+class UIImageEntryAnimation : public UIEntryAnimation<engine::Image> {
+public:
+    void UpdateColour() override {
+        const Color c = m_colourTweener->CurrentValue;
+        if (m_target) m_target->color = c;
+        ColourChildren(c);
+    }
+};
+
+} // namespace game
