@@ -32,7 +32,6 @@ inline constexpr float kDoorWidth = 1.6f;
 inline constexpr float kDoorHeight = 2.5f;
 inline constexpr float kWallThickness = 0.2f;
 inline constexpr float kConnectorHeight = 1.0f; // connector root above the floor
-inline constexpr float kEyeHeight = 1.6f;       // camera viewpoint above the floor
 
 enum class MarkerKind { Start, Goal, GhostLocator, Unique };
 
