@@ -8,6 +8,7 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiOverlayPass.h"
 
 #include <SDL.h>
 
@@ -47,6 +48,7 @@ bool App::Init(std::string& error) {
     if (m_options.headless) {
         m_world->SetRealClock(false);
         m_world->AddModule<Renderer>(CreateNullRenderDevice()).SetStereo(m_options.viewer);
+        AttachUiRendering(*m_world);
         m_world->AddModule<AudioSystem>(); // no device: the mixer follows the virtual clock
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -86,6 +88,7 @@ bool App::Init(std::string& error) {
         auto& renderer = m_world->AddModule<Renderer>(CreateGlRenderDevice());
         renderer.SetFrameSize(m_options.width, m_options.height);
         renderer.SetStereo(m_options.viewer);
+        AttachUiRendering(*m_world);
         Device::SetBackend({[](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
                             [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
         m_world->AddModule<AudioSystem>(CreateSdlAudioDevice());

@@ -18,7 +18,7 @@ UiRect LerpUv(const UiRect& uv, float x0, float y0, float x1, float y1) {
 
 void Image::Populate(UiMeshContext& ctx) {
     UiRect r = rectTransform().Rect();
-    UiTexture tex{sprite && sprite->image ? sprite->image.get() : nullptr, 0};
+    UiTexture tex{sprite && sprite->image ? sprite->image.get() : nullptr, nullptr};
     UiRect uv = sprite ? sprite->uv : UiRect{0, 0, 1, 1};
     if (type == Type::Sliced && sprite && sprite->image) {
         Sliced(ctx, r, tex);

@@ -42,16 +42,17 @@ private:
 class RawImage : public Graphic {
 public:
     UiTexture texture;                   // nothing: white
-    std::shared_ptr<CpuImage> keepAlive; // the image the texture points at, when it is a CPU image
+    std::shared_ptr<const void> keepAlive; // what the texture points at
     UiRect uvRect{0, 0, 1, 1};
 
     void SetImage(std::shared_ptr<CpuImage> image) {
+        texture = {image.get(), nullptr};
         keepAlive = std::move(image);
-        texture = {keepAlive.get(), 0};
     }
-    void SetRenderTexture(uint32_t handle) {
-        keepAlive.reset();
-        texture = {nullptr, handle};
+    // A texture of the renderer (an engine::Texture, e.g. a camera's RenderTexture).
+    void SetNativeTexture(std::shared_ptr<const void> tex) {
+        texture = {nullptr, tex.get()};
+        keepAlive = std::move(tex);
     }
     void Populate(UiMeshContext& ctx) override;
 };

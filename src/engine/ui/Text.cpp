@@ -70,7 +70,7 @@ void Text::Populate(UiMeshContext& ctx) {
             UiRect q{r.x + g.x * unit + offset.x, top - (g.y + g.glyph.height) * unit + offset.y, g.glyph.width * unit,
                      g.glyph.height * unit};
             UiRect uv{g.glyph.x * inv, g.glyph.y * inv, g.glyph.width * inv, g.glyph.height * inv};
-            ctx.Quad(q, uv, c, {atlas.PagePtr(g.glyph.page).get(), 0});
+            ctx.Quad(q, uv, c, {atlas.PagePtr(g.glyph.page).get(), nullptr});
         }
     };
     if (const auto* o = gameObject().GetComponent<Outline>(); o && o->Enabled()) {

@@ -12,11 +12,11 @@
 
 namespace engine {
 
-// A texture by handle: a CPU image (glyph page, sprite), a render texture of the renderer, or
-// neither (plain white).
+// A texture by handle: a CPU image (glyph page, sprite), a texture of the renderer (a camera's
+// render texture, passed through untouched), or neither (plain white).
 struct UiTexture {
     const CpuImage* image = nullptr;
-    uint32_t renderTexture = 0;
+    const void* native = nullptr;
     bool operator==(const UiTexture&) const = default;
 };
 

@@ -45,7 +45,7 @@ protected:
     }
     void Update() override {
         if (!m_isEnabled) return;
-        m_colourTweener->Update(gameObject().GetWorld().GetTime().deltaTime);
+        m_colourTweener->Update(this->gameObject().GetWorld().GetTime().deltaTime);
         UpdateTextColour();
     }
 

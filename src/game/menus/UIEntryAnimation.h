@@ -42,15 +42,15 @@ public:
 
     void Initialize() {
         IsTweenEnd = false;
-        m_self = &gameObject();
-        m_rect = &engine::RectOf(gameObject());
+        m_self = &this->gameObject();
+        m_rect = &engine::RectOf(this->gameObject());
         if (!m_colourTweener) {
-            Vec3 p = transform().LocalPosition();
+            Vec3 p = this->transform().LocalPosition();
             m_startPos = {p.x, p.y};
             m_colourTweener.emplace(MakeColourTweener());
             m_timer = Timer(m_waitDuration);
         }
-        if (!m_target) m_target = gameObject().GetComponent<T>();
+        if (!m_target) m_target = this->gameObject().template GetComponent<T>();
         if (!m_childUIElements) FindAllChildUI();
     }
 
@@ -75,7 +75,7 @@ public:
     }
     void FindAllChildUI() {
         m_childUIElements.emplace();
-        for (engine::Graphic* g : gameObject().template GetComponentsInChildren<engine::Graphic>(true))
+        for (engine::Graphic* g : this->gameObject().template GetComponentsInChildren<engine::Graphic>(true))
             m_childUIElements->emplace_back(g);
     }
 
@@ -95,23 +95,23 @@ public:
     }
     virtual void MoveFrom() {
         ResetPosition();
-        engine::Tween::MoveFrom(gameObject(), Params(false));
+        engine::Tween::MoveFrom(this->gameObject(), Params(false));
     }
     virtual void MoveTo() {
         ResetPosition();
-        engine::Tween::MoveTo(gameObject(), Params(false));
+        engine::Tween::MoveTo(this->gameObject(), Params(false));
     }
     virtual void StartScale() {
         if (m_moveType == MoveType::MoveTo) ScaleTo();
         else if (m_moveType == MoveType::MoveFrom) ScaleFrom();
     }
-    virtual void ScaleTo() { engine::Tween::ScaleTo(gameObject(), Params(true)); }
-    virtual void ScaleFrom() { engine::Tween::ScaleFrom(gameObject(), Params(true)); }
+    virtual void ScaleTo() { engine::Tween::ScaleTo(this->gameObject(), Params(true)); }
+    virtual void ScaleFrom() { engine::Tween::ScaleFrom(this->gameObject(), Params(true)); }
     virtual void UpdateColour() {}
     virtual void OnTweenEnd() {
         IsTweenEnd = true;
         m_onEntryEnd.Invoke();
-        if (m_isDestroyOnEnd && m_destroyTarget) gameObject().GetWorld().Destroy(m_destroyTarget.Get());
+        if (m_isDestroyOnEnd && m_destroyTarget) this->gameObject().GetWorld().Destroy(m_destroyTarget.Get());
     }
 
     // The tweening facility's completion call by name.
@@ -135,7 +135,7 @@ protected:
     }
     void Update() override { OnUpdate(); }
 
-    float DeltaTime() const { return gameObject().GetWorld().GetTime().deltaTime; }
+    float DeltaTime() const { return this->gameObject().GetWorld().GetTime().deltaTime; }
     void ColourChildren(const Color& c) {
         if (!m_childUIElements) return;
         for (auto& g : *m_childUIElements)
@@ -156,8 +156,8 @@ private:
         }
     }
     void ResetPosition() {
-        Vec3 p = transform().LocalPosition();
-        transform().SetLocalPosition({m_startPos.x, m_startPos.y, p.z});
+        Vec3 p = this->transform().LocalPosition();
+        this->transform().SetLocalPosition({m_startPos.x, m_startPos.y, p.z});
     }
     engine::TweenArgs Params(bool withCompletion) const {
         engine::TweenArgs a{{TweenParam::X, m_location.x},

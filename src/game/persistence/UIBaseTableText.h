@@ -29,10 +29,10 @@ public:
 
 protected:
     void Start() override {
-        m_text = gameObject().GetComponent<engine::Text>();
+        m_text = this->gameObject().template GetComponent<engine::Text>();
         if (Utility::GetDeviceLanguage() == GameDefine::Languages::SimplifiedChinese) {
-            gameObject().AddComponent<engine::LetterSpacing>(CHINESE_LETTER_SPACING);
-            if (auto* outline = gameObject().GetComponent<engine::Outline>()) outline->SetEnabled(false);
+            this->gameObject().template AddComponent<engine::LetterSpacing>(CHINESE_LETTER_SPACING);
+            if (auto* outline = this->gameObject().template GetComponent<engine::Outline>()) outline->SetEnabled(false);
         }
         SetupMessage(m_messageType);
     }

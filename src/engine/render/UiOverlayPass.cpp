@@ -1,0 +1,123 @@
+#include "engine/render/UiOverlayPass.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/UISystem.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct Cached {
+    uint64_t id = 0; // the image's id: another image at a freed address is another texture
+    std::shared_ptr<Texture> texture;
+    uint64_t version = 0;
+};
+std::map<const CpuImage*, Cached>& Cache() {
+    static std::map<const CpuImage*, Cached> cache;
+    return cache;
+}
+
+void Upload(const CpuImage& image, Texture& tex) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+    if (image.format == PixelFormat::Alpha8) {
+        // Glyph coverage: white, with the coverage as alpha, so the vertex colour tints it.
+        for (size_t i = 0, n = image.pixels.size(); i < n; ++i) {
+            rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
+            rgba[i * 4 + 3] = image.pixels[i];
+        }
+    } else {
+        rgba = image.pixels;
+    }
+    tex.SetPixels(std::move(rgba), image.width, image.height);
+}
+
+// Glyphs of the UI's atlas for 3D text meshes (glyphs on the atlas's first page).
+class AtlasGlyphSource : public GlyphSource {
+public:
+    bool GetGlyph(char32_t c, int pixelSize, GlyphMetrics& out) override {
+        GlyphAtlas& atlas = GlyphAtlas::Shared();
+        const GlyphInfo& g = atlas.Glyph(c, pixelSize);
+        if (g.page != 0 && g.width > 0) return false;
+        const float inv = 1.0f / GlyphAtlas::kPageSize;
+        out.advance = g.advance;
+        out.size = {static_cast<float>(g.width), static_cast<float>(g.height)};
+        out.bearing = {static_cast<float>(g.bearingX), static_cast<float>(g.bearingY)};
+        out.uvMin = {g.x * inv, g.y * inv};
+        out.uvMax = {(g.x + g.width) * inv, (g.y + g.height) * inv};
+        return true;
+    }
+    float LineHeight(int pixelSize) override { return GlyphAtlas::Shared().Metrics(pixelSize).lineHeight; }
+    float Ascender(int pixelSize) override { return GlyphAtlas::Shared().Metrics(pixelSize).ascender; }
+    std::shared_ptr<Texture> Atlas() override {
+        GlyphAtlas& atlas = GlyphAtlas::Shared();
+        if (atlas.PageCount() == 0) atlas.Glyph(U'A', 16); // opens the first page
+        return atlas.PageCount() > 0 ? UiOverlayPass::TextureFor(atlas.Page(0)) : nullptr;
+    }
+};
+
+// Owns the pass for the life of the world (the renderer, added earlier, goes first).
+class UiRenderBridge : public EngineModule {
+public:
+    explicit UiRenderBridge(World& world) : pass(world) {}
+    UiOverlayPass pass;
+};
+} // namespace
+
+std::shared_ptr<Texture> UiOverlayPass::TextureFor(const CpuImage& image) {
+    Cached& c = Cache()[&image];
+    if (!c.texture || c.id != image.id || c.texture->Width() != image.width || c.texture->Height() != image.height) {
+        c.id = image.id;
+        c.texture = std::make_shared<Texture>(image.width, image.height, "UI image");
+        c.texture->wrap = TextureWrap::Clamp;
+        c.texture->mipmaps = false;
+        c.version = 0;
+    }
+    if (c.version != image.version) {
+        Upload(image, *c.texture);
+        c.version = image.version;
+    }
+    return c.texture;
+}
+
+size_t UiOverlayPass::CachedTextureCount() { return Cache().size(); }
+
+void UiOverlayPass::Render(OverlayContext& ctx) {
+    auto* ui = m_world.GetModule<UISystem>();
+    if (!ui) return;
+    ui->SetScreenSize({static_cast<float>(ctx.Width()), static_cast<float>(ctx.Height())});
+    const float height = static_cast<float>(ctx.Height());
+    std::vector<OverlayVertex> tris;
+    for (const UiDrawList& list : ui->BuildDrawLists()) {
+        if (list.worldSpace) continue; // world canvases are drawn with the scene
+        for (const UiDrawCommand& cmd : list.commands) {
+            const Texture* tex = nullptr;
+            if (cmd.texture.image) tex = TextureFor(*cmd.texture.image).get();
+            else if (cmd.texture.native) tex = static_cast<const Texture*>(cmd.texture.native);
+            if (cmd.clip.enabled)
+                ctx.SetClipRect(Rect{cmd.clip.x, height - cmd.clip.y - cmd.clip.height, cmd.clip.width, cmd.clip.height});
+            tris.clear();
+            for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
+                const UiVertex& v = list.vertices[list.indices[i]];
+                tris.push_back({{v.position.x, height - v.position.y}, v.uv, v.color});
+            }
+            ctx.DrawTriangles(tex, tris);
+            if (cmd.clip.enabled) ctx.SetClipRect(std::nullopt);
+        }
+    }
+}
+
+void AttachUiRendering(World& world) {
+    if (!TextMesh::GetGlyphSource()) TextMesh::SetGlyphSource(std::make_shared<AtlasGlyphSource>());
+    if (world.GetModule<UiRenderBridge>()) return;
+    auto* renderer = world.GetModule<Renderer>();
+    if (!renderer) return;
+    auto& bridge = world.AddModule<UiRenderBridge>(world);
+    renderer->AddOverlayPass(&bridge.pass);
+}
+
+} // namespace engine
