@@ -6,11 +6,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -28,6 +30,9 @@ using engine::Mesh;
 using engine::MeshRenderer;
 using engine::SceneObject;
 using engine::Vec3;
+
+// Wall texture repeats: one brick picture (4 rows of 2) covers 1 / kBrickUvPerUnit units.
+constexpr float kBrickUvPerUnit = 0.6f;
 
 constexpr std::array<Openings, 16> kCodeOpenings{{
     {true, true, true, true},    // 0 cross
@@ -72,7 +77,7 @@ bool IsOpen(const Openings& o, int side) {
 }
 
 struct RoomMeshes {
-    std::shared_ptr<Mesh> walls, band, floor, ceiling;
+    std::shared_ptr<Mesh> walls, lintels, band, floor, ceiling;
     std::vector<std::pair<Vec3, float>> torches; // position, yaw (facing into the room)
     std::vector<std::pair<Vec3, Vec3>> wallBoxes; // centre, size (for colliders)
 };
@@ -80,24 +85,27 @@ struct RoomMeshes {
 RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
     RoomMeshes r;
     r.walls = std::make_shared<Mesh>("RoomWalls");
+    r.lintels = std::make_shared<Mesh>("RoomLintels");
     r.band = std::make_shared<Mesh>("RoomGlyphBand");
     r.floor = std::make_shared<Mesh>("RoomFloor");
     r.ceiling = std::make_shared<Mesh>("RoomCeiling");
     const Openings o = Canonical(shape);
     const float h = st.size * 0.5f, t = st.wallThickness, inner = h - t, door = st.doorWidth * 0.5f;
-    const float bandLo = st.doorHeight + 0.25f, bandHi = std::min(st.height - 0.15f, bandLo + 0.5f);
+    // The band runs just above the doorways, as tall as the room leaves room for (at most 0.5).
+    const float bandLo = st.doorHeight + 0.08f, bandHi = std::min(st.height - 0.06f, bandLo + 0.5f);
 
     // Floor and ceiling cover the whole cell (under the walls too, so doorway floors meet).
     const Color white(1, 1, 1, 1);
-    r.floor->AddQuad({-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}, {0, 1, 0}, white, {0, 0}, {st.size / 2.5f, st.size / 2.5f});
+    r.floor->AddQuad({-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}, {0, 1, 0}, white, {0, 0}, {st.size / 2, st.size / 2});
     r.ceiling->AddQuad({-h, st.height, -h}, {h, st.height, -h}, {h, st.height, h}, {-h, st.height, h}, {0, -1, 0}, white,
                        {0, 0}, {st.size / 4, st.size / 4});
 
     for (int side = 0; side < 4; ++side) {
         const float yaw = 90.0f * static_cast<float>(side);
         const Mat4 turn = glm::mat4_cast(engine::math::AngleAxis(yaw, engine::math::Up));
-        Mesh wall, band;
+        Mesh wall, lintels, band;
         std::vector<std::pair<Vec3, Vec3>> boxes;
+        bool hasLintel = false;
         // Built for the Up side (z = +h), then turned into place.
         const float zc = h - t * 0.5f;
         if (!IsOpen(o, side)) {
@@ -108,16 +116,20 @@ RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
             boxes.push_back({{door + pieceLen * 0.5f, st.height * 0.5f, zc}, {pieceLen, st.height, t}});
             const float lintel = st.height - st.doorHeight;
             boxes.push_back({{0, st.doorHeight + lintel * 0.5f, zc}, {st.doorWidth, lintel, t}});
+            hasLintel = true;
         }
-        for (const auto& [c, s] : boxes) {
-            wall.AddBox(c, s, white, 0.5f);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const auto& [c, s] = boxes[i];
+            // Lintels apart, so a view from above can leave them out and show the doorways.
+            (hasLintel && i == 2 ? lintels : wall).AddBox(c, s, white, kBrickUvPerUnit);
             r.wallBoxes.push_back({Vec3(turn * engine::Vec4(c, 1)), side % 2 ? Vec3(s.z, s.y, s.x) : s});
         }
         // The band on the inner face, corner to corner, just in front of the stone.
         const float zf = inner - 0.01f;
         band.AddQuad({inner, bandLo, zf}, {-inner, bandLo, zf}, {-inner, bandHi, zf}, {inner, bandHi, zf}, {0, 0, -1}, white,
-                     {0, 0}, {inner * 2 / 4.0f, 1});
+                     {0, 0}, {inner * 2 / ((bandHi - bandLo) * 8.0f), 1});
         r.walls->Append(wall, turn);
+        r.lintels->Append(lintels, turn);
         r.band->Append(band, turn);
     }
 
@@ -134,7 +146,7 @@ RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
     for (auto& [offset, yaw] : spots) {
         const auto q = engine::math::AngleAxis(yaw, engine::math::Up);
         // At the wall's inner face, turned to look into the room (the torch faces its +z).
-        const Vec3 local = Vec3(offset.x, 2.1f, inner);
+        const Vec3 local = Vec3(offset.x, st.doorHeight * 0.78f, inner);
         r.torches.push_back({q * local, yaw + 180.0f});
     }
     return r;
@@ -154,6 +166,10 @@ std::shared_ptr<Material> MakeMaterial(const char* name, std::shared_ptr<engine:
     m->SetColor(tint);
     return m;
 }
+
+// Present in a world whose view from above wants the overhead parts hidden, also in rooms that
+// build their models later; it goes with the world's scene.
+class OverheadHidden final : public engine::Component {};
 
 struct RoomMaterials {
     std::shared_ptr<Material> walls, band, floor, ceiling;
@@ -193,19 +209,21 @@ RoomTurn TurnOfCode(int code) {
     return {shape, 0};
 }
 
-SceneObject* BuildRoomModel(engine::World& world, engine::Transform* parent, int code, const RoomStyle& style) {
-    SceneObject* root = world.CreateObject("RoomModel", parent);
-    const RoomTurn turn = TurnOfCode(code);
-    if (turn.shape == RoomShape::Empty) return root;
-    root->transform().SetLocalRotation(engine::math::AngleAxis(turn.yaw, engine::math::Up));
-    const RoomMeshes& meshes = ShapeMeshes(turn.shape, style);
+SceneObject* BuildRoomShell(engine::World& world, engine::Transform* parent, RoomShape shape, const RoomStyle& style) {
+    SceneObject* root = world.CreateObject("Look", parent);
+    if (shape == RoomShape::Empty) return root;
+    const RoomMeshes& meshes = ShapeMeshes(shape, style);
     const RoomMaterials& mats = Materials();
+    const bool overheadHidden = world.FindObjectOfType<OverheadHidden>() != nullptr;
     auto part = [&](const char* name, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& mat) {
         SceneObject* o = world.CreateObject(name, &root->transform());
         o->AddComponent<MeshRenderer>(mesh, mat);
+        const std::string n = name;
+        if (overheadHidden && (n == "Ceiling" || n == "Lintels" || n == "GlyphBand")) o->SetActive(false);
         return o;
     };
     SceneObject* walls = part("Walls", meshes.walls, mats.walls);
+    if (!meshes.lintels->indices.empty()) part("Lintels", meshes.lintels, mats.walls);
     part("GlyphBand", meshes.band, mats.band);
     part("Floor", meshes.floor, mats.floor);
     part("Ceiling", meshes.ceiling, mats.ceiling);
@@ -216,11 +234,52 @@ SceneObject* BuildRoomModel(engine::World& world, engine::Transform* parent, int
             box.size = s;
         }
     }
+    TorchStyle torch;
+    // Light that fills its own room and only spills a little into the next.
+    torch.range = style.size * 1.1f;
+    torch.intensity = 1.6f;
     for (const auto& [pos, yaw] : meshes.torches) {
-        SceneObject* torch = BuildWallTorch(world, &root->transform());
-        torch->transform().SetLocalPosition(pos);
-        torch->transform().SetLocalRotation(engine::math::AngleAxis(yaw, engine::math::Up));
+        SceneObject* t = BuildWallTorch(world, &root->transform(), torch);
+        t->transform().SetLocalPosition(pos);
+        t->transform().SetLocalRotation(engine::math::AngleAxis(yaw, engine::math::Up));
+        // Torches are sized for a person, not the room, but small rooms get slightly smaller ones.
+        const float s = std::clamp(style.size / 8.0f, 0.6f, 1.0f);
+        t->transform().SetLocalScale(Vec3(s));
     }
+    return root;
+}
+
+SceneObject* BuildFloorMedallion(engine::World& world, engine::Transform* parent, const RoomStyle& style) {
+    static std::weak_ptr<Mesh> meshCache;
+    static std::weak_ptr<Material> matCache;
+    auto mesh = meshCache.lock();
+    if (!mesh) {
+        mesh = std::make_shared<Mesh>("FloorMedallion");
+        const float r = 0.5f;
+        mesh->AddQuad({-r, 0.01f, -r}, {r, 0.01f, -r}, {r, 0.01f, r}, {-r, 0.01f, r}, {0, 1, 0}, Color(1, 1, 1, 1));
+        meshCache = mesh;
+    }
+    auto mat = matCache.lock();
+    if (!mat) {
+        mat = std::make_shared<Material>("FloorMedallion", engine::ShaderKind::Lit);
+        mat->texture = RingTexture();
+        mat->transparent = true;
+        mat->SetColor(Color(palette::Lapis.r, palette::Lapis.g, palette::Lapis.b, 0.75f));
+        matCache = mat;
+    }
+    SceneObject* o = world.CreateObject("Medallion", parent);
+    o->transform().SetLocalScale(Vec3(style.size * 0.3f, 1, style.size * 0.3f));
+    o->AddComponent<MeshRenderer>(mesh, mat);
+    return o;
+}
+
+SceneObject* BuildRoomModel(engine::World& world, engine::Transform* parent, int code, const RoomStyle& style) {
+    SceneObject* root = world.CreateObject("RoomModel", parent);
+    const RoomTurn turn = TurnOfCode(code);
+    if (turn.shape == RoomShape::Empty) return root;
+    root->transform().SetLocalRotation(engine::math::AngleAxis(turn.yaw, engine::math::Up));
+    SceneObject* look = BuildRoomShell(world, &root->transform(), turn.shape, style);
+    BuildFloorMedallion(world, &look->transform(), style);
     return root;
 }
 
@@ -231,18 +290,24 @@ engine::Prefab RoomModelPrefab(int code, RoomStyle style) {
 }
 
 void SetCeilingsVisible(engine::World& world, bool visible) {
+    // Remembered for the rooms whose models are built later (rooms build them when they start).
+    auto* marker = world.FindObjectOfType<OverheadHidden>();
+    if (!visible && !marker) world.CreateObject("OverheadHidden")->AddComponent<OverheadHidden>();
+    if (visible && marker) world.DestroyImmediate(&marker->gameObject());
     world.ForEachObject([&](SceneObject& o) {
-        if (o.Name() == "Ceiling" && o.Parent() && o.Parent()->Name() == "RoomModel") o.SetActive(visible);
+        const bool overhead = o.Name() == "Ceiling" || o.Name() == "Lintels" || o.Name() == "GlyphBand";
+        if (overhead && o.Parent() && o.Parent()->Name() == "Look") o.SetActive(visible);
     });
 }
 
-void ApplyTempleAtmosphere(engine::Renderer& renderer) {
+void ApplyTempleAtmosphere(engine::Renderer& renderer, engine::Camera* camera) {
+    if (camera) camera->background = palette::Fog;
     auto& s = renderer.Settings();
     s.ambient = palette::Ambient;
     s.fog = true;
     s.fogColor = palette::Fog;
-    s.fogStart = 6.0f;
-    s.fogEnd = 34.0f;
+    s.fogStart = 5.0f;
+    s.fogEnd = 26.0f;
     renderer.SetClearColor(palette::Fog);
 }
 

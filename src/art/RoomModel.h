@@ -11,6 +11,7 @@ class SceneObject;
 class Transform;
 class World;
 class Renderer;
+class Camera;
 } // namespace engine
 
 namespace art {
@@ -46,15 +47,23 @@ RoomTurn TurnOfCode(int code);
 // Openings turned by a yaw of a multiple of 90 degrees.
 Openings Turn(const Openings& o, float yaw);
 
+// The look of one shape in its own (unturned) orientation under `parent`: "Look" with the walls,
+// glyph band, floor, ceiling and two torches; colliders as the style says.
+engine::SceneObject* BuildRoomShell(engine::World& world, engine::Transform* parent, RoomShape shape, const RoomStyle& style);
+// A flat inlaid medallion for the middle of the floor.
+engine::SceneObject* BuildFloorMedallion(engine::World& world, engine::Transform* parent, const RoomStyle& style);
+
 // Builds the model under `parent` and returns its root, "RoomModel", already turned.
 engine::SceneObject* BuildRoomModel(engine::World& world, engine::Transform* parent, int code, const RoomStyle& style = {});
 // The same as a template.
 engine::Prefab RoomModelPrefab(int code, RoomStyle style = {});
 
-// Shows or hides the ceilings of every room model (hidden for views from above).
+// Shows or hides what is above the doorways in every room (ceilings, lintels, glyph bands): hidden,
+// a view from above shows the floors, the walls and the doorways between them.
 void SetCeilingsVisible(engine::World& world, bool visible);
 
-// The temple's light: low warm ambient and dark fog that swallows the far rooms.
-void ApplyTempleAtmosphere(engine::Renderer& renderer);
+// The temple's light: low warm ambient and dark fog that swallows the far rooms; a camera given
+// here gets the fog's colour as its background (so fully fogged rooms need not be drawn).
+void ApplyTempleAtmosphere(engine::Renderer& renderer, engine::Camera* camera = nullptr);
 
 } // namespace art

@@ -1,6 +1,9 @@
 // The game scene (and the Random scene of benchmark runs): map generator, game controller, viewer
 // rig with the main camera, in-game interface.
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "art/RoomModel.h"
 #include "game/devicecamera/GyroCamera.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/GameStateManager.h"
@@ -43,6 +46,11 @@ static void BuildPlayScene() {
     engine::SceneObject* cam = w.CreateObject("Main Camera", &rig->transform());
     cam->SetTag(TagDefine::CAMERA_MAIN);
     cam->AddComponent<game::GyroCamera>();
+    auto& lens = cam->AddComponent<engine::Camera>();
+    lens.fieldOfView = config::kCameraFieldOfView;
+    lens.nearClip = config::kCameraNearClip;
+    lens.farClip = config::kCameraFarClip;
+    if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, &lens);
     // The camera's first child holds the cursors; its third child hides while paused.
     engine::SceneObject* cursorRoot = w.CreateObject("CursorRoot", &cam->transform());
     w.CreateObject("Cursor", &cursorRoot->transform())->SetTag(TagDefine::CURSOR);

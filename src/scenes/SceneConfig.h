@@ -16,6 +16,10 @@ inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::
 // Game scene.
 inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens the pause menu
 inline constexpr auto kGameStartState = game::GameStateManager::States::WaitingForInput;
+// The viewer's lens (the eye height comes from the viewpoint markers of the rooms).
+inline constexpr float kCameraFieldOfView = 70.0f;
+inline constexpr float kCameraNearClip = 0.05f;
+inline constexpr float kCameraFarClip = 120.0f;
 
 } // namespace scenes::config
 

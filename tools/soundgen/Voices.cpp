@@ -126,6 +126,12 @@ std::vector<VoiceLine> ReadVoiceTable(const std::filesystem::path& table) {
 
 int MakeVoices(const std::vector<VoiceLine>& lines, const std::filesystem::path& outDir, const std::string& espeak) {
     int failures = 0;
+    // Clips of rows no longer in the table must not linger.
+    for (const char* language : {"jp", "eg"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(outDir / language, ec))
+            if (entry.path().extension() == ".wav") std::filesystem::remove(entry.path());
+    }
     const std::filesystem::path work = outDir / ".work";
     std::filesystem::create_directories(work);
     for (const VoiceLine& l : lines) {

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -61,6 +62,7 @@ void Mixer::Play(int channel) {
     if (!c) return;
     c->position = 0;
     c->playing = c->clip && c->clip->FrameCount() > 0;
+    c->fresh = true;
     c->appliedVolume = c->volume; // a fresh start begins at its volume, not ramped from the last one
 }
 
@@ -81,7 +83,7 @@ void Mixer::SetVolume(int channel, float volume) {
     std::lock_guard lock(m_lock);
     if (Channel* c = Get(channel)) {
         c->volume = std::clamp(volume, 0.0f, 1.0f);
-        if (!c->playing) c->appliedVolume = c->volume;
+        if (!c->playing || c->fresh) c->appliedVolume = c->volume;
     }
 }
 
@@ -138,8 +140,19 @@ void Mixer::Mix(float* out, int frames) {
         if (c.playing && !c.loop && pos >= length) c.playing = false;
         c.position = c.playing ? pos : 0;
         c.appliedVolume = c.volume;
+        c.fresh = false;
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // The gain drops at once to hold a peak at the limit and recovers smoothly afterwards.
+    constexpr float kRelease = 1.0f / (0.05f * AudioClip::MIX_RATE);
+    float gain = m_limiterGain;
+    for (int i = 0; i < frames; ++i) {
+        const float peak = std::max(std::fabs(out[i * 2]), std::fabs(out[i * 2 + 1]));
+        const float wanted = peak > LIMIT ? LIMIT / peak : 1.0f;
+        gain = wanted < gain ? wanted : gain + (wanted - gain) * kRelease;
+        out[i * 2] *= gain;
+        out[i * 2 + 1] *= gain;
+    }
+    m_limiterGain = gain;
 }
 
 } // namespace engine

@@ -30,12 +30,15 @@ public:
     int64_t Position(int channel) const;
     void SetPosition(int channel, int64_t frame);
 
-    // Sums every playing channel into `out` (frames × 2 floats), limited to −1..1. Volume changes
-    // are ramped over the block so that fades have no steps.
+    // Sums every playing channel into `out` (frames × 2 floats). Volume changes are ramped over the
+    // block so that fades have no steps; a limiter keeps the sum at or under LIMIT (−1 dBFS) when a
+    // voice, effects and music meet, instead of clipping.
     void Mix(float* out, int frames);
 
     // Channels currently playing (tests, statistics).
     int PlayingCount() const;
+
+    static constexpr float LIMIT = 0.891f;
 
 private:
     struct Channel {
@@ -45,6 +48,7 @@ private:
         float appliedVolume = 1; // the gain at the end of the last mixed block
         bool loop = false;
         bool playing = false;
+        bool fresh = false; // started and not yet mixed: a volume set now applies from the first sample
         bool used = false;
     };
     Channel* Get(int channel);
@@ -53,6 +57,7 @@ private:
     mutable std::mutex m_lock;
     std::vector<Channel> m_channels;
     std::vector<int> m_free;
+    float m_limiterGain = 1; // recovers over about 50 ms after a peak
 };
 
 } // namespace engine

@@ -177,10 +177,17 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncIfMoved() {
-    if (!m_needsSync && m_syncedEpoch == Transform::PlacementEpoch()) return;
-    for (auto& [id, body] : m_bodies) SyncBody(*body, false);
-    m_syncedEpoch = Transform::PlacementEpoch();
-    m_needsSync = false;
+    if (m_needsSync || m_syncedEpoch != Transform::PlacementEpoch()) {
+        for (auto& [id, body] : m_bodies) SyncBody(*body, false);
+        m_syncedEpoch = Transform::PlacementEpoch();
+        m_needsSync = false;
+    }
+    // A tree grown one insertion at a time (a maze being built) makes slow ray casts: rebuild it
+    // once after many insertions.
+    if (m_insertedSinceOptimize > 16 && m_insertedSinceOptimize * 8 > m_bodies.size()) {
+        m_bullet->broadphase.optimize();
+        m_insertedSinceOptimize = 0;
+    }
 }
 
 // Brings one body to its collider's placement and shape; `force` re-places it even when unmoved.
@@ -241,6 +248,7 @@ void PhysicsWorld::SyncBody(Body& b, bool force) {
     if (!b.inBullet) {
         m_bullet->world.addCollisionObject(&b.object);
         b.inBullet = true;
+        ++m_insertedSinceOptimize;
     } else {
         m_bullet->world.updateSingleAabb(&b.object);
     }
@@ -423,9 +431,8 @@ void PhysicsWorld::OnPhysics(World& world) {
         m_scanned = true;
         FindNewColliders(world);
     }
-    for (auto& [id, body] : m_bodies) SyncBody(*body, false);
-    m_syncedEpoch = Transform::PlacementEpoch();
-    m_needsSync = false;
+    m_needsSync = true;
+    SyncIfMoved();
 
     // The broadphase keeps only pairs with a trigger or a contact reporter (see the filter); of
     // those, the ones whose shapes really touch are this frame's contacts.

@@ -103,6 +103,7 @@ private:
     uint64_t m_nextId = 1;
     uint64_t m_syncedEpoch = 0;
     bool m_needsSync = true;
+    size_t m_insertedSinceOptimize = 0;
     bool m_scanned = false;
     std::map<PairKey, Pair> m_touching; // pairs touching after the last physics step
 };

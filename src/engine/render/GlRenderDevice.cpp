@@ -74,8 +74,7 @@ void main() {
             vec3 l = u_pointPos[i] - v_world;
             float d = length(l);
             float r = clamp(1.0 - (d * d) / (u_pointRange[i] * u_pointRange[i]), 0.0, 1.0);
-            // Half-wrapped diffuse: torchlight reaches round corners a little, as real flames do.
-            float diffuse = clamp(dot(n, l / max(d, 1e-4)) * 0.75 + 0.25, 0.0, 1.0);
+            float diffuse = max(dot(n, l / max(d, 1e-4)), 0.0);
             light += u_pointColor[i] * (r * r) * diffuse;
         }
         rgb = rgb * light + u_emission;
@@ -373,6 +372,8 @@ public:
         glDisable(GL_SCISSOR_TEST);
         glBindVertexArray(0);
     }
+
+    void Finish() override { glFinish(); }
 
     bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) override {
         if (width <= 0 || height <= 0) return false;

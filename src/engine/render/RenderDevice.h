@@ -58,6 +58,8 @@ public:
     virtual void DrawOverlay(const Texture*, std::span<const OverlayVertex>) {}
     virtual void SetOverlayClip(std::optional<Rect>) {}
     virtual void EndFrame() {}
+    // Waits until the GPU has finished everything sent so far (timing).
+    virtual void Finish() {}
     // The pixels of the frame drawn last, RGBA, top row first; false when there are none.
     virtual bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) = 0;
     // Draw calls of the last frame (for benchmarks and tests).

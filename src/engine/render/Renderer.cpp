@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -133,20 +134,27 @@ void Renderer::RenderCamera(World& world, Camera& cam, const Rect* eye, float ey
         if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
         r->CollectDraws(cam, items);
     }
+    // Where the fog is complete and the background is the fog's colour, what lies wholly beyond
+    // the fog's end cannot be told from the background: leave it out.
+    const Color& fc = m_settings.fogColor;
+    const Color& bg = cam.background;
+    const bool fogHides = m_settings.fog && cam.clear == CameraClear::Color && std::abs(fc.r - bg.r) < 0.004f &&
+                          std::abs(fc.g - bg.g) < 0.004f && std::abs(fc.b - bg.b) < 0.004f;
     std::vector<DrawItem> opaque, blended;
     for (const auto& it : items) {
-        if (!SphereVisible(planes, it.center, it.radius)) {
+        if (!SphereVisible(planes, it.center, it.radius) ||
+            (fogHides && glm::length(it.center - eyePos) - it.radius > m_settings.fogEnd)) {
             ++m_counts.culled;
             continue;
         }
         (it.material->transparent || it.material->shader == ShaderKind::Additive ? blended : opaque).push_back(it);
     }
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-        if (a.material != b.material) return a.material < b.material;
-        return a.mesh < b.mesh;
-    });
     auto dist2 = [&](const DrawItem& d) { return glm::dot(d.center - eyePos, d.center - eyePos); };
+    // Opaque things near to far: the depth test then spares the shading of what lies behind.
+    std::sort(opaque.begin(), opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        return dist2(a) < dist2(b);
+    });
     std::stable_sort(blended.begin(), blended.end(), [&](const DrawItem& a, const DrawItem& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
         return dist2(a) > dist2(b);

@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/AtlasGlyphSource.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/GlyphAtlas.h"
 
 #include <algorithm>
 #include <vector>
@@ -104,7 +106,11 @@ TextMesh::TextMesh()
 }
 
 void TextMesh::SetGlyphSource(std::shared_ptr<GlyphSource> source) { SourceSlot() = std::move(source); }
-GlyphSource* TextMesh::GetGlyphSource() { return SourceSlot().get(); }
+GlyphSource* TextMesh::GetGlyphSource() {
+    // By default the atlas the UI text uses, so both kinds of text share one set of glyphs.
+    if (!SourceSlot()) SourceSlot() = std::make_shared<AtlasGlyphSource>(GlyphAtlas::Shared());
+    return SourceSlot().get();
+}
 
 void TextMesh::SetText(std::string text) {
     if (text == m_text) return;

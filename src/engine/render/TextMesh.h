@@ -51,7 +51,7 @@ Vec2 LayoutText(GlyphSource& glyphs, std::string_view utf8, const TextLayoutOpti
 class TextMesh : public RenderComponent {
 public:
     TextMesh();
-    // The source every text mesh uses (set once by the UI module).
+    // The source every text mesh uses: the UI's shared glyph atlas unless another is set.
     static void SetGlyphSource(std::shared_ptr<GlyphSource> source);
     static GlyphSource* GetGlyphSource();
 

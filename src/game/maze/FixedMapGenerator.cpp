@@ -56,8 +56,11 @@ void FixedMapGenerator::Start() {
         // and leave the scene to the fallback instead of stopping the program.
         m_loadError = e.what();
         Log::Error("The maze could not be built: {}", m_loadError);
-        if (m_fallbackScene >= 0 && gameObject().GetWorld().HasScene(m_fallbackScene))
-            gameObject().GetWorld().LoadScene(m_fallbackScene);
+        World& world = gameObject().GetWorld();
+        if (m_fallbackScene >= 0 && world.HasScene(m_fallbackScene)) {
+            Log::Info("Returning to scene {} ({})", world.SceneName(m_fallbackScene), m_fallbackScene);
+            world.LoadScene(m_fallbackScene);
+        }
     }
 }
 

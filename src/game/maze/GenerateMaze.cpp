@@ -127,10 +127,10 @@ GenerateMaze::Block GenerateMaze::_movePath(Block b, int d) {
 }
 
 bool GenerateMaze::canMovePath(int x, int y, int d) const {
-    if (isIncludeTerminal(x, y)) return false;
     const Block b = makeBlock(x, y);
     if (!Has(CornerAt(b, d - 1), d + 1)) return false; // the side the path leaves must be open
     if (Has(CornerAt(b, d), d + 1)) return false;      // the side it moves to must be closed
+    if (std::any_of(b.begin(), b.end(), isTerminalPattern)) return false;
     const int c0 = CornerAt(b, d);
     if ((Has(c0, d) || Has(c0, d - 1)) && !Has(c0, d + 2)) return false;
     const int c1 = CornerAt(b, d + 1);

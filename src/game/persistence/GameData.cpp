@@ -143,6 +143,11 @@ bool GameData::SaveScoreData(const ScoreData& data) {
     }
 }
 
+int ScoreData::GetFileIndexFromLevel(int level) {
+    GameData* gd = GameData::Instance();
+    return GetFileIndexFromLevel(level, gd ? gd->LevelPageCount() : 1);
+}
+
 bool GameData::SaveScoreDataByLevel(int level) { return SaveScoreData(ScoreData::GetFileIndexFromLevel(level, m_levelPageCount)); }
 
 ScoreData* GameData::GetScoreData(int index) {

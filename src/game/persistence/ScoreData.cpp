@@ -1,7 +1,6 @@
 #include "game/persistence/ScoreData.h"
 
 #include "game/foundation/Errors.h"
-#include "game/persistence/GameData.h"
 #include "game/persistence/SystemData.h"
 
 #include <algorithm>
@@ -17,10 +16,8 @@ void ScoreData::Clear() {
     m_hasCleardExtra.fill(false);
 }
 
-int ScoreData::GetFileIndexFromLevel(int level) {
-    GameData* gd = GameData::Instance();
-    return GetFileIndexFromLevel(level, gd ? gd->LevelPageCount() : 1);
-}
+// GetFileIndexFromLevel(level), which reads GameData's page count, is defined with GameData, so the
+// record itself stands alone (the save tools and fuzzers use it without the game).
 
 int ScoreData::GetFileIndexFromLevel(int level, int pageCount) {
     int index = static_cast<int>(std::floor(static_cast<float>(level - 1) * 0.125f));

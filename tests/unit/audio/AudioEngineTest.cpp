@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 
 using namespace engine;
@@ -112,6 +115,26 @@ TEST_F(AudioEngineTest, CaptureHearsASoundExactlyWhileItPlays) {
     EXPECT_EQ(Peak(*mix, off, mix->FrameCount()), 0.0f);
 }
 
+TEST_F(AudioEngineTest, AFadeInStartsSilentAndVolumeChangesAreRamped) {
+    testing_support::TempDir dir;
+    AudioSystem& audio = AudioSystem::Of(hw.world());
+    auto& p = NewPlayer(Tone(1.0, 440, 0.5f));
+    ASSERT_TRUE(audio.StartCapture(dir.path() / "mix.wav"));
+    p.Play();
+    p.SetVolume(0); // the start of a fade-in: not a blip at the old volume
+    hw.Step(1);
+    p.SetVolume(1);
+    hw.Step(2);
+    audio.StopCapture();
+    std::string error;
+    auto mix = AudioClip::Decode(dir.path() / "mix.wav", error);
+    ASSERT_TRUE(mix) << error;
+    EXPECT_EQ(Peak(*mix, 0, kFramesPerStep), 0.0f);
+    // The step up to full volume is spread over the next frame rather than a jump.
+    EXPECT_LT(Peak(*mix, kFramesPerStep, kFramesPerStep + 100), 0.1f);
+    EXPECT_NEAR(Peak(*mix, 2 * kFramesPerStep, 3 * kFramesPerStep), 0.5f, 0.01f);
+}
+
 TEST_F(AudioEngineTest, PlayersAreSummedAndLimited) {
     testing_support::TempDir dir;
     AudioSystem& audio = AudioSystem::Of(hw.world());
@@ -125,7 +148,9 @@ TEST_F(AudioEngineTest, PlayersAreSummedAndLimited) {
     std::string error;
     auto mix = AudioClip::Decode(dir.path() / "mix.wav", error);
     ASSERT_TRUE(mix) << error;
-    EXPECT_FLOAT_EQ(Peak(*mix, 0, mix->FrameCount()), 1.0f); // 4 × 0.4 in phase, held at full scale
+    // 4 × 0.4 in phase would be 1.6: held at the limit, not clipped.
+    EXPECT_LE(Peak(*mix, 0, mix->FrameCount()), Mixer::LIMIT + 1e-6f);
+    EXPECT_GT(Peak(*mix, 0, mix->FrameCount()), Mixer::LIMIT - 0.01f);
 }
 
 TEST_F(AudioEngineTest, DestroyingAPlayerSilencesItAndUnusedClipsCanBeReleased) {
@@ -154,6 +179,42 @@ TEST_F(AudioEngineTest, DestroyingAPlayerSilencesItAndUnusedClipsCanBeReleased) 
     Resources::UnloadUnused();
     EXPECT_TRUE(watch.expired());
     Resources::ResetSearchPaths();
+}
+
+TEST(MixerTest, TheDeviceThreadMixesWhileTheGameChangesPlayers) {
+    // The device's callback runs on its own thread; the game adds, changes and drops players meanwhile.
+    Mixer mixer;
+    std::atomic<bool> stop{false};
+    std::atomic<float> loudest{0};
+    std::thread device([&] {
+        std::vector<float> block(512 * 2);
+        while (!stop) {
+            mixer.Mix(block.data(), 512);
+            for (float v : block) loudest = std::max(loudest.load(), std::fabs(v));
+        }
+    });
+    auto clip = Tone(0.05, 440, 0.6f);
+    std::vector<int> channels;
+    for (int round = 0; round < 2000; ++round) {
+        int ch = mixer.Acquire();
+        mixer.SetClip(ch, round % 3 ? clip : Tone(0.01, 660, 0.6f)); // some clips die with their channel
+        mixer.SetLoop(ch, round % 2 == 0);
+        mixer.SetVolume(ch, 0.5f + 0.5f * static_cast<float>(round % 5) / 4);
+        mixer.Play(ch);
+        channels.push_back(ch);
+        if (channels.size() > 24) {
+            mixer.Release(channels.front());
+            channels.erase(channels.begin());
+        }
+    }
+    // Looping players are still sounding: let the device thread hear them (it may not have run yet).
+    for (int i = 0; i < 2000 && loudest.load() <= 0.1f; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int ch : channels) mixer.Release(ch);
+    stop = true;
+    device.join();
+    EXPECT_EQ(mixer.PlayingCount(), 0);
+    EXPECT_GT(loudest.load(), 0.1f);
+    EXPECT_LE(loudest.load(), Mixer::LIMIT + 1e-6f);
 }
 
 TEST(AudioSystemTest, NoSoundDeviceMeansOneWarningAndSilentPlayOnTheClock) {

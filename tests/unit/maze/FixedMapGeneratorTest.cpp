@@ -128,12 +128,16 @@ TEST(FixedMapGenerator, MapsWithoutRouteAreReportedNotCrashed) {
     }
 }
 
-TEST(FixedMapGenerator, MissingLevelTableIsReported) {
+TEST(FixedMapGenerator, MissingLevelTableIsReportedAndLeavesTheScene) {
     MazeWorld m;
+    m.hw.world().RegisterScene(2, "MainMenu", [](engine::Scene&) {});
     m.generator->m_fileName = "NoSuchTable";
+    m.generator->m_fallbackScene = 2;
     m.object->SetActive(true);
-    m.hw.Step(1);
-    EXPECT_NE(m.generator->LoadError().find("Tables/Map/NoSuchTable0"), std::string::npos) << m.generator->LoadError();
+    m.hw.Step(1); // the scene change at the end of the frame replaces the game scene, generator included
+    EXPECT_TRUE(engine::Log::Contains("The maze could not be built: Packaged table not found: Tables/Map/NoSuchTable0"));
+    ASSERT_NE(m.hw.world().GetActiveScene(), nullptr);
+    EXPECT_EQ(m.hw.world().GetActiveScene()->BuildIndex(), 2);
 }
 
 TEST(RoomTemplates, ConnectorsSitOnTheCodesOpenSides) {

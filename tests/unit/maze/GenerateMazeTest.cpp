@@ -35,22 +35,25 @@ TEST(GenerateMaze, PathMoveNeverMakesAFourWayCell) {
 }
 
 TEST(GenerateMaze, PathMoveShiftsACorridorSide) {
-    // A U-shaped loop piece: the bottom side of the block moves to its top.
-    //   ┏┓      (6, 12)        ━━ after moving up: (10... ) closed corners become a straight top edge
-    //   ┗┛      (3, 9)
-    GenerateMaze g({{6, 12}, {3, 9}});
-    g.straightCount_ = 6;
-    g.cornerCount_ = 7;
-    // Closed ring: every edge is open, so no path move (its target side is never closed).
-    for (int d = 0; d < 4; ++d) EXPECT_FALSE(g.canMovePath(0, 0, d));
-    // A corridor along the bottom of a block, entering from the left and leaving right:
+    // A closed ring of four corners: every side of the block is open, so no side can move.
+    GenerateMaze ring({{6, 12}, {3, 9}});
+    ring.straightCount_ = 6;
+    ring.cornerCount_ = 7;
+    for (int d = 0; d < 4; ++d) EXPECT_FALSE(ring.canMovePath(0, 0, d));
+    // A corridor along the bottom of a block (━━ leaving left and right) moved Up becomes a detour
+    // ┏┓ over ┛┗: the corners it left stay joined to it. The two straights turn into corners, which
+    // needs no straight budget.
     GenerateMaze h({{0, 0}, {10, 10}});
     h.straightCount_ = 0;
     h.cornerCount_ = 7;
-    // Moving it up turns the two straights into corners, which the straight budget allows.
     ASSERT_TRUE(h.canMovePath(0, 0, 0));
     h.movePath(0, 0, 0);
     EXPECT_EQ(h.mazes_, (std::vector<std::vector<int>>{{6, 12}, {9, 3}}));
+    // Without the corner budget the same move is not allowed.
+    GenerateMaze tight({{0, 0}, {10, 10}});
+    tight.straightCount_ = 0;
+    tight.cornerCount_ = 3;
+    EXPECT_FALSE(tight.canMovePath(0, 0, 0));
 }
 
 TEST(GenerateMaze, DeadEndGrowsOnlyWithBudget) {
@@ -189,3 +192,4 @@ TEST(GenerateMaze, AutomaticModeBuildsAPlayableLevel) {
         EXPECT_EQ(m.generator->VoiceList.back(), game::RouteVoice::Goal);
     }
 }
+
