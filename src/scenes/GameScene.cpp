@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "art/RoomModel.h"
 #include "game/devicecamera/GyroCamera.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/GameStateManager.h"
@@ -49,15 +50,8 @@ static void BuildPlayScene() {
     lens.fieldOfView = config::kCameraFieldOfView;
     lens.nearClip = config::kCameraNearClip;
     lens.farClip = config::kCameraFarClip;
-    lens.background = config::kNightSky;
+    if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, &lens);
     cam->transform().SetLocalPosition({0, config::kEyeHeight, 0});
-    if (auto* renderer = w.GetModule<engine::Renderer>()) {
-        renderer->Settings().ambient = config::kTempleAmbient;
-        renderer->Settings().fog = true;
-        renderer->Settings().fogColor = config::kNightSky;
-        renderer->Settings().fogStart = config::kFogStart;
-        renderer->Settings().fogEnd = config::kFogEnd;
-    }
     // The camera's first child holds the cursors; its third child hides while paused.
     engine::SceneObject* cursorRoot = w.CreateObject("CursorRoot", &cam->transform());
     w.CreateObject("Cursor", &cursorRoot->transform())->SetTag(TagDefine::CURSOR);

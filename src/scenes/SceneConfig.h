@@ -16,15 +16,11 @@ inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::
 // Game scene.
 inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens the pause menu
 inline constexpr auto kGameStartState = game::GameStateManager::States::WaitingForInput;
-// The viewer's eye in the maze: standing height above the room's floor, lens, night sky and fog.
+// The viewer: the rig stands on a viewpoint on the room's floor and lifts its camera to eye height.
 inline constexpr float kEyeHeight = 1.6f;
 inline constexpr float kCameraFieldOfView = 70.0f;
 inline constexpr float kCameraNearClip = 0.05f;
 inline constexpr float kCameraFarClip = 120.0f;
-inline constexpr engine::Color kNightSky{0.02f, 0.025f, 0.06f, 1};
-inline constexpr engine::Color kTempleAmbient{0.16f, 0.13f, 0.11f, 1};
-inline constexpr float kFogStart = 8.0f;
-inline constexpr float kFogEnd = 40.0f;
 
 } // namespace scenes::config
 
