@@ -12,6 +12,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -77,15 +79,25 @@ bool IsOpen(const Openings& o, int side) {
 }
 
 struct RoomMeshes {
-    std::shared_ptr<Mesh> walls, lintels, band, floor, ceiling;
+    std::shared_ptr<Mesh> walls, lintels, band, floor, ceiling, sconces, glows;
     std::vector<std::pair<Vec3, float>> torches; // position, yaw (facing into the room)
     std::vector<std::pair<Vec3, Vec3>> wallBoxes; // centre, size (for colliders)
 };
+
+// Torches are sized for a person, not the room, but small rooms get slightly smaller ones.
+float TorchScale(const RoomStyle& st) { return std::clamp(st.size / 8.0f, 0.6f, 1.0f); }
+
+Mat4 TorchPlacement(const Vec3& pos, float yaw, const RoomStyle& st) {
+    return glm::translate(Mat4(1.0f), pos) * glm::mat4_cast(engine::math::AngleAxis(yaw, engine::math::Up)) *
+           glm::scale(Mat4(1.0f), Vec3(TorchScale(st)));
+}
 
 RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
     RoomMeshes r;
     r.walls = std::make_shared<Mesh>("RoomWalls");
     r.lintels = std::make_shared<Mesh>("RoomLintels");
+    r.sconces = std::make_shared<Mesh>("RoomSconces");
+    r.glows = std::make_shared<Mesh>("RoomTorchGlows");
     r.band = std::make_shared<Mesh>("RoomGlyphBand");
     r.floor = std::make_shared<Mesh>("RoomFloor");
     r.ceiling = std::make_shared<Mesh>("RoomCeiling");
@@ -148,6 +160,7 @@ RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
         // At the wall's inner face, turned to look into the room (the torch faces its +z).
         const Vec3 local = Vec3(offset.x, st.doorHeight * 0.78f, inner);
         r.torches.push_back({q * local, yaw + 180.0f});
+        AppendWallTorchFixtures(*r.sconces, *r.glows, TorchPlacement(q * local, yaw + 180.0f, st));
     }
     return r;
 }
@@ -237,14 +250,16 @@ SceneObject* BuildRoomShell(engine::World& world, engine::Transform* parent, Roo
     TorchStyle torch;
     // Light that fills its own room and only spills a little into the next.
     torch.range = style.size * 1.1f;
-    torch.intensity = 1.6f;
+    torch.intensity = style.size < 6.0f ? 1.25f : 1.6f; // small rooms stand closer to their torches
+    // The sconces and halos of both torches are drawn with the room's shared meshes; only the
+    // flames and lights are objects of their own.
+    part("Sconces", meshes.sconces, TorchBronzeMaterial());
+    part("TorchGlows", meshes.glows, TorchGlowMaterial());
     for (const auto& [pos, yaw] : meshes.torches) {
-        SceneObject* t = BuildWallTorch(world, &root->transform(), torch);
+        SceneObject* t = BuildWallTorchFlame(world, &root->transform(), torch);
         t->transform().SetLocalPosition(pos);
         t->transform().SetLocalRotation(engine::math::AngleAxis(yaw, engine::math::Up));
-        // Torches are sized for a person, not the room, but small rooms get slightly smaller ones.
-        const float s = std::clamp(style.size / 8.0f, 0.6f, 1.0f);
-        t->transform().SetLocalScale(Vec3(s));
+        t->transform().SetLocalScale(Vec3(TorchScale(style)));
     }
     return root;
 }

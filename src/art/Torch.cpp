@@ -10,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 #include <memory>
 
@@ -84,10 +86,15 @@ std::shared_ptr<Material> GlowMaterial() {
     return m;
 }
 
-SceneObject* AddFlameAndLight(engine::World& world, SceneObject* root, const Vec3& at, const TorchStyle& style) {
-    SceneObject* glow = world.CreateObject("Glow", &root->transform());
-    glow->transform().SetLocalPosition(at + Vec3(0, 0.3f, -0.2f));
-    glow->AddComponent<MeshRenderer>(GlowMesh(), GlowMaterial());
+const Vec3 kWallFlameAt{0, 0.1f, 0.38f};
+const Vec3 kGlowOffset{0, 0.3f, -0.2f};
+
+SceneObject* AddFlameAndLight(engine::World& world, SceneObject* root, const Vec3& at, const TorchStyle& style, bool withGlow) {
+    if (withGlow) {
+        SceneObject* glow = world.CreateObject("Glow", &root->transform());
+        glow->transform().SetLocalPosition(at + kGlowOffset);
+        glow->AddComponent<MeshRenderer>(GlowMesh(), GlowMaterial());
+    }
     SceneObject* flame = world.CreateObject("Flame", &root->transform());
     flame->transform().SetLocalPosition(at);
     flame->AddComponent<MeshRenderer>(FlameMesh(), FlameMaterial());
@@ -130,8 +137,20 @@ SceneObject* BuildWallTorch(engine::World& world, engine::Transform* parent, con
     SceneObject* root = world.CreateObject("Torch", parent);
     SceneObject* sconce = world.CreateObject("Sconce", &root->transform());
     sconce->AddComponent<MeshRenderer>(SconceMesh(), BronzeMaterial());
-    return AddFlameAndLight(world, root, Vec3(0, 0.1f, 0.38f), style);
+    return AddFlameAndLight(world, root, kWallFlameAt, style, true);
 }
+
+SceneObject* BuildWallTorchFlame(engine::World& world, engine::Transform* parent, const TorchStyle& style) {
+    return AddFlameAndLight(world, world.CreateObject("Torch", parent), kWallFlameAt, style, false);
+}
+
+void AppendWallTorchFixtures(Mesh& sconces, Mesh& glows, const engine::Mat4& placement) {
+    sconces.Append(*SconceMesh(), placement);
+    glows.Append(*GlowMesh(), placement * glm::translate(engine::Mat4(1.0f), kWallFlameAt + kGlowOffset));
+}
+
+std::shared_ptr<Material> TorchBronzeMaterial() { return BronzeMaterial(); }
+std::shared_ptr<Material> TorchGlowMaterial() { return GlowMaterial(); }
 
 SceneObject* BuildStandingTorch(engine::World& world, engine::Transform* parent) {
     static std::weak_ptr<Mesh> cache;
@@ -149,7 +168,7 @@ SceneObject* BuildStandingTorch(engine::World& world, engine::Transform* parent)
     TorchStyle style;
     style.range = 5.5f;
     style.intensity = 1.0f;
-    return AddFlameAndLight(world, root, Vec3(0, 1.5f, 0), style);
+    return AddFlameAndLight(world, root, Vec3(0, 1.5f, 0), style, true);
 }
 
 } // namespace art

@@ -79,6 +79,9 @@ void main() {
             light += u_pointColor[i] * (r * r) * diffuse;
         }
         rgb = rgb * light + u_emission;
+        // A soft shoulder instead of a hard clip: a wall beside a torch glows, it does not burn out.
+        vec3 over = max(rgb - 0.75, 0.0);
+        rgb = min(rgb, 0.75) + 0.25 * (1.0 - exp(-over / 0.25));
     }
     if (u_fog != 0) {
         float f = clamp((distance(v_world, u_eye) - u_fogStart) / max(u_fogEnd - u_fogStart, 1e-3), 0.0, 1.0);
