@@ -4,6 +4,7 @@
 // text); the mesh lies in the object's x–y plane, readable from a camera looking along +z.
 // One font pixel is `characterSize` / 10 world units.
 #include "engine/render/RenderComponent.h"
+#include "engine/ui/TextAnchor.h" // shared with the UI texts
 
 #include <memory>
 #include <string>
@@ -32,7 +33,6 @@ public:
     virtual std::shared_ptr<Texture> Atlas() = 0;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class TextAlignment { Left, Center, Right };
 
 struct TextLayoutOptions {

@@ -1,6 +1,7 @@
 #include "engine/render/UiOverlayPass.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
@@ -92,8 +93,11 @@ void UiOverlayPass::Render(OverlayContext& ctx) {
     ui->SetScreenSize({static_cast<float>(ctx.Width()), static_cast<float>(ctx.Height())});
     const float height = static_cast<float>(ctx.Height());
     std::vector<OverlayVertex> tris;
+    const Camera* camera = Camera::Main();
     for (const UiDrawList& list : ui->BuildDrawLists()) {
-        if (list.worldSpace) continue; // world canvases are drawn with the scene
+        // World canvases (labels in the maze) are projected through the main camera and drawn over
+        // the picture; without a camera there is nothing to project them with.
+        if (list.worldSpace && !camera) continue;
         for (const UiDrawCommand& cmd : list.commands) {
             const Texture* tex = nullptr;
             if (cmd.texture.image) tex = TextureFor(*cmd.texture.image).get();
@@ -101,9 +105,21 @@ void UiOverlayPass::Render(OverlayContext& ctx) {
             if (cmd.clip.enabled)
                 ctx.SetClipRect(Rect{cmd.clip.x, height - cmd.clip.y - cmd.clip.height, cmd.clip.width, cmd.clip.height});
             tris.clear();
-            for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
-                const UiVertex& v = list.vertices[list.indices[i]];
-                tris.push_back({{v.position.x, height - v.position.y}, v.uv, v.color});
+            for (uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3) {
+                OverlayVertex tri[3];
+                bool visible = true;
+                for (uint32_t k = 0; k < 3; ++k) {
+                    const UiVertex& v = list.vertices[list.indices[i + k]];
+                    if (list.worldSpace) {
+                        Vec4 w = list.model * Vec4(v.position, 0, 1);
+                        Vec3 s = camera->WorldToScreenPoint(Vec3(w));
+                        visible = visible && s.z > 0; // in front of the camera
+                        tri[k] = {{s.x, s.y}, v.uv, v.color};
+                    } else {
+                        tri[k] = {{v.position.x, height - v.position.y}, v.uv, v.color};
+                    }
+                }
+                if (visible) tris.insert(tris.end(), tri, tri + 3);
             }
             ctx.DrawTriangles(tex, tris);
             if (cmd.clip.enabled) ctx.SetClipRect(std::nullopt);

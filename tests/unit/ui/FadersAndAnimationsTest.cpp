@@ -4,7 +4,12 @@
 #include "engine/ui/Text.h"
 
 #include <optional>
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/foundation/Fader.h"
 #include "game/foundation/UIFader.h"
+#include "game/menus/UIFadeLoopText3D.h"
 #include "game/menus/UIFadeLoopText.h"
 #include "game/menus/UIImageEntryAnimation.h"
 #include "game/menus/UITextEntryAnimation.h"
@@ -166,4 +171,28 @@ TEST_F(Animations, AFadeLoopTextSwingsBetweenItsAlphasForEver) {
         at = c.frame;
         EXPECT_NEAR(text.color.a, c.alpha, 1e-3f) << "at " << c.frame * 0.1f << " s";
     }
+}
+
+TEST_F(Animations, AMeshFaderColoursItsOwnMaterialOnly) {
+    auto shared = std::make_shared<Material>("Fade", ShaderKind::Unlit);
+    auto* a = world.CreateObject("Fader");
+    a->AddComponent<MeshRenderer>(nullptr, shared);
+    auto& fader = a->AddComponent<game::Fader>();
+    fader.m_isFadeOnStart = false;
+    world.StepFrames(1);
+    fader.StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, 0.5f, nullptr);
+    world.StepFrames(2);
+    EXPECT_NEAR(a->GetComponent<MeshRenderer>()->GetMaterial()->GetColor().a, 0.6f, 1e-4f);
+    EXPECT_EQ(shared->GetColor(), Color(1, 1, 1, 1)); // the shared material is untouched
+}
+
+TEST_F(Animations, A3DFadeLoopTextPulsesItsMesh) {
+    auto* o = world.CreateObject("Hint3D");
+    auto& mesh = o->AddComponent<TextMesh>();
+    auto& loop = o->AddComponent<game::UIFadeLoopText3D>();
+    loop.m_fadeDuration = 0.5f;
+    world.StepFrames(5); // the loop starts and takes its first step in the first frame
+    EXPECT_NEAR(mesh.Colour().a, 0.0f, 1e-3f);
+    world.StepFrames(5);
+    EXPECT_NEAR(mesh.Colour().a, 1.0f, 1e-3f);
 }

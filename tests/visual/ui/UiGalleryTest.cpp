@@ -3,6 +3,7 @@
 #include "VisualSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -200,4 +201,31 @@ TEST(UiGallery, EveryControlAndEveryLanguageIsDrawn) {
     // Nothing of the scroll strip is drawn outside its viewport.
     EXPECT_NEAR(f.Mean(1245, 110, 1275, 230).b, kNight.b, 0.05f);
     EXPECT_GT(LitShare(f, 660, 100, 1240, 240), 0.3f);
+}
+
+TEST(UiGallery, AWorldCanvasLabelStandsInTheSceneBeforeTheCamera) {
+    const auto f = visual::Render("ui-world-label", [](World& w) {
+        auto* cam = w.CreateObject("Main Camera");
+        cam->SetTag(Camera::kMainTag);
+        cam->AddComponent<Camera>().background = kNight;
+        // A 4 × 1 unit label 5 units ahead, and one behind the camera that must not show.
+        for (float z : {5.0f, -5.0f}) {
+            auto* c = w.CreateObject("Label Canvas");
+            c->transform().SetPosition({0, 0, z});
+            auto& canvas = c->AddComponent<Canvas>();
+            canvas.renderMode = Canvas::RenderMode::WorldSpace;
+            canvas.worldPixelsPerUnit = 64;
+            RectOf(*c).SetSizeDelta({4, 1});
+            auto* o = w.CreateObject("Text", &c->transform());
+            RectOf(*o).Stretch();
+            auto& t = o->AddComponent<Text>();
+            t.SetText("GOAL");
+            t.fontSize = 1;
+            t.alignment = TextAnchor::MiddleCenter;
+            t.color = kGold;
+        }
+    });
+    ASSERT_GT(f.width, 0);
+    EXPECT_GT(LitShare(f, 440, 260, 840, 460), 0.05f);
+    EXPECT_LT(LitShare(f, 0, 0, 400, 720), 0.001f);
 }
