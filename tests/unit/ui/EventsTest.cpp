@@ -134,7 +134,9 @@ TEST_F(UiTest, ButtonsClickOnlyWhileInteractable) {
     button.SetInteractable(false);
     click();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(img.color, button.colors.disabledColor);
+    EXPECT_EQ(img.tint, button.colors.disabledColor);
+    img.color = {1, 1, 1, 0.5f}; // a fade sets the colour; the state's tint stays apart
+    EXPECT_EQ(img.DrawColor(), (Color{0.78f, 0.78f, 0.78f, 0.25f}));
 }
 
 TEST_F(UiTest, TogglesFlipOnClickAndShowTheirGraphic) {
