@@ -1,5 +1,7 @@
 #include "art/MazePreview.h"
 
+#include "scenes/SceneConfig.h"
+
 #include "art/MazeLook.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -45,7 +47,7 @@ MazePreview BuildMazePreview(engine::World& w, const game::MapData& map) {
                     .SetPosition(pos);
             }
             if (cell.HasCameraLocator())
-                out.viewpoints.push_back({cell.LocatorID(), pos + Vec3(0, scenes::maze::kEyeHeight, 0), room});
+                out.viewpoints.push_back({cell.LocatorID(), pos + Vec3(0, scenes::config::kEyeHeight, 0), room});
         }
     std::stable_sort(out.viewpoints.begin(), out.viewpoints.end(), [](auto& a, auto& b) { return a.id < b.id; });
     const float cols = static_cast<float>(std::max(1, map.NumColumns())), rows = static_cast<float>(std::max(1, map.NumRows()));

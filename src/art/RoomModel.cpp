@@ -32,7 +32,7 @@ using engine::SceneObject;
 using engine::Vec3;
 
 // Wall texture repeats: one brick picture (4 rows of 2) covers 1 / kBrickUvPerUnit units.
-constexpr float kBrickUvPerUnit = 0.6f;
+constexpr float kBrickUvPerUnit = 0.9f;
 
 constexpr std::array<Openings, 16> kCodeOpenings{{
     {true, true, true, true},    // 0 cross

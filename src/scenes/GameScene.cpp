@@ -51,6 +51,7 @@ static void BuildPlayScene() {
     lens.nearClip = config::kCameraNearClip;
     lens.farClip = config::kCameraFarClip;
     if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, &lens);
+    cam->transform().SetLocalPosition({0, config::kEyeHeight, 0});
     // The camera's first child holds the cursors; its third child hides while paused.
     engine::SceneObject* cursorRoot = w.CreateObject("CursorRoot", &cam->transform());
     w.CreateObject("Cursor", &cursorRoot->transform())->SetTag(TagDefine::CURSOR);

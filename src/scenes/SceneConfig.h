@@ -16,7 +16,8 @@ inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::
 // Game scene.
 inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens the pause menu
 inline constexpr auto kGameStartState = game::GameStateManager::States::WaitingForInput;
-// The viewer's lens (the eye height comes from the viewpoint markers of the rooms).
+// The viewer: the rig stands on a viewpoint on the room's floor and lifts its camera to eye height.
+inline constexpr float kEyeHeight = 1.6f;
 inline constexpr float kCameraFieldOfView = 70.0f;
 inline constexpr float kCameraNearClip = 0.05f;
 inline constexpr float kCameraFarClip = 120.0f;

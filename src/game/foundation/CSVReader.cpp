@@ -159,13 +159,26 @@ void CSVWriter::AddData(const std::string& data, bool isEndOfLine) {
 }
 
 void CSVWriter::Save() {
+    // The lines go to "<path>.tmp" first and replace the file only once complete, so a failed
+    // write (a full disc, a missing folder) keeps the table that was there.
+    const std::string temp = m_path + ".tmp";
     std::error_code ec;
-    if (std::filesystem::exists(m_path, ec)) std::filesystem::remove(m_path, ec);
-    std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("Cannot write table file " + m_path);
-    for (const auto& line : m_data) out << line << '\n';
-    out.close();
-    if (!out) throw std::runtime_error("Writing table file " + m_path + " failed");
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) throw std::runtime_error("Cannot write table file " + m_path);
+        for (const auto& line : m_data) out << line << '\n';
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temp, ec);
+            throw std::runtime_error("Writing table file " + m_path + " failed");
+        }
+    }
+    std::filesystem::rename(temp, m_path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        throw std::runtime_error("Cannot replace table file " + m_path + ": " + ec.message());
+    }
     m_data.clear();
 }
 

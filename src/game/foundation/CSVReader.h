@@ -58,7 +58,7 @@ public:
     explicit CSVWriter(std::string path) : m_path(std::move(path)) {}
     void AddData(const std::string& data, bool isEndOfLine);
     // Writes the finished lines (each followed by a line feed) to the path, replacing the file.
-    // A write failure raises std::runtime_error and keeps the finished lines.
+    // A write failure raises std::runtime_error and keeps the finished lines and the old file.
     void Save();
     void Clear() {
         m_currentLine.clear();

@@ -107,7 +107,8 @@ engine::Prefab RoomModelTemplate(Room::RoomType shape) {
         BuildWalls(*model, shape);
         SceneObject* camera = Child(*model, "CameraLocator");
         camera->SetTag(TagDefine::CAMERA_LOCATOR);
-        camera->transform().SetLocalPosition(Vec3(0, kEyeHeight, 0));
+        // The viewpoint stands on the floor at the room's centre; the viewer rig lifts its camera to eye height.
+        camera->transform().SetLocalPosition(Vec3(0, 0, 0));
         camera->AddComponent<game::CameraLocator>();
         Child(*model, "Locator_ceiling")->transform().SetLocalPosition(Vec3(0, kRoomHeight, 0));
         // Item spots in the four floor corners, clear of the doorways.
@@ -118,9 +119,9 @@ engine::Prefab RoomModelTemplate(Room::RoomType shape) {
             spot->SetTag(TagDefine::ITEM_LOCATOR);
             spot->transform().SetLocalPosition(spots[i]);
         }
+        if (Look().room) Look().room(*model, shape);
         // Last child: the centre piece, which the goal room drops so the goal marker stands free.
         Child(*model, "CentrePiece");
-        if (Look().room) Look().room(*model, shape);
         return model;
     });
 }

@@ -32,14 +32,14 @@ inline constexpr float kDoorWidth = 1.6f;
 inline constexpr float kDoorHeight = 2.5f;
 inline constexpr float kWallThickness = 0.2f;
 inline constexpr float kConnectorHeight = 1.0f; // connector root above the floor
-inline constexpr float kEyeHeight = 1.6f;       // camera viewpoint above the floor
 
 enum class MarkerKind { Start, Goal, GhostLocator, Unique };
 
 // Where the art module attaches the look. Each function is called on a freshly built structure and
 // may add meshes, materials and lights below it; it must not remove or move the structure's objects.
 struct MazeLook {
-    // The model of a room: `model` is the model root (in the shape's base orientation).
+    // The model of a room: `model` is the model root (in the shape's base orientation; the room's
+    // root carries the code's yaw). Called before the model's last child, "CentrePiece", is added.
     void (*room)(engine::SceneObject& model, game::Room::RoomType shape) = nullptr;
     // A marker or unique object (index: the unique object's index, else 0).
     void (*marker)(engine::SceneObject& marker, MarkerKind kind, int index) = nullptr;

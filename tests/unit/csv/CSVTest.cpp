@@ -149,10 +149,20 @@ TEST(CSVWriterTest, WritesLinesEndingInCommasAndReadsThemBack) {
     EXPECT_EQ(ReadFile(path), "") << "the finished lines were emptied";
 }
 
-TEST(CSVWriterTest, AFailedSaveKeepsTheFinishedLines) {
+TEST(CSVWriterTest, AFailedSaveKeepsTheFinishedLinesAndTheOldFile) {
     testing_support::TempDir dir;
-    CSVWriter w((dir.path() / "missing-folder" / "out.csv").string());
-    w.AddData("a", true);
+    CSVWriter missing((dir.path() / "missing-folder" / "out.csv").string());
+    missing.AddData("a", true);
+    EXPECT_THROW(missing.Save(), std::runtime_error);
+    EXPECT_EQ(missing.Lines(), (std::vector<std::string>{"a"}));
+
+    // The new table cannot be written (its temporary name is taken by a folder): the old one stays.
+    const auto path = dir.path() / "map.csv";
+    std::ofstream(path) << "old,map,\n";
+    std::filesystem::create_directories(dir.path() / "map.csv.tmp" / "blocked");
+    CSVWriter w(path.string());
+    w.AddData("new", true);
     EXPECT_THROW(w.Save(), std::runtime_error);
-    EXPECT_EQ(w.Lines(), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(ReadFile(path), "old,map,\n");
+    EXPECT_EQ(w.Lines(), (std::vector<std::string>{"new"}));
 }

@@ -198,3 +198,26 @@ TEST(Grid, CellsBoundsAndSwitching) {
     m.grid->DisableRooms(keep);
     EXPECT_TRUE(m.RoomAt(0, 0)->gameObject().GetComponent<engine::BoxCollider>()->Enabled());
 }
+
+TEST(RoomTemplates, TheLookHookDecoratesEveryModelAndTheGoalStillDropsItsCentrePiece) {
+    auto& look = scenes::maze::Look();
+    const auto saved = look;
+    static int calls = 0;
+    calls = 0;
+    look.room = [](engine::SceneObject& model, game::Room::RoomType) {
+        ++calls;
+        model.GetWorld().CreateObject("Look", &model.transform());
+    };
+    MazeWorld m;
+    m.Build(maze_test::kSample);
+    m.hw.Step(1);
+    look = saved;
+    EXPECT_EQ(calls, 7);
+    game::Room* goal = m.generator->GoalRoom();
+    EXPECT_NE(goal->RoomData()->transform().Find("Look"), nullptr);
+    EXPECT_EQ(goal->RoomData()->transform().Find("CentrePiece"), nullptr);
+    // The viewpoint stands on the floor at the room's centre (the viewer rig adds the eye height).
+    auto* locator = m.generator->StartRoom()->GetCameraLocator();
+    ASSERT_NE(locator, nullptr);
+    EXPECT_TRUE(engine::math::Approximately(locator->transform().Position(), engine::Vec3(0, 0, 0)));
+}
