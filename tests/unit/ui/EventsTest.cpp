@@ -260,3 +260,20 @@ TEST_F(UiTest, AnOverdraggedScrollViewSpringsBack) {
     world.StepFrames(120);
     EXPECT_NEAR(RectOf(*content).AnchoredPosition().x, 0, 0.5f);
 }
+
+TEST_F(UiTest, TheWheelScrollsTheViewUnderThePointer) {
+    auto* view = Element("List", {0, 0}, {200, 200});
+    view->AddComponent<Image>();
+    auto& scroll = view->AddComponent<ScrollRect>();
+    scroll.horizontal = false;
+    scroll.movementType = ScrollRect::MovementType::Clamped;
+    auto* content = Element("Content", {0, 0}, {0, 600}, view, {0, 1}, {1, 1}, {0.5f, 1});
+    scroll.content = &RectOf(*content);
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1, 1e-4f); // at the top
+    ui().ProcessPointer(false, Screen({0, 0}), {0, -2}, 0);     // two steps down
+    EXPECT_NEAR(RectOf(*content).AnchoredPosition().y, 40, 1e-3f);
+    ui().ProcessPointer(false, Screen({0, 0}), {0, 50}, 0); // far up: clamped at the top
+    EXPECT_NEAR(RectOf(*content).AnchoredPosition().y, 0, 1e-3f);
+    ui().ProcessPointer(false, Screen({300, 0}), {0, -2}, 0); // not over the view: nothing
+    EXPECT_NEAR(RectOf(*content).AnchoredPosition().y, 0, 1e-3f);
+}
