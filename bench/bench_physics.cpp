@@ -4,6 +4,17 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/foundation/CSVReader.h"
+#include "game/gameflow/CameraLocator.h"
+#include "game/gameflow/LocalData.h"
+#include "game/gameflow/TagDefine.h"
+#include "game/maze/FixedMapGenerator.h"
+#include "game/maze/FixedMapSettings.h"
+#include "game/maze/Grid.h"
+#include "game/maze/RoomDisabler.h"
+#include "game/persistence/GameData.h"
+#include "scenes/SceneConfig.h"
+#include "scenes/maze/MazeTemplates.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +70,56 @@ void BM_RaySweep360(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
 }
 BENCHMARK(BM_RaySweep360)->Arg(10)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// The largest packaged level, built by the game's generator with the game's room templates.
+void BuildLevel(World& w, const char* name) {
+    SceneObject* data = w.CreateObject("GameData");
+    data->AddComponent<game::LocalData>();
+    data->AddComponent<game::GameData>();
+    SceneObject* object = w.CreateObject("MapGenerator");
+    object->SetTag(game::TagDefine::MAP_GENERATOR);
+    object->SetActive(false);
+    auto& grid = object->AddComponent<game::Grid>();
+    auto& settings = object->AddComponent<game::FixedMapSettings>();
+    settings.Rooms = scenes::maze::RoomTemplates();
+    auto& generator = object->AddComponent<game::FixedMapGenerator>();
+    generator.m_grid = &grid;
+    generator.m_settings = &settings;
+    generator.m_cellSpacing = Vec2(scenes::maze::kRoomSize, scenes::maze::kRoomSize);
+    game::CSVReader table("//");
+    table.Load(std::string("Tables/Map/") + name); // from the packaged resources
+    generator.LoadTable(table);
+    object->SetActive(true);
+    w.StepFrames(2);
+}
+
+// The culling sweep of every viewpoint of Level16 (8 × 8): per sweep, 360 rays of 30 units on the
+// "Room" layer and the room lookup of each hit, as the culling does them (goal: under 1 ms).
+void BM_CullSweepLevel16(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World w;
+    auto& physics = w.AddModule<PhysicsWorld>();
+    BuildLevel(w, "Level16");
+    std::vector<Vec3> eyes;
+    for (auto* c : w.FindObjectsOfType<game::CameraLocator>(true))
+        eyes.push_back(c->transform().Position() + Vec3(0, scenes::config::kEyeHeight, 0));
+    size_t next = 0;
+    int rooms = 0;
+    for (auto _ : state) {
+        const Vec3 eye = eyes[next++ % eyes.size()];
+        for (int i = 0; i < game::RoomDisabler::_NUMBER_OF_RAYS; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 180.0f;
+            RaycastHit hit;
+            if (physics.Raycast(eye, {std::cos(a), 0, std::sin(a)}, hit, game::RoomDisabler::_RAY_DISTANCE,
+                                Layers::Mask(Layers::Room)))
+                rooms += game::RoomDisabler::FindRoomFromHitTarget(hit.gameObject()) != nullptr;
+        }
+    }
+    benchmark::DoNotOptimize(rooms);
+    state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
+    state.counters["viewpoints"] = static_cast<double>(eyes.size());
+}
+BENCHMARK(BM_CullSweepLevel16)->Unit(benchmark::kMicrosecond);
 
 struct Counter : Component {
     int events = 0;

@@ -26,6 +26,7 @@ static void BuildPlayScene() {
     engine::SceneObject* mapGen = w.CreateObject("MapGenerator");
     mapGen->SetTag(TagDefine::MAP_GENERATOR);
     auto& grid = mapGen->AddComponent<game::Grid>();
+    grid.m_viewHeight = config::kEyeHeight;
     grid.m_cellSpacing = engine::Vec2(config::kCellSpacing, config::kCellSpacing);
     auto& settings = mapGen->AddComponent<game::FixedMapSettings>();
     settings.Rooms = maze::RoomTemplates();

@@ -2,6 +2,7 @@
 
 #include "game/gameflow/LocalData.h"
 #include "game/maze/RoomConnector.h"
+#include "game/maze/RoomDisabler.h"
 #include "game/persistence/GameData.h"
 
 #include <algorithm>
@@ -13,6 +14,26 @@ Point Cell::GetNextCellIndex(const RoomConnector& connector) const {
     const Vec3 d = connector.GetDirectionVectorFromRoom();
     return Point(static_cast<int32_t>(std::lround(d.x + static_cast<float>(X))),
                  static_cast<int32_t>(std::lround(d.z + static_cast<float>(Y))));
+}
+
+Grid::Grid() = default;
+Grid::~Grid() = default;
+
+void Grid::Start() {
+    if (!m_disabler) m_disabler = std::make_unique<RoomDisabler>();
+}
+
+bool Grid::IsProcessing() const { return m_disabler && m_disabler->IsProcessing; }
+
+void Grid::DisableUnusedRooms(SceneObject* target) {
+    if (!m_disabler) m_disabler = std::make_unique<RoomDisabler>();
+    m_disabler->ViewHeight = m_viewHeight;
+    StartTask(_DisableUnusedRooms(Ref<SceneObject>(target)));
+}
+
+Task Grid::_DisableUnusedRooms(Ref<SceneObject> target) {
+    co_await m_disabler->DisableUnusedRooms(target);
+    co_await NextFrame{};
 }
 
 void Grid::InstantiateGrid(int numberOfColumns, int numberOfRows) {

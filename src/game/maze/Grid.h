@@ -5,15 +5,24 @@
 #include "game/foundation/Point.h"
 #include "game/maze/Cell.h"
 
+#include <memory>
 #include <vector>
 
 namespace game {
 
+class RoomDisabler;
+
 class Grid : public Component {
 public:
+    Grid();
+    ~Grid() override;
+
     // Scene-configured, kept for the scene data; the map generator keeps its own spacing.
     Vec2 m_cellSpacing{0, 0};
     float m_roomPopupDuration = 0.3f;
+    // How far above a viewpoint marker the viewer's eye is: the culling's rays start there, so they
+    // see what the player sees (a marker on the floor would send them skimming along the floors).
+    float m_viewHeight = 0.0f;
 
     void InstantiateGrid(int numberOfColumns, int numberOfRows);
     int Width() const { return m_cells.empty() ? 0 : static_cast<int>(m_cells[0].size()); }
@@ -31,10 +40,22 @@ public:
     void DisableRooms(const std::vector<Room*>& exceptions);
     void DisableRoom(int x, int y, const std::vector<Room*>& exceptions);
 
+    // Culls the rooms that cannot be seen from the viewpoint `target` (a frame task over several
+    // frames); IsProcessing is true until it has finished.
+    void DisableUnusedRooms(SceneObject* target);
+    bool IsProcessing() const;
+    RoomDisabler* Disabler() const { return m_disabler.get(); }
+
+protected:
+    void Start() override;
+
 private:
+    Task _DisableUnusedRooms(Ref<SceneObject> target);
+
     int m_cellWidth = 0;
     int m_cellHeight = 0;
     std::vector<std::vector<Cell>> m_cells;
+    std::unique_ptr<RoomDisabler> m_disabler;
 };
 
 } // namespace game

@@ -1,7 +1,9 @@
 #include "game/maze/Room.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/gameflow/CameraLocator.h"
+#include "game/gameflow/TagDefine.h"
 #include "game/maze/ItemCreator.h"
 #include "game/maze/RoomConnector.h"
 
@@ -53,6 +55,30 @@ void Room::Rotate(bool isReverse) { transform().Rotate(Vec3(0, isReverse ? -_ROT
 
 void Room::SetColliderEnable(bool isEnabled) {
     for (auto* c : gameObject().GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(isEnabled);
+}
+
+// A doorway meets the room whose collider is the first found within _CONNECTOR_RADIUS of it. The
+// other room must open back towards this doorway: its doorway in the reverse of this doorway's
+// direction. Both doorways are then joined, so neither gets a tile hung on it later.
+bool Room::IsRoomInValidPlace(RoomConnector& excludedConnector) {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(gameObject().GetWorld());
+    if (!physics) return true;
+    for (RoomConnector* connector : Connectors()) {
+        if (connector == &excludedConnector) continue;
+        const auto found = physics->OverlapSphere(connector->transform().Position(), _CONNECTOR_RADIUS);
+        if (found.empty()) continue;
+        SceneObject& other = found.front()->gameObject();
+        if (!other.CompareTag(TagDefine::ROOM) || &other == &gameObject()) continue;
+        Room* otherRoom = other.GetComponent<Room>();
+        RoomConnector* facing = otherRoom ? otherRoom->GetConnectorInDirection(-connector->GetDirectionVectorFromRoom()) : nullptr;
+        if (!facing) {
+            Log::Info("Is Invalid Room! : Connector is facinf wall");
+            return false;
+        }
+        facing->IsConnected = true;
+        connector->IsConnected = true;
+    }
+    return true;
 }
 
 bool Room::IsItemInList(ItemType type) const {

@@ -54,6 +54,9 @@ public:
     void Rotate(bool isReverse);
     static bool IsDeadend(const Room& room) { return room.Type == RoomType::End; }
     void SetColliderEnable(bool isEnabled);
+    // Whether the room may stay where it stands, hung on `excludedConnector`: every other doorway
+    // that meets another room must meet one of that room's doorways (which are then marked joined).
+    bool IsRoomInValidPlace(RoomConnector& excludedConnector);
     Vec3 GetAdventurerPosition() const { return transform().Position(); }
     void AddItemTypeToList(ItemType type) { m_itemList.push_back(type); }
     bool IsItemInList(ItemType type) const;
