@@ -13,6 +13,13 @@ inline constexpr bool kBenchmarkMode = false;
 inline constexpr bool kDebugMode = false;
 inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::None;
 
+// Menus: deep night-blue with sand and gold.
+inline constexpr engine::Color kMenuNight{0.04f, 0.06f, 0.15f, 1};
+inline constexpr engine::Color kMenuSand{0.93f, 0.84f, 0.62f, 1};
+inline constexpr engine::Color kMenuGold{0.95f, 0.72f, 0.2f, 1};
+// The title stand-in enters this level until the menus exist.
+inline constexpr int kTitleStandInLevel = 1;
+
 // Game scene.
 inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens the pause menu
 inline constexpr auto kGameStartState = game::GameStateManager::States::WaitingForInput;

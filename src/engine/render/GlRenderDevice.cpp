@@ -47,6 +47,7 @@ uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform sampler2D u_tex;
 uniform int u_hasTex;
+uniform int u_flipTex; // render targets hold GL's bottom-up rows
 uniform vec3 u_ambient;
 uniform int u_dirCount;
 uniform vec3 u_dirDir[2];
@@ -63,7 +64,7 @@ uniform vec3 u_eye;
 out vec4 o_color;
 void main() {
     vec4 base = u_color * v_color;
-    if (u_hasTex != 0) base *= texture(u_tex, v_uv);
+    if (u_hasTex != 0) base *= texture(u_tex, u_flipTex != 0 ? vec2(v_uv.x, 1.0 - v_uv.y) : v_uv);
     vec3 rgb = base.rgb;
     if (u_mode == 0) {
         vec3 n = normalize(v_normal);
@@ -187,6 +188,7 @@ public:
         u.emission = loc("u_emission");
         u.tex = loc("u_tex");
         u.hasTex = loc("u_hasTex");
+        u.flipTex = loc("u_flipTex");
         u.ambient = loc("u_ambient");
         u.dirCount = loc("u_dirCount");
         u.dirDir = loc("u_dirDir");
@@ -301,6 +303,7 @@ public:
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(*m.texture).tex);
             glUniform1i(u.hasTex, 1);
+            glUniform1i(u.flipTex, m.texture->IsRenderTarget() ? 1 : 0);
         } else {
             glUniform1i(u.hasTex, 0);
         }
@@ -486,7 +489,7 @@ private:
     GLuint m_scene = 0, m_overlay = 0, m_overlayVao = 0, m_overlayVbo = 0;
     int m_width = 0, m_height = 0;
     struct {
-        GLint model, viewProj, normalMat, uvScale, mode, color, emission, tex, hasTex, ambient, dirCount, dirDir, dirColor,
+        GLint model, viewProj, normalMat, uvScale, mode, color, emission, tex, hasTex, flipTex, ambient, dirCount, dirDir, dirColor,
             pointCount, pointPos, pointColor, pointRange, fog, fogColor, fogStart, fogEnd, eye;
     } u{};
     struct {

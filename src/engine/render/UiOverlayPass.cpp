@@ -17,7 +17,11 @@ struct Cached {
     uint64_t id = 0; // the image's id: another image at a freed address is another texture
     std::shared_ptr<Texture> texture;
     uint64_t version = 0;
+    uint64_t lastUsed = 0; // the overlay frame that last drew it
 };
+uint64_t g_frame = 0;
+// Textures of images no overlay frame drew for this long are dropped (the image may be gone).
+constexpr uint64_t kUnusedFrames = 300;
 std::map<const CpuImage*, Cached>& Cache() {
     static std::map<const CpuImage*, Cached> cache;
     return cache;
@@ -82,6 +86,7 @@ std::shared_ptr<Texture> UiOverlayPass::TextureFor(const CpuImage& image) {
         Upload(image, *c.texture);
         c.version = image.version;
     }
+    c.lastUsed = g_frame;
     return c.texture;
 }
 
@@ -90,6 +95,10 @@ size_t UiOverlayPass::CachedTextureCount() { return Cache().size(); }
 void UiOverlayPass::Render(OverlayContext& ctx) {
     auto* ui = m_world.GetModule<UISystem>();
     if (!ui) return;
+    if (++g_frame % kUnusedFrames == 0) {
+        const CpuImage* page0 = GlyphAtlas::Shared().PageCount() > 0 ? &GlyphAtlas::Shared().Page(0) : nullptr;
+        std::erase_if(Cache(), [&](const auto& e) { return e.first != page0 && g_frame - e.second.lastUsed > kUnusedFrames; });
+    }
     ui->SetScreenSize({static_cast<float>(ctx.Width()), static_cast<float>(ctx.Height())});
     const float height = static_cast<float>(ctx.Height());
     std::vector<OverlayVertex> tris;

@@ -32,7 +32,12 @@ struct UiMeshContext {
 class Graphic : public Component {
 public:
     Color color{1, 1, 1, 1};
+    // The control state's tint (a button's highlight or press), kept apart from `color` so fades
+    // and animations that set the colour and the control's states never overwrite each other.
+    Color tint{1, 1, 1, 1};
     bool raycastTarget = true;
+
+    Color DrawColor() const { return color * tint; }
 
     RectTransform& rectTransform() const;
     // Writes the element's triangles.

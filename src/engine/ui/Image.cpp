@@ -17,6 +17,7 @@ UiRect LerpUv(const UiRect& uv, float x0, float y0, float x1, float y1) {
 } // namespace
 
 void Image::Populate(UiMeshContext& ctx) {
+    const Color shown = DrawColor(); // colour times the control state's tint
     UiRect r = rectTransform().Rect();
     UiTexture tex{sprite && sprite->image ? sprite->image.get() : nullptr, nullptr};
     UiRect uv = sprite ? sprite->uv : UiRect{0, 0, 1, 1};
@@ -25,25 +26,26 @@ void Image::Populate(UiMeshContext& ctx) {
         return;
     }
     if (type != Type::Filled) {
-        ctx.Quad(r, uv, color, tex);
+        ctx.Quad(r, uv, shown, tex);
         return;
     }
     float f = std::clamp(fillAmount, 0.0f, 1.0f);
     if (f <= 0) return;
     switch (fillMethod) {
     case FillMethod::Horizontal:
-        if (fillFromEnd) ctx.Quad(Lerp(r, 1 - f, 0, 1, 1), LerpUv(uv, 1 - f, 0, 1, 1), color, tex);
-        else ctx.Quad(Lerp(r, 0, 0, f, 1), LerpUv(uv, 0, 0, f, 1), color, tex);
+        if (fillFromEnd) ctx.Quad(Lerp(r, 1 - f, 0, 1, 1), LerpUv(uv, 1 - f, 0, 1, 1), shown, tex);
+        else ctx.Quad(Lerp(r, 0, 0, f, 1), LerpUv(uv, 0, 0, f, 1), shown, tex);
         break;
     case FillMethod::Vertical:
-        if (fillFromEnd) ctx.Quad(Lerp(r, 0, 1 - f, 1, 1), LerpUv(uv, 0, 1 - f, 1, 1), color, tex);
-        else ctx.Quad(Lerp(r, 0, 0, 1, f), LerpUv(uv, 0, 0, 1, f), color, tex);
+        if (fillFromEnd) ctx.Quad(Lerp(r, 0, 1 - f, 1, 1), LerpUv(uv, 0, 1 - f, 1, 1), shown, tex);
+        else ctx.Quad(Lerp(r, 0, 0, 1, f), LerpUv(uv, 0, 0, 1, f), shown, tex);
         break;
     case FillMethod::Radial360: Radial(ctx, r, uv, tex, f); break;
     }
 }
 
 void Image::Sliced(UiMeshContext& ctx, const UiRect& r, const UiTexture& t) {
+    const Color shown = DrawColor(); // colour times the control state's tint
     const CpuImage& img = *sprite->image;
     float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 1;
     // Border sizes in element units, shrunk together when the rectangle is smaller than both.
@@ -61,11 +63,12 @@ void Image::Sliced(UiMeshContext& ctx, const UiRect& r, const UiTexture& t) {
         for (int xi = 0; xi < 3; ++xi) {
             UiRect cell{xs[xi], ys[yi], xs[xi + 1] - xs[xi], ys[yi + 1] - ys[yi]};
             if (cell.width <= 0 || cell.height <= 0) continue;
-            ctx.Quad(cell, LerpUv(uv, us[xi], vs[yi], us[xi + 1], vs[yi + 1]), color, t);
+            ctx.Quad(cell, LerpUv(uv, us[xi], vs[yi], us[xi + 1], vs[yi + 1]), shown, t);
         }
 }
 
 void Image::Radial(UiMeshContext& ctx, const UiRect& r, const UiRect& uv, const UiTexture& t, float amount) {
+    const Color shown = DrawColor(); // colour times the control state's tint
     // A fan from the centre, clockwise (or not) from the top; points lie on the rectangle's edge.
     auto edge = [](float angle) {
         Vec2 d{std::sin(angle), std::cos(angle)};
@@ -82,10 +85,10 @@ void Image::Radial(UiMeshContext& ctx, const UiRect& r, const UiRect& uv, const 
         Vec2 a = edge(dir * total * i / steps), b = edge(dir * total * (i + 1) / steps);
         const Vec2 p[3] = {ctx.Map(pos(c)), ctx.Map(pos(a)), ctx.Map(pos(b))};
         const Vec2 u[3] = {tex(c), tex(a), tex(b)};
-        ctx.list.AddTriangle(p, u, color, t, ctx.clip);
+        ctx.list.AddTriangle(p, u, shown, t, ctx.clip);
     }
 }
 
-void RawImage::Populate(UiMeshContext& ctx) { ctx.Quad(rectTransform().Rect(), uvRect, color, texture); }
+void RawImage::Populate(UiMeshContext& ctx) { ctx.Quad(rectTransform().Rect(), uvRect, DrawColor(), texture); }
 
 } // namespace engine

@@ -26,10 +26,6 @@ Selectable::State Selectable::CurrentState() const {
 void Selectable::ApplyState() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    if (!m_baseTaken) {
-        m_baseColor = g->color;
-        m_baseTaken = true;
-    }
     Color tint = colors.normalColor;
     switch (CurrentState()) {
     case State::Normal: tint = colors.normalColor; break;
@@ -37,7 +33,7 @@ void Selectable::ApplyState() {
     case State::Pressed: tint = colors.pressedColor; break;
     case State::Disabled: tint = colors.disabledColor; break;
     }
-    g->color = m_baseColor * tint;
+    g->tint = tint;
 }
 
 void Selectable::OnDisable() {

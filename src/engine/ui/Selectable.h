@@ -1,7 +1,7 @@
 #pragma once
 // Base of the controls: interactable flag and colour states of a target graphic
-// (normal, highlighted under the pointer, pressed, disabled). The tint multiplies the graphic's
-// own colour as set when the control woke.
+// (normal, highlighted under the pointer, pressed, disabled), shown as the graphic's tint, which
+// multiplies its own colour.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventHandlers.h"
@@ -48,8 +48,6 @@ private:
     bool m_interactable = true;
     bool m_hovered = false;
     bool m_pressed = false;
-    Color m_baseColor{1, 1, 1, 1};
-    bool m_baseTaken = false;
 };
 
 } // namespace engine

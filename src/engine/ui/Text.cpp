@@ -73,13 +73,14 @@ void Text::Populate(UiMeshContext& ctx) {
             ctx.Quad(q, uv, c, {atlas.PagePtr(g.glyph.page).get(), nullptr});
         }
     };
+    const Color shown = DrawColor(); // colour times the control state's tint
     if (const auto* o = gameObject().GetComponent<Outline>(); o && o->Enabled()) {
         Color c = o->effectColor;
-        c.a *= color.a;
+        c.a *= shown.a;
         const Vec2 d = o->effectDistance;
         for (Vec2 k : {Vec2(d.x, d.y), Vec2(d.x, -d.y), Vec2(-d.x, d.y), Vec2(-d.x, -d.y)}) emit(k, c);
     }
-    emit({0, 0}, color);
+    emit({0, 0}, shown);
 }
 
 } // namespace engine

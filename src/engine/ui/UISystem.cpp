@@ -65,7 +65,7 @@ struct Walker {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->Enabled()) continue;
             if (hits) hits->push_back({g, {clip, toCanvas}});
-            if (list && g->color.a > 0 && !(clip.enabled && (clip.width <= 0 || clip.height <= 0))) {
+            if (list && g->DrawColor().a > 0 && !(clip.enabled && (clip.width <= 0 || clip.height <= 0))) {
                 UiMeshContext ctx{*list, toOutput * toCanvas, clip, ppu, canvas.IsScreenSpace()};
                 g->Populate(ctx);
             }

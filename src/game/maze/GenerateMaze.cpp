@@ -294,10 +294,21 @@ void GenerateMaze::CountBudgets() {
     cornerCount_ = MAX_CORNERS - corners;
 }
 
+bool GenerateMaze::ChooseEnds(std::pair<Pos, Pos>& pair, int& distance, bool& fromDeadEnds) const {
+    std::vector<Pos> deadEnds, rooms;
+    for (int y = 0; y < Rows(); ++y)
+        for (int x = 0; x < Columns(); ++x) {
+            if (isTerminal(x, y)) deadEnds.emplace_back(x, y);
+            if (At(x, y) != 0) rooms.emplace_back(x, y);
+        }
+    fromDeadEnds = FindFarthestPair(deadEnds, pair, distance);
+    // Fewer than two dead ends: start and goal become the two rooms farthest apart.
+    return fromDeadEnds || FindFarthestPair(rooms, pair, distance);
+}
+
 void GenerateMaze::Generate() {
     const auto& layouts = Layouts();
     std::pair<Pos, Pos> best{{0, 0}, {0, 0}};
-    bool havePair = false;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         mazes_ = ParseLayout(layouts[static_cast<size_t>(RandomIndex(static_cast<int>(layouts.size())))]);
         for (int move = 0; move < MOVES; ++move) {
@@ -306,22 +317,10 @@ void GenerateMaze::Generate() {
             RandomMove();
         }
         removeMargin();
-        std::vector<Pos> deadEnds;
-        for (int y = 0; y < Rows(); ++y)
-            for (int x = 0; x < Columns(); ++x)
-                if (isTerminal(x, y)) deadEnds.emplace_back(x, y);
         int distance = 0;
-        havePair = FindFarthestPair(deadEnds, best, distance);
-        if (havePair && distance > GOOD_DISTANCE) break;
-    }
-    if (!havePair) {
-        // Fewer than two dead ends: start and goal become the two rooms farthest apart.
-        std::vector<Pos> cells;
-        for (int y = 0; y < Rows(); ++y)
-            for (int x = 0; x < Columns(); ++x)
-                if (At(x, y) != 0) cells.emplace_back(x, y);
-        int distance = 0;
-        FindFarthestPair(cells, best, distance);
+        bool fromDeadEnds = false;
+        ChooseEnds(best, distance, fromDeadEnds);
+        if (fromDeadEnds && distance > GOOD_DISTANCE) break;
     }
     if (engine::Random::Value() > 0.5f) std::swap(best.first, best.second);
     startPos_ = best.first;

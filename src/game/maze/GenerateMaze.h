@@ -96,6 +96,9 @@ public:
     void PlaceCameras();
     // Start and goal: the first pair of dead ends farthest apart, in row order.
     bool FindFarthestPair(const std::vector<Pos>& cells, std::pair<Pos, Pos>& pair, int& distance) const;
+    // The attempt's start and goal (before the random swap): the first pair of dead ends farthest
+    // apart or, with fewer than two dead ends, the two rooms farthest apart. False with fewer than two rooms.
+    bool ChooseEnds(std::pair<Pos, Pos>& pair, int& distance, bool& fromDeadEnds) const;
 
     template <class T> static void Shuffle(std::vector<T>& list);
 

@@ -119,9 +119,9 @@ engine::Prefab RoomModelTemplate(Room::RoomType shape) {
             spot->SetTag(TagDefine::ITEM_LOCATOR);
             spot->transform().SetLocalPosition(spots[i]);
         }
-        if (Look().room) Look().room(*model, shape);
         // Last child: the centre piece, which the goal room drops so the goal marker stands free.
         Child(*model, "CentrePiece");
+        if (Look().room) Look().room(*model, shape);
         return model;
     });
 }

@@ -32,6 +32,7 @@ inline constexpr float kDoorWidth = 1.6f;
 inline constexpr float kDoorHeight = 2.5f;
 inline constexpr float kWallThickness = 0.2f;
 inline constexpr float kConnectorHeight = 1.0f; // connector root above the floor
+inline constexpr float kEyeHeight = 1.6f;       // a viewer's eyes above a viewpoint (which stands on the floor)
 
 enum class MarkerKind { Start, Goal, GhostLocator, Unique };
 
@@ -39,7 +40,8 @@ enum class MarkerKind { Start, Goal, GhostLocator, Unique };
 // may add meshes, materials and lights below it; it must not remove or move the structure's objects.
 struct MazeLook {
     // The model of a room: `model` is the model root (in the shape's base orientation; the room's
-    // root carries the code's yaw). Called before the model's last child, "CentrePiece", is added.
+    // root carries the code's yaw). The look hangs below the model's children ("Walls",
+    // "CentrePiece"), never on the model root itself: the goal room drops the root's last child.
     void (*room)(engine::SceneObject& model, game::Room::RoomType shape) = nullptr;
     // A marker or unique object (index: the unique object's index, else 0).
     void (*marker)(engine::SceneObject& marker, MarkerKind kind, int index) = nullptr;

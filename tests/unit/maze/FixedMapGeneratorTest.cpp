@@ -199,14 +199,15 @@ TEST(Grid, CellsBoundsAndSwitching) {
     EXPECT_TRUE(m.RoomAt(0, 0)->gameObject().GetComponent<engine::BoxCollider>()->Enabled());
 }
 
-TEST(RoomTemplates, TheLookHookDecoratesEveryModelAndTheGoalStillDropsItsCentrePiece) {
+TEST(RoomTemplates, TheLookHookDecoratesEveryModelAndTheGoalDropsItsCentrePiece) {
     auto& look = scenes::maze::Look();
     const auto saved = look;
     static int calls = 0;
     calls = 0;
     look.room = [](engine::SceneObject& model, game::Room::RoomType) {
         ++calls;
-        model.GetWorld().CreateObject("Look", &model.transform());
+        model.GetWorld().CreateObject("Look", model.transform().Find("Walls"));
+        model.GetWorld().CreateObject("Medallion", model.transform().Find("CentrePiece"));
     };
     MazeWorld m;
     m.Build(maze_test::kSample);
@@ -214,8 +215,9 @@ TEST(RoomTemplates, TheLookHookDecoratesEveryModelAndTheGoalStillDropsItsCentreP
     look = saved;
     EXPECT_EQ(calls, 7);
     game::Room* goal = m.generator->GoalRoom();
-    EXPECT_NE(goal->RoomData()->transform().Find("Look"), nullptr);
+    EXPECT_NE(goal->RoomData()->transform().Find("Walls/Look"), nullptr);
     EXPECT_EQ(goal->RoomData()->transform().Find("CentrePiece"), nullptr);
+    EXPECT_NE(m.generator->StartRoom()->RoomData()->transform().Find("CentrePiece/Medallion"), nullptr);
     // The viewpoint stands on the floor at the room's centre (the viewer rig adds the eye height).
     auto* locator = m.generator->StartRoom()->GetCameraLocator();
     ASSERT_NE(locator, nullptr);

@@ -193,3 +193,20 @@ TEST(GenerateMaze, AutomaticModeBuildsAPlayableLevel) {
     }
 }
 
+
+TEST(GenerateMaze, WithoutTwoDeadEndsTheFarthestRoomsAreStartAndGoal) {
+    // A closed ring has no dead end: its first pair of rooms farthest apart is used.
+    GenerateMaze ring(GenerateMaze::ParseLayout({"┏━┓", "┗━┛"}));
+    std::pair<Pos, Pos> pair;
+    int dist = 0;
+    bool fromDeadEnds = true;
+    ASSERT_TRUE(ring.ChooseEnds(pair, dist, fromDeadEnds));
+    EXPECT_FALSE(fromDeadEnds);
+    EXPECT_EQ(dist, 3);
+    EXPECT_EQ(pair, (std::pair<Pos, Pos>{{0, 0}, {2, 1}}));
+    // Two dead ends are preferred over farther rooms.
+    GenerateMaze hook(GenerateMaze::ParseLayout({"┰┏┓", "┗┛┸"}));
+    ASSERT_TRUE(hook.ChooseEnds(pair, dist, fromDeadEnds));
+    EXPECT_TRUE(fromDeadEnds);
+    EXPECT_EQ(pair, (std::pair<Pos, Pos>{{0, 0}, {2, 1}}));
+}

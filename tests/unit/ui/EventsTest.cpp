@@ -134,7 +134,9 @@ TEST_F(UiTest, ButtonsClickOnlyWhileInteractable) {
     button.SetInteractable(false);
     click();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(img.color, button.colors.disabledColor);
+    EXPECT_EQ(img.tint, button.colors.disabledColor);
+    img.color = {1, 1, 1, 0.5f}; // a fade sets the colour; the state's tint stays apart
+    EXPECT_EQ(img.DrawColor(), (Color{0.78f, 0.78f, 0.78f, 0.25f}));
 }
 
 TEST_F(UiTest, TogglesFlipOnClickAndShowTheirGraphic) {
@@ -257,4 +259,21 @@ TEST_F(UiTest, AnOverdraggedScrollViewSpringsBack) {
     ui().ProcessPointer(false, Screen({150, 0}), {}, 0);
     world.StepFrames(120);
     EXPECT_NEAR(RectOf(*content).AnchoredPosition().x, 0, 0.5f);
+}
+
+TEST_F(UiTest, TheWheelScrollsTheViewUnderThePointer) {
+    auto* view = Element("List", {0, 0}, {200, 200});
+    view->AddComponent<Image>();
+    auto& scroll = view->AddComponent<ScrollRect>();
+    scroll.horizontal = false;
+    scroll.movementType = ScrollRect::MovementType::Clamped;
+    auto* content = Element("Content", {0, 0}, {0, 600}, view, {0, 1}, {1, 1}, {0.5f, 1});
+    scroll.content = &RectOf(*content);
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1, 1e-4f); // at the top
+    ui().ProcessPointer(false, Screen({0, 0}), {0, -2}, 0);     // two steps down
+    EXPECT_NEAR(RectOf(*content).AnchoredPosition().y, 40, 1e-3f);
+    ui().ProcessPointer(false, Screen({0, 0}), {0, 50}, 0); // far up: clamped at the top
+    EXPECT_NEAR(RectOf(*content).AnchoredPosition().y, 0, 1e-3f);
+    ui().ProcessPointer(false, Screen({300, 0}), {0, -2}, 0); // not over the view: nothing
+    EXPECT_NEAR(RectOf(*content).AnchoredPosition().y, 0, 1e-3f);
 }

@@ -105,6 +105,21 @@ TEST_F(Snap, ADragBeyondTheThresholdTurnsAPageAndAShorterOneSnapsBack) {
     }
 }
 
+TEST_F(Snap, ASwipeLandsOnThePageAlsoWithTheScrollViewsInertia) {
+    Build(3);
+    scroll->inertia = true;
+    ui().ProcessPointer(true, Screen({0, 0}), {}, 0);
+    for (int i = 1; i <= 4; ++i) { // a quick flick: the scroll view picks up speed
+        ui().ProcessPointer(true, Screen({-40.0f * i, 0}), {}, 0);
+        world.StepFrames(1);
+    }
+    ui().ProcessPointer(false, Screen({-160, 0}), {}, 0);
+    EXPECT_EQ(snap->CurrentPage(), 1);
+    world.StepFrames(8);
+    EXPECT_NEAR(ContentX(), snap->Positions()[1].x, 1e-3f);
+    EXPECT_EQ(scroll->velocity, Vec2(0, 0));
+}
+
 TEST_F(Snap, TheNextButtonTurnsOnePageEvenAfterASecondSetUp) {
     ui().SetScreenSize({1280, 720});
     auto* next = Element("Next", {300, 0}, {60, 60});
