@@ -121,6 +121,18 @@ void BM_CullSweepLevel16(benchmark::State& state) {
 }
 BENCHMARK(BM_CullSweepLevel16)->Unit(benchmark::kMicrosecond);
 
+// The physics step of a frame in which nothing moves, on the largest level: what a standing maze
+// costs every frame (placements re-read, no pairs to test).
+void BM_PhysicsStepLevel16(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World w;
+    auto& physics = w.AddModule<PhysicsWorld>();
+    BuildLevel(w, "Level16");
+    for (auto _ : state) physics.OnPhysics(w);
+    state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
+}
+BENCHMARK(BM_PhysicsStepLevel16)->Unit(benchmark::kMicrosecond);
+
 struct Counter : Component {
     int events = 0;
     void OnTriggerEnter(Collider&) override { ++events; }

@@ -171,14 +171,29 @@ void PhysicsWorld::RebuildShape(Collider& c) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& [id, body] : m_bodies) SyncBody(*body, true);
+    SyncAll(true);
     m_syncedEpoch = Transform::PlacementEpoch();
     m_needsSync = false;
 }
 
+// Colliders of one object sit next to each other in id order (several boxes on one object), so
+// each object's world matrix is computed once per pass.
+void PhysicsWorld::SyncAll(bool force) {
+    const Transform* last = nullptr;
+    Mat4 world{1};
+    for (auto& [id, body] : m_bodies) {
+        const Transform* t = &body->collider->transform();
+        if (t != last) {
+            last = t;
+            world = t->LocalToWorld();
+        }
+        SyncBody(*body, force, &world);
+    }
+}
+
 void PhysicsWorld::SyncIfMoved() {
     if (m_needsSync || m_syncedEpoch != Transform::PlacementEpoch()) {
-        for (auto& [id, body] : m_bodies) SyncBody(*body, false);
+        SyncAll(false);
         m_syncedEpoch = Transform::PlacementEpoch();
         m_needsSync = false;
     }
@@ -191,10 +206,10 @@ void PhysicsWorld::SyncIfMoved() {
 }
 
 // Brings one body to its collider's placement and shape; `force` re-places it even when unmoved.
-void PhysicsWorld::SyncBody(Body& b, bool force) {
+void PhysicsWorld::SyncBody(Body& b, bool force, const Mat4* world) {
     Collider& c = *b.collider;
     const Transform& t = c.transform();
-    const Mat4 m = t.LocalToWorld();
+    const Mat4 m = world ? *world : t.LocalToWorld();
     const bool events = c.isTrigger || c.reportContacts;
     auto* box = b.kind == Body::Kind::Box ? static_cast<BoxCollider*>(&c) : nullptr;
     auto* sphere = b.kind == Body::Kind::Sphere ? static_cast<SphereCollider*>(&c) : nullptr;

@@ -16,7 +16,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class btCollisionObject;
@@ -91,7 +90,8 @@ private:
     void Remove(Collider& c);
     void RebuildShape(Collider& c);
     void SyncIfMoved();
-    void SyncBody(Body& b, bool force);
+    void SyncBody(Body& b, bool force, const Mat4* world = nullptr);
+    void SyncAll(bool force);
     void BuildMesh(Body& b, const MeshCollider& mc);
     void FindNewColliders(World& world);
     void DeliverEvents(const std::map<PairKey, Pair>& now);
@@ -99,7 +99,7 @@ private:
     bool Touching(btCollisionObject& a, btCollisionObject& b);
 
     std::unique_ptr<Bullet> m_bullet;
-    std::unordered_map<uint64_t, std::unique_ptr<Body>> m_bodies;
+    std::map<uint64_t, std::unique_ptr<Body>> m_bodies; // by id: the order colliders entered the world
     uint64_t m_nextId = 1;
     uint64_t m_syncedEpoch = 0;
     bool m_needsSync = true;

@@ -27,6 +27,11 @@ bool Grid::IsProcessing() const { return m_disabler && m_disabler->IsProcessing;
 
 void Grid::DisableUnusedRooms(SceneObject* target) {
     if (!m_disabler) m_disabler = std::make_unique<RoomDisabler>();
+    // One culling at a time: a second one would share the first one's list of hit rooms.
+    if (m_disabler->IsProcessing) {
+        Log::Warning("Room culling is still running; the new request is ignored");
+        return;
+    }
     m_disabler->ViewHeight = m_viewHeight;
     StartTask(_DisableUnusedRooms(Ref<SceneObject>(target)));
 }

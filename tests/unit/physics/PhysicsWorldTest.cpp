@@ -316,3 +316,20 @@ TEST_F(PhysicsEventTest, TriggersTouchExactlyWhenTheirShapesMeet) {
         world().DestroyImmediate(other);
     }
 }
+
+TEST_F(PhysicsEventTest, TriggerTouchesAMeshOnlyAtItsTriangles) {
+    SceneObject* wall = world().CreateObject("wall");
+    AddQuad(*wall, 1);
+    wall->AddComponent<Recorder>().out = &events;
+    auto& probe = Make<SphereCollider>("probe", {0, 0, -0.5f});
+    probe.isTrigger = true;
+    probe.radius = 0.3f;
+    hw.Step();
+    EXPECT_TRUE(Take().empty()) << "0.2 in front of the quad";
+    probe.transform().SetPosition({0.5f, 0.5f, -0.2f});
+    hw.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall.TriggerEnter:probe"}));
+    probe.transform().SetPosition({3, 0, 0}); // beside the quad, in its plane
+    hw.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall.TriggerExit:probe"}));
+}

@@ -120,6 +120,17 @@ TEST_F(CullingTest, HitRoomsLoseTheirCollidersExceptInTimeTrial) {
     }
 }
 
+TEST_F(CullingTest, ASecondRequestWhileCullingIsIgnored) {
+    Build(kCorridor);
+    engine::SceneObject* nowhere = maze->hw.world().CreateObject("Nowhere");
+    nowhere->transform().SetPosition({500, 0, 500});
+    maze->grid->DisableUnusedRooms(Viewpoint(0));
+    maze->hw.Step();
+    Cull(nowhere);
+    EXPECT_TRUE(engine::Log::Contains("Room culling is still running; the new request is ignored"));
+    EXPECT_EQ(Visible().size(), 7u) << "the first viewpoint's culling stands";
+}
+
 TEST_F(CullingTest, ViewpointThatSeesNoRoomHidesEverything) {
     Build(kCorridor);
     engine::SceneObject* nowhere = maze->hw.world().CreateObject("Nowhere");

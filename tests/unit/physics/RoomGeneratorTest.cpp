@@ -114,7 +114,8 @@ TEST_F(RoomGeneratorTest, FullBagBuildsATreeWithOneRoomPerPlace) {
         engine::Random::Seed(seed);
         auto& g = Generator();
         scenes::maze::ConfigureDefaultRoomSettings(*settings);
-        g.CreateRooms();
+        g.SetEnabled(true);
+        hw.Step(); // generation runs in the frame loop, rejected tiles and all
         std::vector<Room*> tiles;
         CollectTiles(g.gameObject(), tiles);
         EXPECT_GT(tiles.size(), 4u);
