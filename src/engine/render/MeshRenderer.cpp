@@ -16,13 +16,7 @@ Material* MeshRenderer::GetMaterial() {
 
 void MeshRenderer::CollectDraws(const Camera&, std::vector<DrawItem>& out) {
     if (!mesh || !m_material || mesh->indices.empty()) return;
-    DrawItem item;
-    item.mesh = mesh.get();
-    item.material = m_material.get();
-    item.model = transform().LocalToWorld();
-    item.layer = gameObject().Layer();
-    SphereOf(*mesh, item.model, item.center, item.radius);
-    out.push_back(item);
+    out.push_back(MakeDrawItem(*mesh, *m_material, transform().LocalToWorld()));
 }
 
 } // namespace engine

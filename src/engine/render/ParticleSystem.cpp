@@ -97,13 +97,7 @@ void ParticleSystem::CollectDraws(const Camera& camera, std::vector<DrawItem>& o
                         toCam, col);
     }
     m_mesh->MarkChanged();
-    DrawItem item;
-    item.mesh = m_mesh.get();
-    item.material = m_material.get();
-    item.model = Mat4(1.0f);
-    item.layer = gameObject().Layer();
-    SphereOf(*m_mesh, item.model, item.center, item.radius);
-    out.push_back(item);
+    out.push_back(MakeDrawItem(*m_mesh, *m_material, Mat4(1.0f)));
 }
 
 } // namespace engine

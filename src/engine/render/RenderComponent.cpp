@@ -35,4 +35,14 @@ void RenderComponent::SphereOf(const Mesh& mesh, const Mat4& model, Vec3& center
     radius = glm::length(b.Extents() * Vec3(sx, sy, sz));
 }
 
+DrawItem RenderComponent::MakeDrawItem(const Mesh& mesh, const Material& material, const Mat4& model) const {
+    DrawItem item;
+    item.mesh = &mesh;
+    item.material = &material;
+    item.model = model;
+    item.layer = gameObject().Layer();
+    SphereOf(mesh, item.model, item.center, item.radius);
+    return item;
+}
+
 } // namespace engine

@@ -33,6 +33,8 @@ protected:
     void OnDisable() override;
     // Bounding sphere of a mesh under a placement.
     static void SphereOf(const Mesh& mesh, const Mat4& model, Vec3& center, float& radius);
+    // A draw item of this component's layer, with its bounding sphere.
+    DrawItem MakeDrawItem(const Mesh& mesh, const Material& material, const Mat4& model) const;
 };
 
 } // namespace engine

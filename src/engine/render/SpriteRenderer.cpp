@@ -43,13 +43,7 @@ void SpriteRenderer::CollectDraws(const Camera&, std::vector<DrawItem>& out) {
     m_material->texture = sprite->texture;
     m_material->SetColor(color);
     m_material->renderQueue = sortingOrder;
-    DrawItem item;
-    item.mesh = m_mesh.get();
-    item.material = m_material.get();
-    item.model = transform().LocalToWorld();
-    item.layer = gameObject().Layer();
-    SphereOf(*m_mesh, item.model, item.center, item.radius);
-    out.push_back(item);
+    out.push_back(MakeDrawItem(*m_mesh, *m_material, transform().LocalToWorld()));
 }
 
 } // namespace engine

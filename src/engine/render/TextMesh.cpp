@@ -137,13 +137,7 @@ void TextMesh::CollectDraws(const Camera&, std::vector<DrawItem>& out) {
     m_material->texture = source->Atlas();
     m_material->SetColor(m_options.color);
     if (m_mesh->indices.empty()) return;
-    DrawItem item;
-    item.mesh = m_mesh.get();
-    item.material = m_material.get();
-    item.model = transform().LocalToWorld();
-    item.layer = gameObject().Layer();
-    SphereOf(*m_mesh, item.model, item.center, item.radius);
-    out.push_back(item);
+    out.push_back(MakeDrawItem(*m_mesh, *m_material, transform().LocalToWorld()));
 }
 
 } // namespace engine
