@@ -13,6 +13,9 @@
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"
 #include "scenes/maze/MazeTemplates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/PauseStandIn.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
 
@@ -62,13 +65,15 @@ static void BuildPlayScene() {
     engine::SceneObject* ui = w.CreateObject("InGameUI");
     ui->SetTag(TagDefine::IN_GAME_UI);
     ui->AddComponent<game::InGameUI>();
-    w.CreateObject("Overlay", &ui->transform());
+    ui->AddComponent<engine::Canvas>();
+    engine::RectOf(*w.CreateObject("Overlay", &ui->transform())).Stretch();
 
     engine::SceneObject* controller = w.CreateObject("GameController");
     controller->SetTag(TagDefine::GAME_MANAGER);
     auto& gsm = controller->AddComponent<game::GameStateManager>();
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
+    gsm.m_pauseMenuTemplate = PauseMenuStandIn();
 }
 
 void BuildGameScene(engine::Scene&) { BuildPlayScene(); }

@@ -17,6 +17,7 @@ inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::
 inline constexpr engine::Color kMenuNight{0.04f, 0.06f, 0.15f, 1};
 inline constexpr engine::Color kMenuSand{0.93f, 0.84f, 0.62f, 1};
 inline constexpr engine::Color kMenuGold{0.95f, 0.72f, 0.2f, 1};
+inline constexpr engine::Color kPauseDim{0.02f, 0.03f, 0.08f, 0.7f};
 // The title stand-in enters this level until the menus exist.
 inline constexpr int kTitleStandInLevel = 1;
 

@@ -170,6 +170,18 @@ TEST_F(Pause, EscapePausesAtOnce) {
     EXPECT_FALSE(Manager()->Enabled());
 }
 
+TEST_F(Pause, ThePauseMenuOpensUnderTheInterfaceAndANewPressResumes) {
+    hw.script().KeyPress(frame + 1, engine::Key::Escape).KeyPress(frame + 5, engine::Key::Escape);
+    hw.Step(2);
+    EXPECT_FALSE(Manager()->Enabled());
+    engine::SceneObject* menu = hw.world().Find("PauseMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->transform().Parent(), Ui()->transform().GetChild(0));
+    hw.Step(4);
+    EXPECT_TRUE(Manager()->Enabled());
+    EXPECT_EQ(hw.world().Find("PauseMenu"), nullptr);
+}
+
 TEST_F(Pause, NoPauseWhileAnswering) {
     Manager()->ChangeState(States::Answer);
     hw.Step();
