@@ -26,12 +26,11 @@ protected:
         if (m_started || engine::Input::TouchCount() == 0) return;
         if (engine::Input::GetTouch(0).phase != engine::TouchPhase::Began) return;
         m_started = true;
-        if (game::GameData* data = game::GameData::Instance())
-            if (game::LocalData* local = data->LocalData()) {
-                local->SelectedLevel = config::kTitleStandInLevel;
-                local->GameMode = game::GameDefine::GameMode::Normal;
-                game::GameSetuper::Setup(*local);
-            }
+        if (game::LocalData* local = game::GameData::CurrentLocalData()) {
+            local->SelectedLevel = config::kTitleStandInLevel;
+            local->GameMode = game::GameDefine::GameMode::Normal;
+            game::GameSetuper::Setup(*local);
+        }
         game::Utility::ChangeScene(game::SceneTypes::Game, game::Utility::SceneLoadType::Normal,
                                    engine::LoadSceneMode::Single);
     }

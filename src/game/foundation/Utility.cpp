@@ -84,13 +84,8 @@ engine::Transform* Utility::FindChildWithTag(const engine::Transform& parent, co
 
 engine::SceneObject& Utility::FindRoot(engine::SceneObject& obj) { return obj.transform().Root().gameObject(); }
 
-static LocalData* Local() {
-    GameData* gd = GameData::Instance();
-    return gd ? gd->LocalData() : nullptr;
-}
-
 static GameDefine::Languages CurrentLanguage() {
-    LocalData* l = Local();
+    LocalData* l = GameData::CurrentLocalData();
     return l ? l->Language : GameDefine::Languages::English;
 }
 
@@ -106,7 +101,7 @@ float Utility::GetRemainingTime() {
 }
 
 GameDefine::CharacterID Utility::GetCharaIDFromLevel() {
-    LocalData* l = Local();
+    LocalData* l = GameData::CurrentLocalData();
     int level = std::max(1, l ? l->SelectedLevel : 1);
     int page = (level + GameDefine::LEVEL_COUNT_PER_PAGE - 1) / GameDefine::LEVEL_COUNT_PER_PAGE;
     return page % 2 == 1 ? GameDefine::CharacterID::Female0 : GameDefine::CharacterID::Male0;

@@ -14,7 +14,7 @@ void GameBoot::Update() {
     if (m_frameCount >= m_waitFrames) {
         m_done = true;
         Utility::AdjustFrameRate(GameDefine::FPS);
-        game::LocalData* local = GameData::Instance() ? GameData::Instance()->LocalData() : nullptr;
+        game::LocalData* local = GameData::CurrentLocalData();
         if (local && local->IsBenchmarkMode) {
             local->IsAutoMode = true;
             local->ViewDuration = GameDefine::NO_LIMIT_VIEW_DURATION;

@@ -14,11 +14,6 @@
 
 namespace game {
 
-static LocalData* Local() {
-    GameData* gd = GameData::Instance();
-    return gd ? gd->LocalData() : nullptr;
-}
-
 void GameStateManager::Start() {
     m_pauseTimer = std::make_unique<Timer>(m_pauseStartTime);
     SetupGame();
@@ -60,12 +55,12 @@ GameStateManager::States GameStateManager::CurrentState() const {
 }
 
 void GameStateManager::SetupGame() {
-    LocalData* local = Local();
+    LocalData* local = GameData::CurrentLocalData();
     if (local && local->IsTutorial()) TableManager::Instance()->LoadTutorial();
 }
 
 void GameStateManager::SetupViewDuration() {
-    LocalData* local = Local();
+    LocalData* local = GameData::CurrentLocalData();
     if (!local) return;
     m_mapViewDuration = local->IsTutorial() ? GameDefine::NO_LIMIT_VIEW_DURATION : local->ViewDuration;
 }

@@ -18,11 +18,6 @@ namespace game {
 
 namespace {
 
-LocalData* CurrentLocalData() {
-    GameData* data = GameData::Instance();
-    return data ? data->LocalData() : nullptr;
-}
-
 // The two quarter turns of the route, tried in this order: clockwise seen from above first.
 struct Turn {
     Quat rotation;
@@ -65,7 +60,7 @@ void FixedMapGenerator::Start() {
 }
 
 void FixedMapGenerator::Load() {
-    LocalData* local = CurrentLocalData();
+    LocalData* local = GameData::CurrentLocalData();
     const int level = local ? local->SelectedLevel : 0;
     const auto mode = local ? local->GameMode : GameDefine::GameMode::Normal;
     CSVReader reader("//");
@@ -88,7 +83,7 @@ void FixedMapGenerator::LoadTable(const CSVReader& table) {
 }
 
 void FixedMapGenerator::AfterMapRead() {
-    if (LocalData* local = CurrentLocalData(); local && local->IsTimeTrial())
+    if (LocalData* local = GameData::CurrentLocalData(); local && local->IsTimeTrial())
         local->ViewDuration = static_cast<float>(NumberOfViews()) * 60.0f;
 }
 

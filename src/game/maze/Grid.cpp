@@ -80,8 +80,7 @@ void Grid::DisableRooms(const std::vector<Room*>& exceptions) {
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x) DisableRoom(x, y, exceptions);
     bool timeTrial = false;
-    if (GameData* data = GameData::Instance())
-        if (LocalData* local = data->LocalData()) timeTrial = local->IsTimeTrial();
+    if (LocalData* local = GameData::CurrentLocalData()) timeTrial = local->IsTimeTrial();
     if (!timeTrial) SetColliderActive(exceptions, false);
 }
 

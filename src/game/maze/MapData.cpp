@@ -18,8 +18,7 @@ MapData::MapData(const CSVReader& dataFile, GameDefine::GameMode mode) : m_mode(
 MapData::MapData(const std::vector<std::vector<AutoMazeNode>>& nodes) { SetupForAutoMaze(nodes); }
 
 GameDefine::GameMode MapData::CurrentGameMode() {
-    if (GameData* data = GameData::Instance())
-        if (LocalData* local = data->LocalData()) return local->GameMode;
+    if (LocalData* local = GameData::CurrentLocalData()) return local->GameMode;
     return GameDefine::GameMode::Normal;
 }
 

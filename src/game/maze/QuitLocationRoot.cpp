@@ -8,8 +8,7 @@ namespace game {
 void QuitLocationRoot::Start() {
     // Without play settings the default holds: skipping is offered.
     bool skipOffered = true;
-    if (GameData* data = GameData::Instance())
-        if (LocalData* local = data->LocalData()) skipOffered = local->IsSkipTurnEnabled;
+    if (LocalData* local = GameData::CurrentLocalData()) skipOffered = local->IsSkipTurnEnabled;
     if (skipOffered)
         gameObject().GetWorld().Destroy(this);
     else

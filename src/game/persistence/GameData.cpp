@@ -15,6 +15,11 @@ game::LocalData* GameData::LocalData() const {
     return m_localData ? m_localData : gameObject().GetComponent<game::LocalData>();
 }
 
+game::LocalData* GameData::CurrentLocalData() {
+    GameData* data = Instance();
+    return data ? data->LocalData() : nullptr;
+}
+
 game::LevelData* GameData::LevelData() const {
     return m_levelData ? m_levelData : gameObject().GetComponent<game::LevelData>();
 }

@@ -25,6 +25,8 @@ public:
 
     // The components on the same object (found there until Start has taken them).
     game::LocalData* LocalData() const;
+    // The play settings of the running game, or nullptr before the game-data object exists.
+    static game::LocalData* CurrentLocalData();
     void SetLocalData(game::LocalData* value) { m_localData = value; }
     game::LevelData* LevelData() const;
     void SetLevelData(game::LevelData* value) { m_levelData = value; }

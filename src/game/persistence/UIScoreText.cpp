@@ -10,8 +10,7 @@ void UIScoreText::SetupMessage(MessageDataTable::MessageType messageType) {
     UIMessageText::SetupMessage(messageType);
     engine::Text* t = m_text.Get();
     if (!t) return;
-    GameData* data = GameData::Instance();
-    LocalData* local = data ? data->LocalData() : nullptr;
+    LocalData* local = GameData::CurrentLocalData();
     if (m_isShowCurrentRecord) {
         int level = local ? local->SelectedLevel : 0;
         t->SetText(t->text() + std::to_string(ScoreCalculator::GetScore(level)));

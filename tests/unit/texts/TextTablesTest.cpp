@@ -68,6 +68,19 @@ TEST_P(EveryLanguage, FilesKeepTheTableSyntax) {
     }
 }
 
+// The entry of `language` among one entry per language.
+template <class T>
+const T& ForLanguage(GameDefine::Languages language, const T& jp, const T& eg, const T& ge, const T& fr, const T& cn) {
+    using L = GameDefine::Languages;
+    switch (language) {
+    case L::Japanese: return jp;
+    case L::German: return ge;
+    case L::French: return fr;
+    case L::SimplifiedChinese: return cn;
+    default: return eg;
+    }
+}
+
 struct Joined {
     const char* level;     // PreLevel + 3 + AfterLevel, without trailing blanks
     const char* turns;     // Turns + "2 / 5"
@@ -76,19 +89,12 @@ struct Joined {
 };
 
 const Joined& JoinedFor(GameDefine::Languages language) {
-    using L = GameDefine::Languages;
     static const Joined jp{"第3層", "視点 2 / 5", "残り時間：171.37", "スコア：1234"};
     static const Joined eg{"Level 3", "Viewpoint 2 / 5", "Time left: 171.37", "Score: 1234"};
     static const Joined ge{"Level 3", "Blickpunkt 2 / 5", "Restzeit: 171.37", "Punkte: 1234"};
     static const Joined fr{"Niveau 3", "Point de vue 2 / 5", "Temps restant : 171.37", "Score : 1234"};
     static const Joined cn{"第3关", "观察点 2 / 5", "剩余时间：171.37", "得分：1234"};
-    switch (language) {
-    case L::Japanese: return jp;
-    case L::German: return ge;
-    case L::French: return fr;
-    case L::SimplifiedChinese: return cn;
-    default: return eg;
-    }
+    return ForLanguage(language, jp, eg, ge, fr, cn);
 }
 
 TEST_P(EveryLanguage, TextsJoinedWithNumbersReadAsIntended) {
@@ -110,19 +116,12 @@ struct Glossary {
 };
 
 const Glossary& GlossaryFor(GameDefine::Languages language) {
-    using L = GameDefine::Languages;
     static const Glossary jp{"視点", "ルート", "ゴール", "タイムアタック"};
     static const Glossary eg{"viewpoint", "route", "goal", "time trial"};
     static const Glossary ge{"blickpunkt", "route", "ziel", "zeitrennen"};
     static const Glossary fr{"de vue", "chemin", "arrivée", "contre-la-montre"};
     static const Glossary cn{"观察点", "路线", "终点", "计时挑战"};
-    switch (language) {
-    case L::Japanese: return jp;
-    case L::German: return ge;
-    case L::French: return fr;
-    case L::SimplifiedChinese: return cn;
-    default: return eg;
-    }
+    return ForLanguage(language, jp, eg, ge, fr, cn);
 }
 
 std::string Lower(std::string s) {
