@@ -82,8 +82,14 @@ bool GameStateManager::IsPausableState() const {
     }
 }
 
+InGameUI* GameStateManager::InGameInterface() {
+    // Found by its tag once and kept: the pause check runs every frame, a scene walk need not.
+    if (!m_inGameUI) m_inGameUI = Utility::FindInGameUI();
+    return m_inGameUI.Get();
+}
+
 void GameStateManager::UpdatePressTime() {
-    InGameUI* ui = Utility::FindInGameUI();
+    InGameUI* ui = InGameInterface();
     if (engine::Input::TouchCount() == 0) {
         if (m_pauseTimer->CurrentTime() > 0 && ui) ui->ResetGauge(true);
         m_pauseTimer->Reset();
@@ -99,7 +105,7 @@ void GameStateManager::UpdatePause() {
     UpdatePressTime();
     if (!engine::Input::GetKey(engine::Key::Escape) && !m_pauseTimer->IsTimeUp()) return;
 
-    InGameUI* ui = Utility::FindInGameUI();
+    InGameUI* ui = InGameInterface();
     if (m_pauseMenuTemplate) {
         engine::Transform* parent = ui ? ui->transform().GetChild(0) : nullptr;
         if (SceneObject* menu = World::Current().Instantiate(m_pauseMenuTemplate, parent))

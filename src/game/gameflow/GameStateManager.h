@@ -11,6 +11,7 @@
 namespace game {
 
 class UIFader;
+class InGameUI;
 
 class GameStateManager : public Component {
 public:
@@ -61,7 +62,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    InGameUI* InGameInterface();
+
     std::unique_ptr<StateManager<States>> m_stateManager;
+    Ref<InGameUI> m_inGameUI;
     std::unique_ptr<Timer> m_pauseTimer;
 };
 
