@@ -1,4 +1,4 @@
-// Title, main menu, editor and loading scenes. Their menus arrive with the menu and editor work; until
+// Title, main menu and loading scenes. Their menus arrive with the menu work; until
 // then the title is a stand-in: the name over the night sky, and a touch enters the first level.
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -71,7 +71,6 @@ void BuildTitleScene(engine::Scene&) {
 }
 
 void BuildMainMenuScene(engine::Scene&) { engine::World::Current().CreateObject("MainMenu"); }
-void BuildEditorScene(engine::Scene&) { engine::World::Current().CreateObject("Editor"); }
 void BuildLoadGameScene(engine::Scene&) { engine::World::Current().CreateObject("LoadGame"); }
 
 } // namespace scenes

@@ -50,6 +50,16 @@ void Utility::ChangeScene(SceneTypes nextScene, SceneLoadType loadType, engine::
     }
 }
 
+int Utility::SceneAfterLevel(int usualScene) {
+    const LocalData* local = GameData::CurrentLocalData();
+    return local && local->ReturnScene ? static_cast<int>(*local->ReturnScene) : usualScene;
+}
+
+void Utility::LeaveLevel(SceneTypes usualScene) {
+    ChangeScene(static_cast<SceneTypes>(SceneAfterLevel(static_cast<int>(usualScene))), SceneLoadType::Normal,
+                engine::LoadSceneMode::Single);
+}
+
 bool Utility::IsActiveScene(SceneTypes sceneType) {
     engine::Scene* s = World::Current().GetActiveScene();
     return s && s->BuildIndex() == static_cast<int>(sceneType);

@@ -1,0 +1,185 @@
+#include "scenes/editor/EditorWidgets.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CpuImage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/editor/UIFileListContent.h"
+#include "game/editor/UILineDrawer.h"
+#include "game/editor/UINode.h"
+#include "game/gameflow/TagDefine.h"
+#include "game/maze/FixedMapGenerator.h"
+#include "game/maze/FixedMapSettings.h"
+#include "game/maze/Grid.h"
+#include "scenes/SceneConfig.h"
+#include "scenes/maze/MazeTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scenes::editor {
+
+using engine::Color;
+using engine::RectOf;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+// A white disc with a soft rim, for the nodes.
+std::shared_ptr<engine::Sprite> DiscSprite() {
+    static std::shared_ptr<engine::Sprite> sprite = [] {
+        constexpr int size = 64;
+        auto img = std::make_shared<engine::CpuImage>(size, size, engine::PixelFormat::Rgba8);
+        const float r = size * 0.5f;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
+                const auto a = static_cast<uint8_t>(std::clamp((r - d) * 128.0f, 0.0f, 255.0f));
+                uint8_t* p = &img->pixels[static_cast<size_t>(y * size + x) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = a;
+            }
+        return engine::Sprite::FromImage(img);
+    }();
+    return sprite;
+}
+
+const Color kInk{0.05f, 0.06f, 0.12f, 1};
+
+} // namespace
+
+SceneObject* Ui::Rect(const std::string& name, Vec2 pos, Vec2 size, SceneObject* parent, Vec2 pivot) {
+    SceneObject* o = w.CreateObject(name, &(parent ? parent : root)->transform());
+    RectOf(*o).Set({0, 1}, {0, 1}, pivot, {pos.x, -pos.y}, size);
+    return o;
+}
+
+engine::Image& Ui::Box(const std::string& name, Vec2 pos, Vec2 size, Color colour, SceneObject* parent) {
+    auto& img = Rect(name, pos, size, parent)->AddComponent<engine::Image>();
+    img.color = colour;
+    return img;
+}
+
+engine::Text& Ui::Label(const std::string& name, const std::string& text, Vec2 pos, Vec2 size, int fontSize, Color colour,
+                        SceneObject* parent, engine::TextAnchor anchor) {
+    auto& t = Rect(name, pos, size, parent)->AddComponent<engine::Text>();
+    t.SetText(text);
+    t.fontSize = fontSize;
+    t.color = colour;
+    t.alignment = anchor;
+    return t;
+}
+
+engine::Button& Ui::Button(const std::string& name, const std::string& text, Vec2 pos, Vec2 size, SceneObject* parent) {
+    SceneObject* o = Rect(name, pos, size, parent);
+    o->AddComponent<engine::Image>().color = config::kMenuGold;
+    auto& b = o->AddComponent<engine::Button>();
+    Label("Label", text, {0, 0}, size, 20, kInk, o, engine::TextAnchor::MiddleCenter);
+    return b;
+}
+
+engine::Toggle& Ui::Toggle(const std::string& name, const std::string& text, Vec2 pos, SceneObject* parent) {
+    SceneObject* o = Rect(name, pos, {28, 28}, parent);
+    o->AddComponent<engine::Image>().color = config::kMenuSand;
+    auto& t = o->AddComponent<engine::Toggle>();
+    t.graphic = &Box("Check", {5, 5}, {18, 18}, kInk, o);
+    Label("Label", text, {38, 0}, {120, 28}, 20, config::kMenuSand, o);
+    return t;
+}
+
+engine::InputField& Ui::NumberField(const std::string& name, Vec2 pos, Vec2 size, SceneObject* parent) {
+    SceneObject* o = Rect(name, pos, size, parent);
+    o->AddComponent<engine::Image>().color = Color(0.02f, 0.03f, 0.08f, 1);
+    auto& field = o->AddComponent<engine::InputField>();
+    field.contentType = engine::InputField::ContentType::IntegerNumber;
+    field.characterLimit = 4;
+    field.textComponent = &Label("Text", "", {8, 0}, {size.x - 10, size.y}, 20, config::kMenuSand, o);
+    return field;
+}
+
+engine::Prefab NodeTemplate() {
+    return engine::Prefab("UINode", [](engine::Transform* parent) {
+        engine::World& w = engine::World::Current();
+        SceneObject* o = w.CreateObject("Node", parent);
+        o->SetTag(game::TagDefine::UI_NODE);
+        RectOf(*o).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {config::kEditorNodeSize, config::kEditorNodeSize});
+        auto& image = o->AddComponent<engine::Image>();
+        image.sprite = DiscSprite();
+        image.color = config::kEditorNodeColour;
+        auto& node = o->AddComponent<game::UINode>();
+        node.m_normalColour = config::kEditorNodeColour;
+        node.m_viewColour = config::kEditorViewColour;
+        o->AddComponent<engine::Button>().onClick.AddListener([ref = engine::Ref<game::UINode>(&node)] {
+            if (game::UINode* n = ref.Get()) n->OnClick();
+        });
+        SceneObject* label = w.CreateObject("Label", &o->transform());
+        RectOf(*label).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 20});
+        auto& text = label->AddComponent<engine::Text>();
+        text.fontSize = 12;
+        text.color = kInk;
+        text.alignment = engine::TextAnchor::MiddleCenter;
+        text.wrap = false;
+        return o;
+    });
+}
+
+engine::Prefab LineTemplate() {
+    return engine::Prefab("UILine", [](engine::Transform* parent) {
+        SceneObject* o = engine::World::Current().CreateObject("Line", parent);
+        o->SetTag(game::TagDefine::UI_LINE);
+        RectOf(*o).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {0, config::kEditorLineWidth});
+        o->AddComponent<engine::Image>().color = config::kEditorLineColour;
+        auto& line = o->AddComponent<game::UILineDrawer>();
+        line.m_lineWidth = config::kEditorLineWidth;
+        o->AddComponent<engine::Button>().onClick.AddListener([ref = engine::Ref<game::UILineDrawer>(&line)] {
+            if (game::UILineDrawer* l = ref.Get()) l->OnClick();
+        });
+        return o;
+    });
+}
+
+engine::Prefab ListEntryTemplate(float width) {
+    return engine::Prefab("MapEntry", [width](engine::Transform* parent) {
+        engine::World& w = engine::World::Current();
+        SceneObject* o = w.CreateObject("Entry", parent);
+        RectOf(*o).Set({0, 1}, {0, 1}, {0, 1}, {0, 0}, {width, config::kEditorListEntryHeight - 2});
+        o->AddComponent<engine::Image>().color = Color(config::kMenuSand.r, config::kMenuSand.g, config::kMenuSand.b, 0.25f);
+        o->AddComponent<game::UIFileSelectButton>();
+        SceneObject* label = w.CreateObject("Label", &o->transform());
+        RectOf(*label).Stretch({10, 0}, {-4, 0});
+        auto& text = label->AddComponent<engine::Text>();
+        text.fontSize = 18;
+        text.color = config::kMenuSand;
+        text.alignment = engine::TextAnchor::MiddleLeft;
+        text.wrap = false;
+        return o;
+    });
+}
+
+engine::Prefab PreviewGeneratorTemplate() {
+    return engine::Prefab("PreviewMapGenerator", [](engine::Transform* parent) {
+        SceneObject* o = engine::World::Current().CreateObject("MapGenerator", parent);
+        o->SetTag(game::TagDefine::MAP_GENERATOR);
+        auto& grid = o->AddComponent<game::Grid>();
+        grid.m_viewHeight = config::kEyeHeight;
+        grid.m_cellSpacing = Vec2(config::kCellSpacing, config::kCellSpacing);
+        auto& settings = o->AddComponent<game::FixedMapSettings>();
+        settings.Rooms = maze::RoomTemplates();
+        auto& generator = o->AddComponent<game::FixedMapGenerator>();
+        generator.m_grid = &grid;
+        generator.m_settings = &settings;
+        generator.m_cellSpacing = Vec2(config::kCellSpacing, config::kCellSpacing);
+        generator.m_startObject = maze::MarkerTemplate(maze::MarkerKind::Start);
+        generator.m_goalObject = maze::MarkerTemplate(maze::MarkerKind::Goal);
+        generator.m_ghostLocatorTemplate = maze::MarkerTemplate(maze::MarkerKind::GhostLocator);
+        generator.m_uniqueObjects = maze::UniqueObjectTemplates(config::kUniqueObjectCount);
+        return o;
+    });
+}
+
+} // namespace scenes::editor
