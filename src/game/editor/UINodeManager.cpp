@@ -85,10 +85,10 @@ std::vector<UINode*> UINodeManager::Nodes() const {
 }
 
 std::optional<int> UINodeManager::ReadSize(engine::InputField* field, int current) {
-    if (!field || field->text().empty()) return std::nullopt;
+    if (!field) return std::nullopt;
     int value = 0;
     std::optional<int> out;
-    // A lone minus, 0 or a negative number is no size: the field shows the size that holds again.
+    // Empty, a lone minus, 0 or a negative number is no size: the field shows the size that holds again.
     if (CSVReader::TryParseInt(field->text(), value) && !IsInvalidSize(value)) out = std::min(value, m_maxSize);
     const int shown = out.value_or(current);
     if (field->text() != std::to_string(shown)) field->SetTextWithoutNotify(std::to_string(shown));
