@@ -6,15 +6,19 @@
 namespace game {
 
 void UIEditorMapGenerator::DestroyAllObjectWithTag(const std::string& tag) {
+    // Inactive ones too, and one made earlier this frame that has not been activated yet.
     World& world = gameObject().GetWorld();
-    for (SceneObject* o : world.FindObjectsWithTag(tag)) world.Destroy(o);
+    std::vector<SceneObject*> tagged;
+    world.ForEachObject([&](SceneObject& o) {
+        if (o.CompareTag(tag) && !o.IsPendingDestroy()) tagged.push_back(&o);
+    });
+    for (SceneObject* o : tagged) world.Destroy(o);
 }
 
 void UIEditorMapGenerator::GenerateMap(const StringTable& data) {
     DestroyAllObjectWithTag(TagDefine::GHOST);
     DestroyAllObjectWithTag(TagDefine::GHOST_LOCATOR);
     DestroyAllObjectWithTag(TagDefine::ROOM);
-    // Every generator, also one made earlier in the same frame that is not yet started.
     DestroyAllObjectWithTag(TagDefine::MAP_GENERATOR);
     SceneObject* o = gameObject().GetWorld().Instantiate(m_mapGeneratorTemplate, nullptr);
     FixedMapGenerator* generator = o ? o->GetComponentInChildren<FixedMapGenerator>(true) : nullptr;
