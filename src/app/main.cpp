@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
     cli.add_option("--mode", mode, "Set up this mode as the menus do")->check(CLI::IsMember(Keys(kModes)));
     cli.add_flag("--auto", autoView, "Viewing starts by itself");
     cli.add_option("--script", script, "Scripted input (see README)")->check(CLI::ExistingFile);
+    int scriptWait = -1;
+    cli.add_option("--script-wait", scriptWait,
+                   "Frames a named script event (press, gaze, drag) may wait for its target (default 36000)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame");
     cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
 
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
     app.frames = frames;
     if (!screenshot.empty()) app.screenshot = screenshot;
     if (!script.empty()) app.script = script;
+    if (scriptWait > 0) app.scriptWaitFrames = scriptWait;
     engine::Random::Seed(seed);
     if (!lang.empty()) engine::Device::SetLanguageOverride(kLanguages.at(lang));
     if (!dataDir.empty()) engine::Device::SetPersistentDataPath(std::filesystem::absolute(dataDir));
