@@ -244,6 +244,10 @@ ScriptedInput::Outcome ScriptedInput::TryNamed(const Event& e, InputState& next)
         m_gaze = e.names[0];
         return Outcome::Done;
     }
+    if (FindTouch(next, 0)) { // a click or stroke starts from a lifted pointer
+        m_lastReason = "the pointer (finger 0) is still down";
+        return Outcome::Wait;
+    }
     ScriptTargets::PointerTarget t = m_targets->PointerTargetOf(e.names[0]);
     if (t.reach != ScriptTargets::Reach::Ok) {
         m_lastReason = Why(e.names[0], t);

@@ -133,6 +133,17 @@ TEST_F(ScriptedPointerTest, PressReachesAControlThroughItsChildrenOnAScaledCanva
     EXPECT_EQ(ui().Pointer().pressPosition, Vec2(960 - 300, 540 + 360));
 }
 
+TEST_F(ScriptedPointerTest, PressesOnFollowingFramesAreEachAClick) {
+    auto* b = Element("Node0_0", {0, 0}, {40, 40});
+    b->AddComponent<Image>();
+    int clicks = 0;
+    b->AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    script().Press(1, "Node0_0").Press(2, "Node0_0").Press(2, "Node0_0");
+    Run(8);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(downFrames, (std::vector<int>{1, 3, 5})) << "each waits for the pointer to lift";
+}
+
 // Records what the UI hands a drag handler.
 struct StrokeRecorder : Component, IPointerDownHandler, IBeginDragHandler, IDragHandler, IEndDragHandler {
     std::vector<Vec2> drags;
