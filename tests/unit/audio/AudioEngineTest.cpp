@@ -218,7 +218,8 @@ TEST(MixerTest, TheDeviceThreadMixesWhileTheGameChangesPlayers) {
 }
 
 TEST(AudioSystemTest, NoSoundDeviceMeansOneWarningAndSilentPlayOnTheClock) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing_support::ScopedEnv env;
+    env.Set("SDL_AUDIODRIVER", "no-such-driver");
     Log::StartCapture();
     Log::ClearCaptured();
     {
@@ -239,7 +240,6 @@ TEST(AudioSystemTest, NoSoundDeviceMeansOneWarningAndSilentPlayOnTheClock) {
         EXPECT_FALSE(mixer.IsPlaying(ch));
     }
     Log::StopCapture();
-    unsetenv("SDL_AUDIODRIVER");
 }
 
 } // namespace
