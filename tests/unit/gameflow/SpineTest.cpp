@@ -183,6 +183,16 @@ TEST_F(Pause, ThePauseMenuOpensUnderTheInterfaceAndANewPressResumes) {
     EXPECT_EQ(hw.world().Find("PauseMenu"), nullptr);
 }
 
+TEST(PausableStates, OnlyTheViewingPartOfALevelPauses) {
+    const std::pair<States, bool> table[] = {
+        {States::Boot, false},       {States::WaitingForInput, true}, {States::Viewing, true},
+        {States::Fading, true},      {States::NextPlayer, true},      {States::WaitAnswer, false},
+        {States::Answer, false},     {States::Gameover, false}};
+    static_assert(std::size(table) == static_cast<size_t>(States::Max), "every state has its row");
+    for (const auto& [state, pausable] : table)
+        EXPECT_EQ(GameStateManager::IsPausable(state), pausable) << static_cast<int>(state);
+}
+
 TEST_F(Pause, NoPauseWhileAnswering) {
     Manager()->ChangeState(States::Answer);
     hw.Step();
