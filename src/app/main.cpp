@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 namespace {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     bool dev = false, autoView = false, benchmark = false;
 
     cli.add_flag("--headless", app.headless, "No window, no audio device, virtual clock");
-    cli.add_option("--frames", frames, "Stop after N frames and exit 0")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Stop after N frames and exit 0")->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--lang", lang, "Language of texts and voices")->check(CLI::IsMember(Keys(kLanguages)));
     cli.add_option("--data-dir", dataDir, "Folder for saves and drawn maps (default: $XDG_DATA_HOME/waymark)");
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     int scriptWait = -1;
     cli.add_option("--script-wait", scriptWait,
                    "Frames a named script event (press, gaze, drag) may wait for its target (default 36000)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame");
     cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
 

@@ -54,22 +54,21 @@ TEST(DeviceTest, LocaleNamesMapToLanguages) {
 }
 
 TEST(DeviceTest, LanguageComesFromTheEnvironmentUnlessOverridden) {
-    setenv("LC_ALL", "", 1);
-    setenv("LC_MESSAGES", "fr_FR.UTF-8", 1);
-    setenv("LANG", "de_DE.UTF-8", 1);
+    testing_support::ScopedEnv env;
+    env.Set("LC_ALL", "").Set("LC_MESSAGES", "fr_FR.UTF-8").Set("LANG", "de_DE.UTF-8");
     EXPECT_EQ(Device::Language(), SystemLanguage::French);
     Device::SetLanguageOverride(SystemLanguage::Japanese);
     EXPECT_EQ(Device::Language(), SystemLanguage::Japanese);
     Device::SetLanguageOverride(std::nullopt);
-    unsetenv("LC_MESSAGES");
+    env.Unset("LC_MESSAGES");
     EXPECT_EQ(Device::Language(), SystemLanguage::German);
 }
 
 TEST(DeviceTest, DataFolderFollowsXdgOrTheOverride) {
-    setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
+    testing_support::ScopedEnv env;
+    env.Set("XDG_DATA_HOME", "/tmp/xdg-data");
     EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/tmp/xdg-data/waymark"));
-    setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    setenv("HOME", "/home/player", 1);
+    env.Set("XDG_DATA_HOME", "relative/ignored").Set("HOME", "/home/player");
     EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/home/player/.local/share/waymark"));
     Device::SetPersistentDataPath("/tmp/elsewhere");
     EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/tmp/elsewhere"));
