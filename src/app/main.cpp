@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     bool dev = false, autoView = false, benchmark = false;
 
     cli.add_flag("--headless", app.headless, "No window, no audio device, virtual clock");
-    cli.add_option("--frames", frames, "Stop after N frames and exit 0")->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    cli.add_option("--frames", frames, "Stop after N frames (exit 0, or 3 if a named script event still waits)")->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--lang", lang, "Language of texts and voices")->check(CLI::IsMember(Keys(kLanguages)));
     cli.add_option("--data-dir", dataDir, "Folder for saves and drawn maps (default: $XDG_DATA_HOME/waymark)");
