@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "engine/app/Device.h"
+#include "engine/app/WorldTargets.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <cstdlib>
@@ -14,6 +15,7 @@ HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
     engine::Log::StartCapture();
     auto& input = m_world->AddModule<engine::InputSystem>();
     auto script = std::make_unique<engine::ScriptedInput>();
+    script->SetTargets(std::make_unique<engine::WorldTargets>(*m_world));
     m_script = script.get();
     input.SetSource(std::move(script));
     m_world->AddModule<engine::PhysicsWorld>();
