@@ -52,7 +52,7 @@ void FramePreview(engine::Camera& camera, int columns, int rows) {
     const float spacing = config::kCellSpacing;
     const Vec3 centre(std::max(0, columns - 1) * spacing * 0.5f, 0, -std::max(0, rows - 1) * spacing * 0.5f);
     const float extent = static_cast<float>(std::max(columns, rows)) * spacing;
-    const float distance = extent * 1.6f + 6.0f;
+    const float distance = extent * 2.0f + 4.0f; // the viewport is narrow: fit the width
     const float pitch = glm::radians(config::kEditorPreviewPitch);
     camera.transform().SetPosition(centre + Vec3(0, distance * std::sin(pitch), -distance * std::cos(pitch)));
     camera.transform().SetEulerAngles(Vec3(config::kEditorPreviewPitch, 0, 0));
@@ -197,12 +197,12 @@ void BuildEditorScene(engine::Scene&) {
     });
 
     // The message window, above everything.
-    SceneObject* windowObject = ui.Rect("MessageWindow", {330, 190}, {620, 320});
-    windowObject->AddComponent<engine::Image>().color = Color(0.16f, 0.1f, 0.1f, 0.97f);
-    ui.Label("Message", "", {24, 20}, {572, 220}, 20, config::kMenuSand, windowObject, engine::TextAnchor::UpperLeft).wrap =
+    SceneObject* windowObject = ui.Rect("MessageWindow", {150, 440}, {500, 260});
+    windowObject->AddComponent<engine::Image>().color = Color(0.2f, 0.09f, 0.08f, 0.97f);
+    ui.Label("Message", "", {22, 16}, {456, 180}, 19, config::kMenuSand, windowObject, engine::TextAnchor::UpperLeft).wrap =
         true;
     auto& window = windowObject->AddComponent<game::UIMessageWindow>();
-    engine::Button& close = ui.Button("CloseButton", "OK", {260, 260}, {100, 40}, windowObject);
+    engine::Button& close = ui.Button("CloseButton", "OK", {200, 206}, {100, 40}, windowObject);
     auto& closer = close.gameObject().AddComponent<game::UICloseWindowButton>();
     closer.m_target = windowObject;
     close.onClick.AddListener(Bound(closer, [](game::UICloseWindowButton& c) { c.OnClick(); }));

@@ -117,13 +117,16 @@ engine::Prefab NodeTemplate() {
         o->AddComponent<engine::Button>().onClick.AddListener([ref = engine::Ref<game::UINode>(&node)] {
             if (game::UINode* n = ref.Get()) n->OnClick();
         });
+        // The marks read below the node (a start with a view is wider than the node), over the
+        // passage that may run there, so they get an outline.
         SceneObject* label = w.CreateObject("Label", &o->transform());
-        RectOf(*label).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 20});
+        RectOf(*label).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -23}, {80, 16});
         auto& text = label->AddComponent<engine::Text>();
-        text.fontSize = 12;
-        text.color = kInk;
+        text.fontSize = 13;
+        text.color = Color(1, 1, 1, 1);
         text.alignment = engine::TextAnchor::MiddleCenter;
         text.wrap = false;
+        label->AddComponent<engine::Outline>().effectColor = Color(0, 0, 0, 0.9f);
         return o;
     });
 }
