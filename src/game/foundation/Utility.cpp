@@ -56,7 +56,7 @@ int Utility::SceneAfterLevel(int usualScene) {
 }
 
 void Utility::LeaveLevel(SceneTypes usualScene) {
-    ChangeScene(static_cast<SceneTypes>(SceneAfterLevel(static_cast<int>(usualScene))), SceneLoadType::Normal,
+    ChangeScene(SceneAfterLevel(usualScene), SceneLoadType::Normal,
                 engine::LoadSceneMode::Single);
 }
 
