@@ -17,7 +17,7 @@ void UIUpdateButton::OnClick() {
     if (!converter) return;
     const std::string label = m_fileText ? m_fileText->text() : std::string();
     // A name with the default in it (as the samples' are), or the file the drawing was loaded from.
-    const bool isLoaded = label.find(converter->DefaultFilenName) != std::string::npos ||
+    const bool isLoaded = label.find(converter->DefaultFileName) != std::string::npos ||
                           (!label.empty() && label == converter->LoadedFileName);
     if (isLoaded) {
         converter->UpdateLoadedFile(label);

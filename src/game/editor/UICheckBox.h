@@ -12,7 +12,7 @@ namespace game {
 
 class UICheckBox : public Component {
 public:
-    bool HasInputfield() const { return Field() != nullptr; }
+    bool HasInputField() const { return Field() != nullptr; }
     bool IsOn() const;
     // The field's number; −1 (none) when it holds no integer (cleared, a lone minus) or there is no field.
     int Value() const;

@@ -28,7 +28,7 @@ public:
 
     const std::string& FileName() const { return m_fileName; }
     void SetFileName(const std::string& name) { m_fileName = name; }
-    std::string DefaultFilenName = "Maze";
+    std::string DefaultFileName = "Maze";
     // The file the drawing was loaded from or last saved as (empty: none).
     std::string LoadedFileName;
 
@@ -44,7 +44,7 @@ public:
     static std::string CreateDateString();
 
 protected:
-    void Start() override { DefaultFilenName = m_fileName; }
+    void Start() override { DefaultFileName = m_fileName; }
 
 private:
     bool _ConvertNodes();

@@ -56,8 +56,7 @@ int Utility::SceneAfterLevel(int usualScene) {
 }
 
 void Utility::LeaveLevel(SceneTypes usualScene) {
-    ChangeScene(SceneAfterLevel(usualScene), SceneLoadType::Normal,
-                engine::LoadSceneMode::Single);
+    ChangeScene(SceneAfterLevel(usualScene), SceneLoadType::Normal, engine::LoadSceneMode::Single);
 }
 
 bool Utility::IsActiveScene(SceneTypes sceneType) {

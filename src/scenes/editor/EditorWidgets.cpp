@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CpuImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -18,8 +17,6 @@
 #include "scenes/SceneConfig.h"
 #include "scenes/maze/MazeTemplates.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace scenes::editor {
 
@@ -29,25 +26,6 @@ using engine::SceneObject;
 using engine::Vec2;
 
 namespace {
-
-// A white disc with a soft rim, for the nodes.
-std::shared_ptr<engine::Sprite> DiscSprite() {
-    static std::shared_ptr<engine::Sprite> sprite = [] {
-        constexpr int size = 64;
-        auto img = std::make_shared<engine::CpuImage>(size, size, engine::PixelFormat::Rgba8);
-        const float r = size * 0.5f;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
-                const auto a = static_cast<uint8_t>(std::clamp((r - d) * 128.0f, 0.0f, 255.0f));
-                uint8_t* p = &img->pixels[static_cast<size_t>(y * size + x) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = a;
-            }
-        return engine::Sprite::FromImage(img);
-    }();
-    return sprite;
-}
 
 const Color kInk{0.05f, 0.06f, 0.12f, 1};
 
@@ -108,9 +86,9 @@ engine::Prefab NodeTemplate() {
         SceneObject* o = w.CreateObject("Node", parent);
         o->SetTag(game::TagDefine::UI_NODE);
         RectOf(*o).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {config::kEditorNodeSize, config::kEditorNodeSize});
-        auto& image = o->AddComponent<engine::Image>();
-        image.sprite = DiscSprite();
-        image.color = config::kEditorNodeColour;
+        // A plain square: engine/ui's Sprite and engine/render's Sprite share one name, so a UI
+        // sprite made here would clash with the props' sprites in one program.
+        o->AddComponent<engine::Image>().color = config::kEditorNodeColour;
         auto& node = o->AddComponent<game::UINode>();
         node.m_normalColour = config::kEditorNodeColour;
         node.m_viewColour = config::kEditorViewColour;
