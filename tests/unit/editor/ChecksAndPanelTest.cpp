@@ -1,6 +1,7 @@
 // The checks before a save, the property panel and the room counts.
 #include "EditorFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -127,6 +128,28 @@ TEST_F(EditorTest, UsedTilesCountTheShapes) {
     Drag({"Node0_0", "Node2_0", "Node2_2", "Node0_2"}); // a U: two ends, two corners, three straights
     Drag({"Node1_0", "Node1_1"});                        // the top straight becomes a T, and one more end
     EXPECT_EQ(game::UIUsedTileText::CreateText(Grid()), "I = 2\nL = 2\nT = 1\nEnd = 3");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorTest, AHeldArrowMovesTheMainCameraAndStops) {
+    engine::Transform& camera = world.FindWithTag(engine::Camera::kMainTag)->transform();
+    const engine::Vec3 before = camera.Position();
+    const engine::Vec2 arrow = CentreOf("ArrowRight");
+    const int f = NextFrame();
+    hw.script().TouchDown(f, arrow).TouchUp(f + 30);
+    Step(40);
+    const engine::Vec3 after = camera.Position();
+    EXPECT_GT(after.x, before.x + 3.0f); // half a second at the configured speed
+    EXPECT_FLOAT_EQ(after.z, before.z);
+    Step(10);
+    EXPECT_FLOAT_EQ(camera.Position().x, after.x);
+    // The arrow key does the same.
+    hw.script().KeyDown(NextFrame(), engine::Key::Up).KeyUp(NextFrame() + 30, engine::Key::Up);
+    Step(40);
+    EXPECT_GT(camera.Position().z, after.z + 3.0f);
 }
 
 } // namespace
