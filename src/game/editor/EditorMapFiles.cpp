@@ -35,7 +35,7 @@ std::vector<EditorMapFiles::Entry> EditorMapFiles::List() {
         if (IsValidName(name)) users.insert(name);
     }
     for (const std::string& name : users) {
-        Entry e{name, true, {}};
+        Entry e{name, {}};
         try {
             e.problem = ProblemOf(Read(name));
         } catch (const std::exception& ex) {
@@ -45,7 +45,7 @@ std::vector<EditorMapFiles::Entry> EditorMapFiles::List() {
     }
     for (int i = 0; i < SAMPLE_COUNT; ++i) {
         std::string name = SAMPLE_NAME + std::to_string(i);
-        if (!users.count(name)) out.push_back({name, false, {}});
+        if (!users.count(name)) out.push_back({name, {}});
     }
     return out;
 }

@@ -47,7 +47,6 @@ void UIFileListContent::Refresh() {
         y += m_entryHeight;
         auto* button = o->GetComponent<UIFileSelectButton>();
         if (!button) button = &o->AddComponent<UIFileSelectButton>();
-        button->IsUserMap = e.isUser;
         button->IsInvalid = !e.problem.empty();
         if (auto* text = o->GetComponentInChildren<engine::Text>(true))
             text->SetText(e.problem.empty() ? e.name : e.name + "  (cannot be played)");

@@ -36,7 +36,6 @@ private:
 // On a list entry: a click selects it.
 class UIFileSelectButton : public Component, public engine::IPointerClickHandler {
 public:
-    bool IsUserMap = false;
     bool IsInvalid = false;
     void OnClick();
     void OnPointerClick(engine::PointerEventData&) override { OnClick(); }

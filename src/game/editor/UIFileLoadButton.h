@@ -35,8 +35,6 @@ public:
     Ref<UIMessageWindow> m_messageWindow;
     Ref<UINodeConverter> m_nodeConverter; // learns which file the drawing came from
 
-    bool IsWaitLoad() const { return m_isWaitLoad; }
-
     // Bound to the load button.
     void OnClick();
     bool IsFileNotSelected() const;

@@ -24,9 +24,6 @@ public:
     float m_lineWidth = 1;
 
     bool IsPlaced() const { return m_isPlaced; }
-    UINode* StartNode() const { return m_startNode.Get(); }
-    UINode* ConnectedNode(int i) const { return m_connectedNodes[static_cast<size_t>(i)].Get(); }
-    bool IsDragging() const { return m_isDragging; }
 
     // `pos`: the start node's centre in screen pixels.
     void Setup(UINodeManager& nodeManager, UINode& startNode, const Vec2& pos);

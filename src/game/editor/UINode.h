@@ -50,7 +50,6 @@ public:
     // The node's centre in screen pixels.
     Vec2 Position() const;
     UINodeManager* Owner() const { return m_owner.Get(); }
-    UILineDrawer* DraggedLine() const { return m_line.Get(); }
 
     bool IsInitialized = false;
     bool IsDragging() const { return m_isDragging; }

@@ -27,7 +27,6 @@ public:
     Ref<engine::Text> m_statusText;      // what the last save did
 
     const std::string& FileName() const { return m_fileName; }
-    void SetFileName(const std::string& name) { m_fileName = name; }
     std::string DefaultFileName = "Maze";
     // The file the drawing was loaded from or last saved as (empty: none).
     std::string LoadedFileName;
