@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -50,6 +51,11 @@ const Language* FindLanguage(const std::string& folder) {
 // A distinct female and male variant of the language's voice.
 std::string EspeakVoice(const VoiceLine& l) {
     return std::string(FindLanguage(l.language)->espeakVoice) + (l.voice == "female" ? "+f3" : "+m3");
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Runs a program with an argument list (no shell, so no text in the table can become a command).
@@ -154,20 +160,29 @@ int MakeVoices(const std::vector<VoiceLine>& lines, const std::filesystem::path&
     const std::filesystem::path work = outDir / ".work";
     std::filesystem::create_directories(work);
     for (const VoiceLine& l : lines) {
-        const std::filesystem::path text = work / "line.txt", raw = work / "line.wav";
+        const std::filesystem::path text = work / "line.txt", raw = work / "line.wav", phonemes = work / "line.pho";
         {
             std::ofstream t(text, std::ios::trunc);
             t << l.text << "\n";
         }
         // Speed and pitch: clear and unhurried; the male voice a little lower.
         int rc = Run({espeak, "-v", EspeakVoice(l), "-s", FindLanguage(l.language)->wordsPerMinute, "-p",
-                      l.voice == "female" ? "60" : "38", "-w", raw.string(), "-f", text.string()});
+                      l.voice == "female" ? "60" : "38", "-x", "--phonout=" + phonemes.string(), "-w", raw.string(),
+                      "-f", text.string()});
         std::vector<float> mono;
         int rate = 0;
         std::string error;
         if (rc != 0 || !ReadWavMono(raw, mono, rate, error)) {
             std::cerr << "soundgen: line " << l.lineNumber << ": espeak-ng failed (" << (rc != 0 ? "exit " + std::to_string(rc) : error)
                       << ")\n";
+            ++failures;
+            continue;
+        }
+        // espeak-ng marks words it reads with another language's rules, "(en)zaU55Tri:55(cmn)": a
+        // word it does not know in the voice's language, spoken as a foreigner would. Re-word the line.
+        if (const std::string read = ReadAll(phonemes); read.find('(') != std::string::npos) {
+            std::cerr << "soundgen: line " << l.lineNumber << ": espeak-ng reads part of \"" << l.text
+                      << "\" in another language: " << Trim(read) << "\n";
             ++failures;
             continue;
         }
