@@ -17,6 +17,8 @@ for f in bin/waymark bin/mazetool bin/savetool share/waymark/Tables/LevelData.cs
   [ -f "$tmp/prefix/$f" ] || fail "$f is not installed"
 done
 [ ! -e "$tmp/prefix/share/waymark/VoiceLines" ] || fail "the voice lines source is installed"
+# The metadata, the desktop entry and the icons agree as installed.
+appstreamcli validate-tree --no-net "$tmp/prefix" >"$tmp/log" 2>&1 || { cat "$tmp/log"; fail "appstreamcli validate-tree"; }
 
 mkdir -p "$tmp/home" "$tmp/elsewhere"
 cd "$tmp/elsewhere"
