@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/editor/UINodeData.h"
 
 using editor_test::EditorTest;
@@ -123,6 +124,29 @@ TEST_F(EditorTest, ClearingResetsEveryNode) {
     for (const std::string& row : Rows()) EXPECT_EQ(row, "15,15,15,15,15");
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(Node(0, 0).gameObject().GetComponent<engine::Image>()->color, Node(0, 0).m_normalColour);
+}
+
+} // namespace
+
+namespace {
+
+// Positions are compared in screen pixels: a larger window scales the grid and the strokes with it.
+TEST_F(EditorTest, StrokesWorkInALargerWindow) {
+    engine::UISystem::Get(world).SetScreenSize({1920, 1080});
+    Step(2);
+    EXPECT_NEAR(glm::length(CentreOf("Node1_0") - CentreOf("Node0_0")), 1.5f * Grid().SpaceWidth(), 0.01f);
+    Drag({"Node0_0", "Node0_2", "Node1_2"});
+    EXPECT_EQ(Rows()[0], "1,15,15,15,15");
+    EXPECT_EQ(Rows()[2], "9,2,15,15,15");
+    // The placed bar starts on its first node's centre.
+    for (game::UILineDrawer* line : Lines()) {
+        engine::Vec2 corners[4];
+        engine::RectOf(line->gameObject()).CanvasCorners(corners);
+        const engine::Vec2 start = (corners[0] + corners[1]) * 0.5f * 1.5f + engine::Vec2(960, 540);
+        float nearest = 1e9f;
+        for (game::UINode* n : Grid().Nodes()) nearest = std::min(nearest, glm::length(n->Position() - start));
+        EXPECT_LT(nearest, 1.0f);
+    }
 }
 
 } // namespace
