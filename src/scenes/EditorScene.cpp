@@ -33,12 +33,12 @@
 namespace scenes {
 namespace {
 
+using editor::Ui;
 using engine::Color;
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
-using editor::Ui;
 
 // Calls `f` on the component while it exists.
 template <class T, class F> auto Bound(T& target, F f) {
@@ -107,8 +107,10 @@ void BuildEditorScene(engine::Scene&) {
     engine::InputField& widthField = ui.NumberField("WidthField", {104, 66}, {56, 30});
     ui.Label("RowsLabel", "Rows", {178, 66}, {60, 30}, 18, config::kMenuSand);
     engine::InputField& heightField = ui.NumberField("HeightField", {232, 66}, {56, 30});
-    ui.Label("Hint", "Drag from node to node to open passages, click a passage to remove it, click a node to mark it.",
-             {310, 62}, {540, 40}, 14, config::kMenuSand)
+    ui.Label(
+          "Hint",
+          "Drag from node to node to open passages, click a passage to remove it, click a node to mark it.",
+          {310, 62}, {540, 40}, 14, config::kMenuSand)
         .wrap = true;
 
     // Lines lie under the nodes: a node takes the press where the two overlap.
@@ -128,8 +130,12 @@ void BuildEditorScene(engine::Scene&) {
     auto sizeEvent = [](engine::InputField& f) -> engine::Event<const std::string&>& {
         return config::kEditorResizeOnEndEdit ? f.onEndEdit : f.onValueChanged;
     };
-    sizeEvent(widthField).AddListener(Bound(grid, [](game::UINodeManager& g, const std::string&) { g.ResizeWidth(); }));
-    sizeEvent(heightField).AddListener(Bound(grid, [](game::UINodeManager& g, const std::string&) { g.ResizeHeight(); }));
+    sizeEvent(widthField).AddListener(Bound(grid, [](game::UINodeManager& g, const std::string&) {
+        g.ResizeWidth();
+    }));
+    sizeEvent(heightField).AddListener(Bound(grid, [](game::UINodeManager& g, const std::string&) {
+        g.ResizeHeight();
+    }));
 
     // The map list, the room count and the last save's result.
     ui.Label("MapsTitle", "Maps", {670, 100}, {180, 24}, 18, config::kMenuGold);
@@ -146,9 +152,10 @@ void BuildEditorScene(engine::Scene&) {
     list.m_entryColour = config::kMenuSand;
     list.m_selectedColour = config::kMenuGold;
     list.m_invalidColour = config::kEditorInvalidMap;
-    auto& tiles = ui.Label("UsedTiles", "I = 0\nL = 0\nT = 0\nEnd = 0", {670, 470}, {180, 100}, 18, config::kMenuSand)
-                      .gameObject()
-                      .AddComponent<game::UIUsedTileText>();
+    auto& tiles =
+        ui.Label("UsedTiles", "I = 0\nL = 0\nT = 0\nEnd = 0", {670, 470}, {180, 100}, 18, config::kMenuSand)
+            .gameObject()
+            .AddComponent<game::UIUsedTileText>();
     engine::Text& status = ui.Label("Status", "", {670, 580}, {185, 120}, 14, config::kMenuSand);
     status.wrap = true;
     status.alignment = engine::TextAnchor::UpperLeft;
@@ -178,9 +185,12 @@ void BuildEditorScene(engine::Scene&) {
     start.onValueChanged.AddListener(update);
     goal.onValueChanged.AddListener(update);
     for (game::UICheckBox* box : {&viewBox, &uniqueBox, &ghostBox})
-        box->GetToggle()->onValueChanged.AddListener(Bound(*box, [](game::UICheckBox& b, bool) { b.OnToggle(); }));
-    viewToggle.onValueChanged.AddListener(Bound(menu, [](game::UIPropertyMenu& m, bool on) { m.OnViewToggled(on); }));
-    ghostToggle.onValueChanged.AddListener(Bound(menu, [](game::UIPropertyMenu& m, bool on) { m.OnGhostToggled(on); }));
+        box->GetToggle()->onValueChanged.AddListener(
+            Bound(*box, [](game::UICheckBox& b, bool) { b.OnToggle(); }));
+    viewToggle.onValueChanged.AddListener(
+        Bound(menu, [](game::UIPropertyMenu& m, bool on) { m.OnViewToggled(on); }));
+    ghostToggle.onValueChanged.AddListener(
+        Bound(menu, [](game::UIPropertyMenu& m, bool on) { m.OnGhostToggled(on); }));
     for (game::UICheckBox* box : {&viewBox, &uniqueBox, &ghostBox}) {
         box->GetToggle()->onValueChanged.AddListener(update);
         if (engine::InputField* field = box->Field()) {
@@ -199,8 +209,9 @@ void BuildEditorScene(engine::Scene&) {
     // The message window, above everything.
     SceneObject* windowObject = ui.Rect("MessageWindow", {150, 440}, {500, 260});
     windowObject->AddComponent<engine::Image>().color = Color(0.2f, 0.09f, 0.08f, 0.97f);
-    ui.Label("Message", "", {22, 16}, {456, 180}, 19, config::kMenuSand, windowObject, engine::TextAnchor::UpperLeft).wrap =
-        true;
+    ui.Label("Message", "", {22, 16}, {456, 180}, 19, config::kMenuSand, windowObject,
+             engine::TextAnchor::UpperLeft)
+        .wrap = true;
     auto& window = windowObject->AddComponent<game::UIMessageWindow>();
     engine::Button& close = ui.Button("CloseButton", "OK", {200, 206}, {100, 40}, windowObject);
     auto& closer = close.gameObject().AddComponent<game::UICloseWindowButton>();
@@ -240,11 +251,16 @@ void BuildEditorScene(engine::Scene&) {
     player.m_playLevel = config::kEditorPlayLevel;
     player.m_returnScene = config::kEditorPlayReturnScene;
 
-    ui.Button("SaveButton", "Save", {380, 12}, {96, 36}).onClick.AddListener(Bound(converter, [](game::UINodeConverter& c) { c.ConvertNodes(); }));
-    ui.Button("UpdateButton", "Overwrite", {484, 12}, {110, 36}).onClick.AddListener(Bound(updater, [](game::UIUpdateButton& u) { u.OnClick(); }));
-    ui.Button("LoadButton", "Load", {602, 12}, {96, 36}).onClick.AddListener(Bound(loader, [](game::UIFileLoadButton& l) { l.OnClick(); }));
-    ui.Button("ClearButton", "Clear", {706, 12}, {96, 36}).onClick.AddListener(Bound(clearer, [](game::UIClearButton& c) { c.OnClick(); }));
-    ui.Button("PlayButton", "\u25B6 Play", {1150, 12}, {116, 36}).onClick.AddListener(Bound(player, [](game::UIPlayButton& p) { p.OnClick(); }));
+    ui.Button("SaveButton", "Save", {380, 12}, {96, 36})
+        .onClick.AddListener(Bound(converter, [](game::UINodeConverter& c) { c.ConvertNodes(); }));
+    ui.Button("UpdateButton", "Overwrite", {484, 12}, {110, 36})
+        .onClick.AddListener(Bound(updater, [](game::UIUpdateButton& u) { u.OnClick(); }));
+    ui.Button("LoadButton", "Load", {602, 12}, {96, 36})
+        .onClick.AddListener(Bound(loader, [](game::UIFileLoadButton& l) { l.OnClick(); }));
+    ui.Button("ClearButton", "Clear", {706, 12}, {96, 36})
+        .onClick.AddListener(Bound(clearer, [](game::UIClearButton& c) { c.OnClick(); }));
+    ui.Button("PlayButton", "\u25B6 Play", {1150, 12}, {116, 36})
+        .onClick.AddListener(Bound(player, [](game::UIPlayButton& p) { p.OnClick(); }));
 
     // The preview's camera arrows, and the arrow keys.
     struct Arrow {
@@ -267,7 +283,8 @@ void BuildEditorScene(engine::Scene&) {
     }
 
     // Each new preview is framed whole.
-    auto frame = Bound(camera, [](engine::Camera& c, int columns, int rows) { FramePreview(c, columns, rows); });
+    auto frame =
+        Bound(camera, [](engine::Camera& c, int columns, int rows) { FramePreview(c, columns, rows); });
     converter.onMapGenerated.AddListener(frame);
     loader.onMapGenerated.AddListener(frame);
     FramePreview(camera, config::kEditorStartWidth, config::kEditorStartHeight);

@@ -24,7 +24,8 @@ ProgramRun Execute(const std::string& command) {
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        r.output.append(buffer.data(), n);
     const int raw = pclose(pipe);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
@@ -46,8 +47,8 @@ protected:
     ProgramRun Waymark(const std::string& script, const std::string& args) {
         const fs::path file = dir.path() / "script.txt";
         std::ofstream(file) << script;
-        return Execute(std::string(WAYMARK_BINARY_DIR) + "/waymark --headless --data-dir " + data.string() + " --script " +
-                       file.string() + " " + args);
+        return Execute(std::string(WAYMARK_BINARY_DIR) + "/waymark --headless --data-dir " + data.string() +
+                       " --script " + file.string() + " " + args);
     }
 };
 
@@ -68,7 +69,8 @@ const char* kDrawAndSave = R"(# frame event
 35 press SaveButton
 )";
 
-const char* kExpectedTable = "4_s_v0,8,15,15,15,\n15,9_v1,2_g,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n";
+const char* kExpectedTable =
+    "4_s_v0,8,15,15,15,\n15,9_v1,2_g,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n";
 
 TEST_F(EditorScript, ADrawnMazeIsSavedLoadedBackAndSavedAgainWithABackup) {
     ProgramRun r = Waymark(std::string(kDrawAndSave) + R"(45 press ClearButton
@@ -76,7 +78,7 @@ TEST_F(EditorScript, ADrawnMazeIsSavedLoadedBackAndSavedAgainWithABackup) {
 55 press LoadButton
 70 press UpdateButton
 )",
-                    "--scene editor --frames 400");
+                           "--scene editor --frames 400");
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(fs::exists(maps / "Maze.csv")) << r.output;
     EXPECT_EQ(ReadFile(maps / "Maze.csv"), kExpectedTable);
@@ -85,19 +87,22 @@ TEST_F(EditorScript, ADrawnMazeIsSavedLoadedBackAndSavedAgainWithABackup) {
 
     // The overwrite kept the file it replaced, under a dated name of its own.
     std::vector<fs::path> backups;
-    for (const auto& f : fs::directory_iterator(maps / "Backups")) backups.push_back(f.path());
+    for (const auto& f : fs::directory_iterator(maps / "Backups"))
+        backups.push_back(f.path());
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backups[0].filename().string().rfind("Maze_", 0), 0u);
     EXPECT_EQ(ReadFile(backups[0]), kExpectedTable);
 
-    ProgramRun check = Execute(std::string(WAYMARK_BINARY_DIR) + "/tools/mazetool/mazetool validate " + (maps / "Maze.csv").string());
+    ProgramRun check = Execute(std::string(WAYMARK_BINARY_DIR) + "/tools/mazetool/mazetool validate " +
+                               (maps / "Maze.csv").string());
     EXPECT_EQ(check.status, 0) << check.output;
 }
 
 // The game's viewing pass is not part of this test's build yet when it stops at the first view;
 // the level is built from the drawing either way.
 TEST_F(EditorScript, PlayButtonPlaysTheDrawing) {
-    ProgramRun r = Waymark(std::string(kDrawAndSave) + "45 press PlayButton\n", "--scene editor --auto --frames 900");
+    ProgramRun r =
+        Waymark(std::string(kDrawAndSave) + "45 press PlayButton\n", "--scene editor --auto --frames 900");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Playing the drawing Maze"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Loaded map name = Maze"), std::string::npos) << r.output;

@@ -1,7 +1,7 @@
 // The map editor as a player sees it: a drawn maze on the grid, the 3D preview of its last save,
 // and the message of a save that was refused.
-#include "VisualSupport.h"
 #include "TestSupport.h"
+#include "VisualSupport.h"
 #include "engine/app/Device.h"
 #include "engine/core/World.h"
 #include "game/editor/UIFileLoadButton.h"
@@ -32,13 +32,16 @@ protected:
             loader->LoadTable(table, "Maze");
             break;
         }
-        case 12: converter->ConvertNodes(); break;
+        case 12:
+            converter->ConvertNodes();
+            break;
         case 20:
             grid->GetNode(4, 3)->Data().IsStart = true;
             grid->GetNode(4, 3)->OnDataChange();
             converter->ConvertNodes();
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -49,11 +52,14 @@ private:
 TEST(EditorLook, ADrawnMazeItsPreviewAndARefusedSave) {
     testing_support::TempDir data;
     engine::Device::SetPersistentDataPath(data.path());
-    const auto f = visual::Render("editor", [](engine::World& w) {
-        scenes::RegisterScenes(w); // installs the temple look the room templates build with
-        scenes::BuildEditorScene(*w.GetActiveScene());
-        w.CreateObject("Session")->AddComponent<EditorSession>();
-    }, 40);
+    const auto f = visual::Render(
+        "editor",
+        [](engine::World& w) {
+            scenes::RegisterScenes(w); // installs the temple look the room templates build with
+            scenes::BuildEditorScene(*w.GetActiveScene());
+            w.CreateObject("Session")->AddComponent<EditorSession>();
+        },
+        40);
     engine::Device::SetPersistentDataPath(std::nullopt);
     ASSERT_GT(f.width, 0);
     // Gold passages between the nodes of the first row.

@@ -38,7 +38,7 @@ public:
     Ref<UINodeManager> m_nodeManager;
     Ref<UINodeConverter> m_nodeConverter; // its message window shows why a drawing cannot be played
     Ref<engine::Text> m_fileNameText;
-    int m_playLevel = 1;                 // the level number the drawing plays as (never the tutorial's)
+    int m_playLevel = 1; // the level number the drawing plays as (never the tutorial's)
     SceneTypes m_returnScene = SceneTypes::Editor;
 
     // The reason the drawing cannot be played, or empty.

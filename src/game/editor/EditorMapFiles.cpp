@@ -15,13 +15,15 @@ namespace game {
 
 namespace fs = std::filesystem;
 
-fs::path EditorMapFiles::UserFolder() { return engine::Device::PersistentDataPath() / "Tables" / "Map"; }
+fs::path EditorMapFiles::UserFolder() {
+    return engine::Device::PersistentDataPath() / "Tables" / "Map";
+}
 
 bool EditorMapFiles::IsValidName(const std::string& name) {
     if (name.empty() || name.size() > 64 || name.front() == '.') return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-               c == '.';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.';
     });
 }
 
@@ -58,7 +60,8 @@ bool EditorMapFiles::Exists(const std::string& name) {
 }
 
 CSVReader EditorMapFiles::Read(const std::string& name) {
-    if (!IsValidName(name)) throw MissingResourceError("\"" + name + "\" is not a map name (letters, digits, '_', '-' only)");
+    if (!IsValidName(name))
+        throw MissingResourceError("\"" + name + "\" is not a map name (letters, digits, '_', '-' only)");
     std::error_code ec;
     if (fs::is_regular_file(UserPath(name), ec)) {
         CSVReader disc("//", true);
@@ -66,7 +69,8 @@ CSVReader EditorMapFiles::Read(const std::string& name) {
         return disc;
     }
     // Packaged tables only: the resource store would also find the user's folder, which was tried.
-    if (!engine::Resources::Resolve("Tables/Map/" + name, {".csv"})) throw MissingResourceError("No map named " + name);
+    if (!engine::Resources::Resolve("Tables/Map/" + name, {".csv"}))
+        throw MissingResourceError("No map named " + name);
     CSVReader packaged("//");
     packaged.Load("Tables/Map/" + name);
     return packaged;
@@ -76,7 +80,8 @@ std::string EditorMapFiles::ProblemOf(const CSVReader& table) {
     std::string out;
     for (const MapFault& f : MapValidator::Validate(table)) {
         if (!out.empty()) out += "\n";
-        out += f.x >= 0 ? "(" + std::to_string(f.x) + ", " + std::to_string(f.y) + ") " + f.message : f.message;
+        out +=
+            f.x >= 0 ? "(" + std::to_string(f.x) + ", " + std::to_string(f.y) + ") " + f.message : f.message;
     }
     return out;
 }
@@ -85,7 +90,8 @@ fs::path EditorMapFiles::FreeBackupPath(const std::string& name, const std::stri
     const std::string base = name + "_" + dateText;
     fs::path p = BackupFolder() / (base + ".csv");
     std::error_code ec;
-    for (int n = 2; fs::exists(p, ec); ++n) p = BackupFolder() / (base + "-" + std::to_string(n) + ".csv");
+    for (int n = 2; fs::exists(p, ec); ++n)
+        p = BackupFolder() / (base + "-" + std::to_string(n) + ".csv");
     return p;
 }
 

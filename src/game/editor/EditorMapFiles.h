@@ -29,7 +29,7 @@ public:
 
     struct Entry {
         std::string name;
-        std::string problem;// why the map cannot be played (empty: it can)
+        std::string problem; // why the map cannot be played (empty: it can)
     };
     // The user's maps by name, then the samples a user map does not shadow.
     static std::vector<Entry> List();

@@ -14,7 +14,8 @@ void UICameraMoveArrow::Update() {
     if (!m_isMoving && !keyHeld) return;
     const float dt = gameObject().GetWorld().GetTime().deltaTime;
     for (auto& target : m_moveTarget)
-        if (SceneObject* o = target.Get()) o->transform().SetPosition(o->transform().Position() + m_moveDirection * m_moveSpeed * dt);
+        if (SceneObject* o = target.Get())
+            o->transform().SetPosition(o->transform().Position() + m_moveDirection * m_moveSpeed * dt);
 }
 
 } // namespace game

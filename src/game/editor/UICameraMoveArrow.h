@@ -9,7 +9,9 @@
 
 namespace game {
 
-class UICameraMoveArrow : public Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class UICameraMoveArrow : public Component,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler {
 public:
     // Scene-configured. No targets: the main camera.
     std::vector<Ref<SceneObject>> m_moveTarget;

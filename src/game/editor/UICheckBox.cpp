@@ -21,7 +21,9 @@ engine::InputField* UICheckBox::Field() const {
     return m_inputField.Get();
 }
 
-bool UICheckBox::IsOn() const { return GetToggle() && GetToggle()->IsOn(); }
+bool UICheckBox::IsOn() const {
+    return GetToggle() && GetToggle()->IsOn();
+}
 
 int UICheckBox::Value() const {
     int value = UINodeData::INVALID_ID;

@@ -53,7 +53,8 @@ bool UIEditorErrorChecker::HasUniqueError(std::string& message) const {
 bool UIEditorErrorChecker::HasStartError(std::string& message) const {
     int count = 0;
     if (m_nodeManager)
-        for (const UINode* node : m_nodeManager->Nodes()) count += node->Data().IsStart ? 1 : 0;
+        for (const UINode* node : m_nodeManager->Nodes())
+            count += node->Data().IsStart ? 1 : 0;
     if (count == 1) return false;
     message += "- There are " + std::to_string(count) + " Start \n";
     return true;
@@ -67,7 +68,8 @@ bool UIEditorErrorChecker::HasGoalError(std::string& message) const {
             message += "- Goal Contains View! \n";
             return true;
         }
-    const auto count = std::count_if(nodes.begin(), nodes.end(), [](const UINode* n) { return n->Data().IsGoal; });
+    const auto count =
+        std::count_if(nodes.begin(), nodes.end(), [](const UINode* n) { return n->Data().IsGoal; });
     if (count == 1) return false;
     message += "- There are " + std::to_string(count) + " Goals \n";
     return true;
@@ -88,14 +90,17 @@ bool UIEditorErrorChecker::HasViewPointError(std::string& message) const {
 bool UIEditorErrorChecker::HasInvalidID(const std::vector<int>& idList, std::vector<int>& duplicates) {
     duplicates.clear();
     for (int id : idList)
-        if (FindIndexCount(idList, id) > 1 && std::find(duplicates.begin(), duplicates.end(), id) == duplicates.end())
+        if (FindIndexCount(idList, id) > 1 &&
+            std::find(duplicates.begin(), duplicates.end(), id) == duplicates.end())
             duplicates.push_back(id);
     return !duplicates.empty();
 }
 
-std::string UIEditorErrorChecker::CreateDuplicatedMessage(const std::string& typeText, const std::vector<int>& duplicates) {
+std::string UIEditorErrorChecker::CreateDuplicatedMessage(const std::string& typeText,
+                                                          const std::vector<int>& duplicates) {
     std::string out = "- Duplicate in " + typeText + " ID! : ";
-    for (int id : duplicates) out += std::to_string(id) + ", ";
+    for (int id : duplicates)
+        out += std::to_string(id) + ", ";
     return out + "\n";
 }
 

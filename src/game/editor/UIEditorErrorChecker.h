@@ -25,7 +25,8 @@ public:
     bool HasViewPointError(std::string& message) const;
 
     static bool HasInvalidID(const std::vector<int>& idList, std::vector<int>& duplicates);
-    static std::string CreateDuplicatedMessage(const std::string& typeText, const std::vector<int>& duplicates);
+    static std::string CreateDuplicatedMessage(const std::string& typeText,
+                                               const std::vector<int>& duplicates);
     static int FindIndexCount(const std::vector<int>& idList, int id);
 
     void Release() { m_nodeManager = nullptr; }

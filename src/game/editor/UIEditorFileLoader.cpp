@@ -11,7 +11,8 @@ void UIEditorFileLoader::Setup() {
     // Read as drawn, whatever mode was played last: Reverse would mirror it and drop unique marks.
     const MapData map(m_file, GameDefine::GameMode::Normal);
     for (int y = 0; y < map.NumRows(); ++y)
-        for (int x = 0; x < map.NumColumns(); ++x) SetupNode(map.GetData(x, y), x, y);
+        for (int x = 0; x < map.NumColumns(); ++x)
+            SetupNode(map.GetData(x, y), x, y);
 }
 
 void UIEditorFileLoader::SetupNode(const MapData::CellData& data, int x, int y) {
@@ -34,7 +35,8 @@ void UIEditorFileLoader::SetDataToNode(UINode& node, const MapData::CellData& da
 }
 
 void UIEditorFileLoader::SetLinesToNode(UINode& node, const MapData::CellData& data) {
-    for (Directions d : UIRoomDirectionGenerator().CreateLineDirectionFromType(data.Type)) ConnectLineToDirection(node, d);
+    for (Directions d : UIRoomDirectionGenerator().CreateLineDirectionFromType(data.Type))
+        ConnectLineToDirection(node, d);
 }
 
 void UIEditorFileLoader::ConnectLineToDirection(UINode& node, Directions direction) {

@@ -12,7 +12,8 @@ class UINodeManager;
 
 class UIEditorFileLoader {
 public:
-    UIEditorFileLoader(const CSVReader& file, UINodeManager& nodeManager) : m_file(file), m_nodeManager(nodeManager) {}
+    UIEditorFileLoader(const CSVReader& file, UINodeManager& nodeManager)
+        : m_file(file), m_nodeManager(nodeManager) {}
 
     // Raises FormatError for a malformed table (nothing is written then).
     void Setup();

@@ -12,7 +12,8 @@ void UIEditorMapGenerator::DestroyAllObjectWithTag(const std::string& tag) {
     world.ForEachObject([&](SceneObject& o) {
         if (o.CompareTag(tag) && !o.IsPendingDestroy()) tagged.push_back(&o);
     });
-    for (SceneObject* o : tagged) world.Destroy(o);
+    for (SceneObject* o : tagged)
+        world.Destroy(o);
 }
 
 void UIEditorMapGenerator::GenerateMap(const StringTable& data) {

@@ -35,7 +35,8 @@ void UIFileListContent::Refresh() {
     const std::string selected = GetFileName();
     m_selectedItem.Reset();
     World& world = gameObject().GetWorld();
-    for (const auto& child : gameObject().Children()) world.Destroy(child.get());
+    for (const auto& child : gameObject().Children())
+        world.Destroy(child.get());
     const auto entries = EditorMapFiles::List();
     float y = 0;
     for (const auto& e : entries) {

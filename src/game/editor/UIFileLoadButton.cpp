@@ -43,7 +43,8 @@ void UIFileLoadButton::OnClick() {
     std::optional<CSVReader> table;
     try {
         table = EditorMapFiles::Read(name);
-        (void)MapData(*table, GameDefine::GameMode::Normal); // a malformed table is refused before the grid changes
+        (void)MapData(*table,
+                      GameDefine::GameMode::Normal); // a malformed table is refused before the grid changes
     } catch (const std::exception& e) {
         Log::Error("Loading {} failed: {}", name, e.what());
         ShowMessage("Cannot load " + name + ":\n" + e.what());

@@ -39,13 +39,15 @@ Vec3 UILineDrawer::GetDragPosition() {
 void UILineDrawer::UpdateSize(const Vec3& position) {
     engine::RectTransform* rect = m_transform.Get();
     if (!rect) return;
-    const engine::RectTransform* parent = gameObject().Parent() ? gameObject().Parent()->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::RectTransform* parent =
+        gameObject().Parent() ? gameObject().Parent()->GetComponent<engine::RectTransform>() : nullptr;
     const float scale = editor_screen::ScaleOf(*rect);
     const Vec2 d = Vec2(position - m_startPosition);
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetPivot({0, 0.5f});
     rect->SetSizeDelta({glm::length(d) / scale, m_lineWidth});
-    const Vec2 start = parent ? editor_screen::ToLocal(*parent, Vec2(m_startPosition)) : Vec2(m_startPosition);
+    const Vec2 start =
+        parent ? editor_screen::ToLocal(*parent, Vec2(m_startPosition)) : Vec2(m_startPosition);
     rect->SetAnchoredPosition(start);
     transform().SetLocalRotation(engine::math::AngleAxis(std::atan2(d.y, d.x) * 57.29578f, Vec3(0, 0, 1)));
 }

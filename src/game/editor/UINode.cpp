@@ -14,7 +14,8 @@
 namespace game {
 
 UINode::UINode() {
-    for (Directions d : {Directions::Up, Directions::Down, Directions::Right, Directions::Left}) m_lines[d] = {};
+    for (Directions d : {Directions::Up, Directions::Down, Directions::Right, Directions::Left})
+        m_lines[d] = {};
 }
 
 UINode::~UINode() = default;
@@ -34,11 +35,14 @@ void UINode::Start() {
 
 DirectionSlots UINode::LineSlots() const {
     DirectionSlots slots{};
-    for (const auto& [d, line] : m_lines) slots[static_cast<size_t>(ToIndex(d))] = static_cast<bool>(line);
+    for (const auto& [d, line] : m_lines)
+        slots[static_cast<size_t>(ToIndex(d))] = static_cast<bool>(line);
     return slots;
 }
 
-Vec2 UINode::Position() const { return editor_screen::CentreOf(engine::RectOf(gameObject())); }
+Vec2 UINode::Position() const {
+    return editor_screen::CentreOf(engine::RectOf(gameObject()));
+}
 
 void UINode::OnBeginDrag(engine::PointerEventData&) {
     if (!m_owner) return;
@@ -50,18 +54,23 @@ void UINode::OnBeginDrag(engine::PointerEventData&) {
 void UINode::OnEndDrag(engine::PointerEventData&) {
     UpdateColour();
     m_isDragging = false;
-    if (UILineDrawer* line = m_line.Get(); line && !line->IsPlaced()) gameObject().GetWorld().Destroy(&line->gameObject());
+    if (UILineDrawer* line = m_line.Get(); line && !line->IsPlaced())
+        gameObject().GetWorld().Destroy(&line->gameObject());
     m_line.Reset();
     if (UINodeManager* owner = m_owner.Get()) owner->DestroyAllUnattachedLines();
 }
 
-void UINode::ReplaceLine(UILineDrawer* line) { m_line = line; }
+void UINode::ReplaceLine(UILineDrawer* line) {
+    m_line = line;
+}
 
 void UINode::OnClick() {
     if (UINodeManager* owner = m_owner.Get()) owner->ShowProperty(*this);
 }
 
-bool UINode::IsCollide(const Vec2& pos) const { return glm::length(Position() - pos) <= m_radius; }
+bool UINode::IsCollide(const Vec2& pos) const {
+    return glm::length(Position() - pos) <= m_radius;
+}
 
 bool UINode::IsConnectable(const UINode& other) const {
     const Point a = m_index, b = other.m_index;
@@ -109,17 +118,26 @@ UINode::Directions UINode::IndexToDirection(Point from, Point to) {
 
 Point UINode::DirectionToIndex(Directions direction) {
     switch (direction) {
-    case Directions::Up: return {0, -1};
-    case Directions::Down: return {0, 1};
-    case Directions::Right: return {1, 0};
-    case Directions::Left: return {-1, 0};
-    default: return {0, 0};
+    case Directions::Up:
+        return {0, -1};
+    case Directions::Down:
+        return {0, 1};
+    case Directions::Right:
+        return {1, 0};
+    case Directions::Left:
+        return {-1, 0};
+    default:
+        return {0, 0};
     }
 }
 
-std::string UINode::CreateRoomTypeString() const { return std::to_string(RoomTypeGenerator().GetRoomID(LineSlots())); }
+std::string UINode::CreateRoomTypeString() const {
+    return std::to_string(RoomTypeGenerator().GetRoomID(LineSlots()));
+}
 
-std::string UINode::ConvertToData() const { return CreateRoomTypeString() + m_data.ToString(); }
+std::string UINode::ConvertToData() const {
+    return CreateRoomTypeString() + m_data.ToString();
+}
 
 void UINode::OnDataChange() {
     UpdateText();

@@ -64,7 +64,8 @@ bool UINodeConverter::_ConvertNodes() {
     LoadedFileName = m_fileName;
     if (engine::Text* label = m_fileNameText.Get()) label->SetText(m_fileName);
     if (UIFileListContent* list = m_fileList.Get()) list->Refresh();
-    ShowStatus("Saved " + m_fileName + (m_lastBackup.empty() ? "" : "  (the old one is kept in " + m_lastBackup + ")"));
+    ShowStatus("Saved " + m_fileName +
+               (m_lastBackup.empty() ? "" : "  (the old one is kept in " + m_lastBackup + ")"));
     return true;
 }
 
@@ -76,7 +77,8 @@ void UINodeConverter::CreateOutput(const StringTable& data) {
     const bool overwrite = m_isOverWrite;
     m_isOverWrite = false;
     if (!engine::Device::IsAuthoringTool()) return;
-    if (!EditorMapFiles::IsValidName(m_fileName)) throw std::runtime_error("\"" + m_fileName + "\" is not a map name");
+    if (!EditorMapFiles::IsValidName(m_fileName))
+        throw std::runtime_error("\"" + m_fileName + "\" is not a map name");
     fs::create_directories(EditorMapFiles::UserFolder());
     if (overwrite || m_fileName != LoadedFileName)
         if (auto backup = EditorMapFiles::BackUp(m_fileName, CreateDateString())) {
@@ -89,7 +91,8 @@ void UINodeConverter::CreateOutput(const StringTable& data) {
 void UINodeConverter::Save(const StringTable& data) {
     CSVWriter writer(CreateSaveFileName());
     for (const auto& row : data) {
-        for (const auto& cell : row) writer.AddData(cell, false);
+        for (const auto& cell : row)
+            writer.AddData(cell, false);
         writer.AddData("", true);
     }
     writer.Save();

@@ -22,9 +22,9 @@ public:
     Ref<UINodeManager> m_nodeManager;
     Ref<UIMessageWindow> m_messageWindow;
     Ref<UIUsedTileText> m_tileText;
-    Ref<UIFileListContent> m_fileList;   // listed again after a save
-    Ref<engine::Text> m_fileNameText;    // the loaded file's name
-    Ref<engine::Text> m_statusText;      // what the last save did
+    Ref<UIFileListContent> m_fileList; // listed again after a save
+    Ref<engine::Text> m_fileNameText;  // the loaded file's name
+    Ref<engine::Text> m_statusText;    // what the last save did
 
     const std::string& FileName() const { return m_fileName; }
     std::string DefaultFileName = "Maze";

@@ -21,7 +21,8 @@ void UINodeManager::Start() {
 void UINodeManager::InitializeGrid() {
     m_grid.assign(static_cast<size_t>(std::max(0, m_height)), {});
     for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x) m_grid[static_cast<size_t>(y)].emplace_back(CreateNode(x, y));
+        for (int x = 0; x < m_width; ++x)
+            m_grid[static_cast<size_t>(y)].emplace_back(CreateNode(x, y));
 }
 
 void UINodeManager::RegenerateGrid() {
@@ -29,7 +30,8 @@ void UINodeManager::RegenerateGrid() {
     std::vector<std::vector<Ref<UINode>>> next(static_cast<size_t>(m_height));
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x) {
-            const bool wasInside = static_cast<size_t>(y) < m_grid.size() && static_cast<size_t>(x) < m_grid[static_cast<size_t>(y)].size();
+            const bool wasInside = static_cast<size_t>(y) < m_grid.size() &&
+                                   static_cast<size_t>(x) < m_grid[static_cast<size_t>(y)].size();
             UINode* old = wasInside ? m_grid[static_cast<size_t>(y)][static_cast<size_t>(x)].Get() : nullptr;
             next[static_cast<size_t>(y)].emplace_back(old ? old : CreateNode(x, y));
         }
@@ -50,11 +52,13 @@ void UINodeManager::DestroyUnusedNodes() {
 
 UINode* UINodeManager::CreateNode(int x, int y) {
     Transform* parent = m_transform ? &m_transform->transform() : &transform();
-    SceneObject* o = gameObject().GetWorld().Instantiate(m_nodeTemplate, parent, Vec3(0, 0, 0), engine::math::Identity());
+    SceneObject* o =
+        gameObject().GetWorld().Instantiate(m_nodeTemplate, parent, Vec3(0, 0, 0), engine::math::Identity());
     if (!o) return nullptr;
     TransformExtension::ResetLocal(o->transform());
     o->SetName("Node" + std::to_string(x) + "_" + std::to_string(y));
-    engine::RectOf(*o).SetAnchoredPosition({static_cast<float>(x) * m_space.x, static_cast<float>(y) * m_space.y});
+    engine::RectOf(*o).SetAnchoredPosition(
+        {static_cast<float>(x) * m_space.x, static_cast<float>(y) * m_space.y});
     UINode* node = o->GetComponent<UINode>();
     if (node) node->SetIndex({x, y});
     return node;
@@ -62,7 +66,8 @@ UINode* UINodeManager::CreateNode(int x, int y) {
 
 UILineDrawer* UINodeManager::CreateLine(UINode& startNode, const Vec2& pos) {
     Transform* parent = m_lineRoot ? &m_lineRoot->transform() : &transform();
-    SceneObject* o = gameObject().GetWorld().Instantiate(m_lineTemplate, parent, Vec3(0, 0, 0), engine::math::Identity());
+    SceneObject* o =
+        gameObject().GetWorld().Instantiate(m_lineTemplate, parent, Vec3(0, 0, 0), engine::math::Identity());
     if (!o) return nullptr;
     TransformExtension::ResetLocal(o->transform());
     UILineDrawer* line = o->GetComponent<UILineDrawer>();
@@ -71,7 +76,8 @@ UILineDrawer* UINodeManager::CreateLine(UINode& startNode, const Vec2& pos) {
 }
 
 UINode* UINodeManager::GetNode(int x, int y) const {
-    if (IsInvalidIndex(x, y) || static_cast<size_t>(y) >= m_grid.size() || static_cast<size_t>(x) >= m_grid[static_cast<size_t>(y)].size())
+    if (IsInvalidIndex(x, y) || static_cast<size_t>(y) >= m_grid.size() ||
+        static_cast<size_t>(x) >= m_grid[static_cast<size_t>(y)].size())
         return nullptr;
     return m_grid[static_cast<size_t>(y)][static_cast<size_t>(x)].Get();
 }
@@ -89,7 +95,8 @@ std::optional<int> UINodeManager::ReadSize(engine::InputField* field, int curren
     int value = 0;
     std::optional<int> out;
     // Empty, a lone minus, 0 or a negative number is no size: the field shows the size that holds again.
-    if (CSVReader::TryParseInt(field->text(), value) && !IsInvalidSize(value)) out = std::min(value, m_maxSize);
+    if (CSVReader::TryParseInt(field->text(), value) && !IsInvalidSize(value))
+        out = std::min(value, m_maxSize);
     const int shown = out.value_or(current);
     if (field->text() != std::to_string(shown)) field->SetTextWithoutNotify(std::to_string(shown));
     return out;
@@ -138,7 +145,8 @@ void UINodeManager::DestroyAllUnattachedLines() {
     SceneObject* root = m_lineRoot.Get();
     if (!root) return;
     for (const auto& child : root->Children())
-        if (auto* line = child->GetComponent<UILineDrawer>(); line && !line->IsPlaced()) gameObject().GetWorld().Destroy(child.get());
+        if (auto* line = child->GetComponent<UILineDrawer>(); line && !line->IsPlaced())
+            gameObject().GetWorld().Destroy(child.get());
 }
 
 void UINodeManager::DestroyAllLines() {
@@ -152,11 +160,14 @@ void UINodeManager::ClearData() {
 }
 
 UINodeManager::StringTable UINodeManager::ConvertToData() const {
-    StringTable data(static_cast<size_t>(std::max(0, m_height)), std::vector<std::string>(static_cast<size_t>(std::max(0, m_width))));
+    StringTable data(static_cast<size_t>(std::max(0, m_height)),
+                     std::vector<std::string>(static_cast<size_t>(std::max(0, m_width))));
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x)
-            if (UINode* node = GetNode(x, y)) data[static_cast<size_t>(y)][static_cast<size_t>(x)] = node->ConvertToData();
-            else data[static_cast<size_t>(y)][static_cast<size_t>(x)] = "15";
+            if (UINode* node = GetNode(x, y))
+                data[static_cast<size_t>(y)][static_cast<size_t>(x)] = node->ConvertToData();
+            else
+                data[static_cast<size_t>(y)][static_cast<size_t>(x)] = "15";
     return data;
 }
 

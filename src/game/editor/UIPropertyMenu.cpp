@@ -69,7 +69,8 @@ void UIPropertyMenu::FillLowestUnused(UICheckBox* box, bool isView) {
     for (UINode* node : selected->Owner()->Nodes())
         if (node != selected) used.insert(isView ? node->Data().ViewID : node->Data().GhostID);
     int lowest = 0;
-    while (used.count(lowest)) ++lowest;
+    while (used.count(lowest))
+        ++lowest;
     box->SetInputField(lowest);
 }
 

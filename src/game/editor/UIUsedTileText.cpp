@@ -10,13 +10,23 @@ namespace game {
 std::string UIUsedTileText::CreateText(const UINodeManager& nodeManager) {
     int i = 0, l = 0, t = 0, end = 0;
     const RoomTypeGenerator rules;
-    for (const UINode* node : nodeManager.Nodes()) switch (rules.GetRoomTypeFromPathCount(node->LineSlots())) {
-        case Room::RoomType::Straight: ++i; break;
+    for (const UINode* node : nodeManager.Nodes())
+        switch (rules.GetRoomTypeFromPathCount(node->LineSlots())) {
+        case Room::RoomType::Straight:
+            ++i;
+            break;
         case Room::RoomType::L:
-        case Room::RoomType::ReverseL: ++l; break;
-        case Room::RoomType::T: ++t; break;
-        case Room::RoomType::End: ++end; break;
-        default: break;
+        case Room::RoomType::ReverseL:
+            ++l;
+            break;
+        case Room::RoomType::T:
+            ++t;
+            break;
+        case Room::RoomType::End:
+            ++end;
+            break;
+        default:
+            break;
         }
     return "I = " + std::to_string(i) + "\nL = " + std::to_string(l) + "\nT = " + std::to_string(t) +
            "\nEnd = " + std::to_string(end);

@@ -17,7 +17,6 @@
 #include "scenes/SceneConfig.h"
 #include "scenes/maze/MazeTemplates.h"
 
-
 namespace scenes::editor {
 
 using engine::Color;
@@ -43,8 +42,8 @@ engine::Image& Ui::Box(const std::string& name, Vec2 pos, Vec2 size, Color colou
     return img;
 }
 
-engine::Text& Ui::Label(const std::string& name, const std::string& text, Vec2 pos, Vec2 size, int fontSize, Color colour,
-                        SceneObject* parent, engine::TextAnchor anchor) {
+engine::Text& Ui::Label(const std::string& name, const std::string& text, Vec2 pos, Vec2 size, int fontSize,
+                        Color colour, SceneObject* parent, engine::TextAnchor anchor) {
     auto& t = Rect(name, pos, size, parent)->AddComponent<engine::Text>();
     t.SetText(text);
     t.fontSize = fontSize;
@@ -53,7 +52,8 @@ engine::Text& Ui::Label(const std::string& name, const std::string& text, Vec2 p
     return t;
 }
 
-engine::Button& Ui::Button(const std::string& name, const std::string& text, Vec2 pos, Vec2 size, SceneObject* parent) {
+engine::Button& Ui::Button(const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
+                           SceneObject* parent) {
     SceneObject* o = Rect(name, pos, size, parent);
     o->AddComponent<engine::Image>().color = config::kMenuGold;
     auto& b = o->AddComponent<engine::Button>();
@@ -85,7 +85,8 @@ engine::Prefab NodeTemplate() {
         engine::World& w = engine::World::Current();
         SceneObject* o = w.CreateObject("Node", parent);
         o->SetTag(game::TagDefine::UI_NODE);
-        RectOf(*o).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {config::kEditorNodeSize, config::kEditorNodeSize});
+        RectOf(*o).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0},
+                       {config::kEditorNodeSize, config::kEditorNodeSize});
         // A plain square: engine/ui's Sprite and engine/render's Sprite share one name, so a UI
         // sprite made here would clash with the props' sprites in one program.
         o->AddComponent<engine::Image>().color = config::kEditorNodeColour;
@@ -129,7 +130,8 @@ engine::Prefab ListEntryTemplate(float width) {
         engine::World& w = engine::World::Current();
         SceneObject* o = w.CreateObject("Entry", parent);
         RectOf(*o).Set({0, 1}, {0, 1}, {0, 1}, {0, 0}, {width, config::kEditorListEntryHeight - 2});
-        o->AddComponent<engine::Image>().color = Color(config::kMenuSand.r, config::kMenuSand.g, config::kMenuSand.b, 0.25f);
+        o->AddComponent<engine::Image>().color =
+            Color(config::kMenuSand.r, config::kMenuSand.g, config::kMenuSand.b, 0.25f);
         o->AddComponent<game::UIFileSelectButton>();
         SceneObject* label = w.CreateObject("Label", &o->transform());
         RectOf(*label).Stretch({10, 0}, {-4, 0});

@@ -28,11 +28,11 @@ struct Ui {
                               engine::SceneObject* parent = nullptr, engine::Vec2 pivot = {0, 1});
     engine::Image& Box(const std::string& name, engine::Vec2 pos, engine::Vec2 size, engine::Color colour,
                        engine::SceneObject* parent = nullptr);
-    engine::Text& Label(const std::string& name, const std::string& text, engine::Vec2 pos, engine::Vec2 size, int fontSize,
-                        engine::Color colour, engine::SceneObject* parent = nullptr,
+    engine::Text& Label(const std::string& name, const std::string& text, engine::Vec2 pos, engine::Vec2 size,
+                        int fontSize, engine::Color colour, engine::SceneObject* parent = nullptr,
                         engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft);
-    engine::Button& Button(const std::string& name, const std::string& text, engine::Vec2 pos, engine::Vec2 size,
-                           engine::SceneObject* parent = nullptr);
+    engine::Button& Button(const std::string& name, const std::string& text, engine::Vec2 pos,
+                           engine::Vec2 size, engine::SceneObject* parent = nullptr);
     engine::Toggle& Toggle(const std::string& name, const std::string& text, engine::Vec2 pos,
                            engine::SceneObject* parent = nullptr);
     engine::InputField& NumberField(const std::string& name, engine::Vec2 pos, engine::Vec2 size,

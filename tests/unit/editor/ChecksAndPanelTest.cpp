@@ -35,8 +35,9 @@ TEST_F(CheckerTest, EveryCheckAddsItsLineInOrder) {
     At(2, 0).ViewID = 1;
     At(3, 0).ViewID = 1;
     At(4, 0).GhostID = 3;
-    EXPECT_EQ(Message(), "Error! \n- Only one ghost ID was found! \n- There are 2 Start \n- Goal Contains View! \n"
-                         "- Duplicate in View ID! : 1, \n");
+    EXPECT_EQ(Message(),
+              "Error! \n- Only one ghost ID was found! \n- There are 2 Start \n- Goal Contains View! \n"
+              "- Duplicate in View ID! : 1, \n");
 }
 
 TEST_F(CheckerTest, SingleChecks) {
@@ -47,7 +48,8 @@ TEST_F(CheckerTest, SingleChecks) {
     EXPECT_FALSE(UIEditorErrorChecker(Grid()).CheckAllErrors(m)) << m;
 
     // Ghosts 4, 4, 4: one duplicate line naming 4 once.
-    for (int x = 0; x < 3; ++x) At(x, 2).GhostID = 4;
+    for (int x = 0; x < 3; ++x)
+        At(x, 2).GhostID = 4;
     m.clear();
     EXPECT_TRUE(UIEditorErrorChecker(Grid()).HasGhostError(m));
     EXPECT_EQ(m, "- Duplicate in Ghost ID! : 4, \n");
@@ -57,7 +59,8 @@ TEST_F(CheckerTest, SingleChecks) {
     EXPECT_FALSE(UIEditorErrorChecker(Grid()).HasGhostError(m));
 
     // Three unique marks pass, a fourth fails.
-    for (int x = 0; x < 3; ++x) At(x, 3).UniqueID = 0;
+    for (int x = 0; x < 3; ++x)
+        At(x, 3).UniqueID = 0;
     m.clear();
     EXPECT_FALSE(UIEditorErrorChecker(Grid()).HasUniqueError(m));
     At(3, 3).UniqueID = 0;
@@ -76,7 +79,8 @@ TEST_F(CheckerTest, SingleChecks) {
     std::vector<int> dup;
     EXPECT_TRUE(UIEditorErrorChecker::HasInvalidID({5, 2, 5, 2, 9}, dup));
     EXPECT_EQ(dup, (std::vector<int>{5, 2}));
-    EXPECT_EQ(UIEditorErrorChecker::CreateDuplicatedMessage("View", dup), "- Duplicate in View ID! : 5, 2, \n");
+    EXPECT_EQ(UIEditorErrorChecker::CreateDuplicatedMessage("View", dup),
+              "- Duplicate in View ID! : 5, 2, \n");
 }
 
 TEST_F(EditorTest, ASaveWithErrorsShowsTheMessageAndWritesNothing) {
@@ -126,7 +130,7 @@ TEST_F(EditorTest, ThePanelWritesTheClickedNodeOnly) {
 
 TEST_F(EditorTest, UsedTilesCountTheShapes) {
     Drag({"Node0_0", "Node2_0", "Node2_2", "Node0_2"}); // a U: two ends, two corners, three straights
-    Drag({"Node1_0", "Node1_1"});                        // the top straight becomes a T, and one more end
+    Drag({"Node1_0", "Node1_1"});                       // the top straight becomes a T, and one more end
     EXPECT_EQ(game::UIUsedTileText::CreateText(Grid()), "I = 2\nL = 2\nT = 1\nEnd = 3");
 }
 

@@ -47,7 +47,9 @@ protected:
     }
     game::UINodeManager& Grid() { return *world.FindObjectOfType<game::UINodeManager>(); }
     game::UINode& Node(int x, int y) { return *Grid().GetNode(x, y); }
-    engine::Vec2 CentreOf(const std::string& name) { return game::editor_screen::CentreOf(engine::RectOf(*Object(name))); }
+    engine::Vec2 CentreOf(const std::string& name) {
+        return game::editor_screen::CentreOf(engine::RectOf(*Object(name)));
+    }
 
     // A click: down and up on the element's centre.
     void Press(const std::string& name) { PressAt(CentreOf(name)); }
@@ -59,13 +61,15 @@ protected:
     // One stroke through the centres of the named elements, in small steps as a hand moves.
     void Drag(const std::vector<std::string>& names) {
         std::vector<engine::Vec2> points;
-        for (const auto& n : names) points.push_back(CentreOf(n));
+        for (const auto& n : names)
+            points.push_back(CentreOf(n));
         int f = NextFrame();
         hw.script().TouchDown(f, points[0]);
         for (size_t i = 1; i < points.size(); ++i) {
             const engine::Vec2 a = points[i - 1], b = points[i];
             const int steps = std::max(2, static_cast<int>(glm::length(b - a) / 6.0f));
-            for (int s = 1; s <= steps; ++s) hw.script().TouchMove(++f, a + (b - a) * (static_cast<float>(s) / steps));
+            for (int s = 1; s <= steps; ++s)
+                hw.script().TouchMove(++f, a + (b - a) * (static_cast<float>(s) / steps));
         }
         hw.script().TouchUp(++f);
         Step(f - NextFrame() + 3);
@@ -74,7 +78,8 @@ protected:
     void Type(const std::string& field, const std::string& text) {
         Press(field);
         int f = NextFrame();
-        for (int i = 0; i < 4; ++i, f += 2) hw.script().KeyPress(f, engine::Key::Backspace);
+        for (int i = 0; i < 4; ++i, f += 2)
+            hw.script().KeyPress(f, engine::Key::Backspace);
         if (!text.empty()) hw.script().Text(f++, text);
         hw.script().KeyPress(f, engine::Key::Return);
         Step(f - NextFrame() + 2);
@@ -87,7 +92,8 @@ protected:
         std::vector<std::string> out;
         for (const auto& row : Grid().ConvertToData()) {
             std::string line;
-            for (const auto& cell : row) line += (line.empty() ? "" : ",") + cell;
+            for (const auto& cell : row)
+                line += (line.empty() ? "" : ",") + cell;
             out.push_back(line);
         }
         return out;

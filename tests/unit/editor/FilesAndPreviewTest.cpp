@@ -17,8 +17,8 @@
 
 #include <fstream>
 #include <functional>
-#include <utility>
 #include <sstream>
+#include <utility>
 
 using editor_test::EditorTest;
 namespace fs = std::filesystem;
@@ -80,7 +80,8 @@ TEST_F(FilesTest, ASaveWritesTheTableAndItsPreview) {
     Press("SaveButton");
     const fs::path file = MapFolder() / "Maze.csv";
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(ReadFile(file), "4_s_v0,8_v1,15,15,15,\n15,3_g,15,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n");
+    EXPECT_EQ(ReadFile(file),
+              "4_s_v0,8_v1,15,15,15,\n15,3_g,15,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n");
     EXPECT_EQ(Get<engine::Text>("FileName").text(), "Maze");
     EXPECT_EQ(Get<engine::Text>("UsedTiles").text(), "I = 0\nL = 1\nT = 0\nEnd = 2");
     // The list names the new map first, above the samples.
@@ -120,7 +121,8 @@ TEST_F(FilesTest, BackupsNeverReplaceEachOther) {
     fs::create_directories(MapFolder() / "Backups");
     const std::string date = "20261224_041500";
     EXPECT_EQ(game::EditorMapFiles::FreeBackupPath("Maze", date).filename(), "Maze_20261224_041500.csv");
-    for (const char* expected : {"Maze_20261224_041500.csv", "Maze_20261224_041500-2.csv", "Maze_20261224_041500-3.csv"})
+    for (const char* expected :
+         {"Maze_20261224_041500.csv", "Maze_20261224_041500-2.csv", "Maze_20261224_041500-3.csv"})
         EXPECT_EQ(game::EditorMapFiles::BackUp("Maze", date)->filename(), expected);
     EXPECT_EQ(ReadFile(MapFolder() / "Backups" / "Maze_20261224_041500-3.csv"), "3_s_v0,\n1_g,\n");
     // The date has leading zeros and separators: two moments never share a text.
@@ -134,7 +136,8 @@ TEST_F(FilesTest, APlainSaveKeepsTheMazeItWouldReplace) {
     DrawSmallMaze();
     Press("SaveButton");
     std::vector<fs::path> backups;
-    for (const auto& f : fs::directory_iterator(MapFolder() / "Backups")) backups.push_back(f.path());
+    for (const auto& f : fs::directory_iterator(MapFolder() / "Backups"))
+        backups.push_back(f.path());
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(ReadFile(backups[0]), "3_s_v0,\n1_g,\n");
     EXPECT_NE(ReadFile(MapFolder() / "Maze.csv"), "3_s_v0,\n1_g,\n");
@@ -174,7 +177,8 @@ TEST_F(FilesTest, LoadingDrawsEveryPassageOnceAndTheMarks) {
 TEST_F(FilesTest, ATableLargerThanTheGridFillsTheNodesThatExist) {
     std::string text;
     for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 12; ++x) text += (x == 0 && y == 0) ? "4_s_v0," : x == 1 && y == 0 ? "2_g," : "15,";
+        for (int x = 0; x < 12; ++x)
+            text += (x == 0 && y == 0) ? "4_s_v0," : x == 1 && y == 0 ? "2_g," : "15,";
         text += "\n";
     }
     WriteMap("Huge", text);
@@ -194,7 +198,8 @@ TEST_F(FilesTest, ABrokenUserMapIsMarkedAndLoadingItChangesNothing) {
     auto* entry = world.Find("Broken");
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->GetComponent<game::UIFileSelectButton>()->IsInvalid);
-    EXPECT_NE(entry->GetComponentInChildren<engine::Text>()->text().find("cannot be played"), std::string::npos);
+    EXPECT_NE(entry->GetComponentInChildren<engine::Text>()->text().find("cannot be played"),
+              std::string::npos);
     const auto before = Rows();
     LoadFromList("Broken");
     EXPECT_EQ(Rows(), before);
@@ -211,7 +216,8 @@ TEST_F(FilesTest, ASampleLoadsAndSavingItWritesAUserCopy) {
     EXPECT_TRUE(game::MapValidator::Validate(game::EditorMapFiles::Read("Maze3")).empty());
     // The user copy now shadows the sample in the list.
     int named = 0;
-    for (auto* e : world.FindObjectsOfType<game::UIFileSelectButton>()) named += e->gameObject().Name() == "Maze3";
+    for (auto* e : world.FindObjectsOfType<game::UIFileSelectButton>())
+        named += e->gameObject().Name() == "Maze3";
     EXPECT_EQ(named, 1);
 }
 

@@ -31,11 +31,12 @@ TEST(UINodeDataTest, TagSuffixFollowsTheMapFormat) {
         {Marks(false, false, -1, -1, -1), ""},
         {Marks(true, false, 0, -1, -1), "_s_v0"},
         {Marks(false, false, 2, 0, 1), "_v2_u0_m1"},
-        {Marks(true, true, 3, -1, -1), "_s_v3"},    // start and goal: the start wins
-        {Marks(false, true, 4, 0, 2), "_g"},        // a goal writes nothing else
+        {Marks(true, true, 3, -1, -1), "_s_v3"}, // start and goal: the start wins
+        {Marks(false, true, 4, 0, 2), "_g"},     // a goal writes nothing else
         {Marks(true, false, -1, 0, 5), "_s_u0_m5"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.data.ToString(), c.suffix);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.data.ToString(), c.suffix);
 }
 
 TEST_F(EditorTest, StartsWithABlankGridOfTheConfiguredSize) {
@@ -53,7 +54,8 @@ TEST_F(EditorTest, AStraightStrokePlacesThreeLinesAndLeavesNothingBehind) {
     for (game::UILineDrawer* line : Lines()) {
         EXPECT_TRUE(line->IsPlaced());
         // A placed bar is one column spacing long and ends on the next node's centre.
-        EXPECT_FLOAT_EQ(engine::RectOf(line->gameObject()).SizeDelta().x, static_cast<float>(Grid().SpaceWidth()));
+        EXPECT_FLOAT_EQ(engine::RectOf(line->gameObject()).SizeDelta().x,
+                        static_cast<float>(Grid().SpaceWidth()));
     }
     EXPECT_EQ(Node(1, 0).Lines().at(Directions::Left).Get(), Node(0, 0).Lines().at(Directions::Right).Get());
 }
@@ -121,7 +123,8 @@ TEST_F(EditorTest, ClearingResetsEveryNode) {
     Node(0, 0).OnDataChange();
     Press("ClearButton");
     Step(2);
-    for (const std::string& row : Rows()) EXPECT_EQ(row, "15,15,15,15,15");
+    for (const std::string& row : Rows())
+        EXPECT_EQ(row, "15,15,15,15,15");
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(Node(0, 0).gameObject().GetComponent<engine::Image>()->color, Node(0, 0).m_normalColour);
 }
@@ -144,7 +147,8 @@ TEST_F(EditorTest, StrokesWorkInALargerWindow) {
         engine::RectOf(line->gameObject()).CanvasCorners(corners);
         const engine::Vec2 start = (corners[0] + corners[1]) * 0.5f * 1.5f + engine::Vec2(960, 540);
         float nearest = 1e9f;
-        for (game::UINode* n : Grid().Nodes()) nearest = std::min(nearest, glm::length(n->Position() - start));
+        for (game::UINode* n : Grid().Nodes())
+            nearest = std::min(nearest, glm::length(n->Position() - start));
         EXPECT_LT(nearest, 1.0f);
     }
 }
