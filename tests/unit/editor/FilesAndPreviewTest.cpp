@@ -148,6 +148,15 @@ TEST_F(FilesTest, APlainSaveKeepsTheMazeItWouldReplace) {
     EXPECT_EQ(std::distance(fs::directory_iterator(MapFolder() / "Backups"), fs::directory_iterator()), 2);
 }
 
+TEST_F(FilesTest, ASaveThatCannotBeWrittenSaysSo) {
+    fs::create_directories(hw.dataDir() / "Tables");
+    std::ofstream(MapFolder()) << "not a folder";
+    DrawSmallMaze();
+    Press("SaveButton");
+    EXPECT_EQ(Message().rfind("Could not save Maze:", 0), 0u) << Message();
+    EXPECT_EQ(Get<engine::Text>("FileName").text(), "No File");
+}
+
 TEST_F(FilesTest, OverwriteNeedsALoadedFile) {
     DrawSmallMaze();
     Press("UpdateButton");
