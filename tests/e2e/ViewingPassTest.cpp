@@ -26,13 +26,7 @@ public:
         input->SetTargets(std::make_unique<engine::WorldTargets>(hw.world()));
         m_script = input.get();
         hw.world().GetModule<engine::InputSystem>()->SetSource(std::move(input));
-        scenes::Launch l;
-        l.startScene = game::SceneTypes::Game;
-        l.level = level;
-        l.mode = mode;
-        l.autoView = autoView;
-        scenes::RegisterScenes(hw.world(), l);
-        hw.world().LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
+        testing_support::BootLevel(hw.world(), level, mode, autoView);
     }
     // Runs until `done` or `limit` frames; the script must not have given up on an event.
     int RunUntil(const std::function<bool()>& done, int limit) {

@@ -29,13 +29,7 @@ using Bgm = game::SoundManager::BGMType;
 class Level {
 public:
     explicit Level(int level, Mode mode = Mode::Normal, bool autoView = false) {
-        scenes::Launch l;
-        l.startScene = game::SceneTypes::Game;
-        l.level = level;
-        l.mode = mode;
-        l.autoView = autoView;
-        scenes::RegisterScenes(hw.world(), l);
-        hw.world().LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
+        testing_support::BootLevel(hw.world(), level, mode, autoView);
         StepUntil([&] { return Manager() && Manager()->CurrentState() == States::WaitingForInput; });
     }
 
