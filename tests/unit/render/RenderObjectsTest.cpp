@@ -19,6 +19,13 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
+// Writes "c", "r" and "p" as the camera's pre-cull, pre-render and post-render hooks run.
+void RecordHooks(engine::Camera& cam, std::string& calls) {
+    cam.onPreCull.AddListener([&calls](engine::Camera&) { calls += "c"; });
+    cam.onPreRender.AddListener([&calls](engine::Camera&) { calls += "r"; });
+    cam.onPostRender.AddListener([&calls](engine::Camera&) { calls += "p"; });
+}
+
 class RenderObjects : public ::testing::Test {
 protected:
     RenderObjects() { renderer = &hw.world().AddModule<engine::Renderer>(engine::CreateDrawListRenderDevice()); }
@@ -69,9 +76,7 @@ TEST(HeadlessRenderer, AsksNoDrawableForDrawsYetCamerasKeepTheirSizeAndHooks) {
     drawable.transform().SetPosition({0, 0, 5});
     auto& cam = hw.world().CreateObject("Cam")->AddComponent<engine::Camera>();
     std::string calls;
-    cam.onPreCull.AddListener([&](engine::Camera&) { calls += "c"; });
-    cam.onPreRender.AddListener([&](engine::Camera&) { calls += "r"; });
-    cam.onPostRender.AddListener([&](engine::Camera&) { calls += "p"; });
+    RecordHooks(cam, calls);
     hw.Step(2);
     EXPECT_EQ(drawable.asked, 0);
     EXPECT_EQ(renderer.LastFrame().cameras, 1);
@@ -84,9 +89,7 @@ TEST(HeadlessRenderer, AsksNoDrawableForDrawsYetCamerasKeepTheirSizeAndHooks) {
 TEST_F(RenderObjects, CameraHooksRunInOrderEveryFrame) {
     auto& cam = hw.world().CreateObject("Cam")->AddComponent<engine::Camera>();
     std::string calls;
-    cam.onPreCull.AddListener([&](engine::Camera&) { calls += "c"; });
-    cam.onPreRender.AddListener([&](engine::Camera&) { calls += "r"; });
-    cam.onPostRender.AddListener([&](engine::Camera&) { calls += "p"; });
+    RecordHooks(cam, calls);
     hw.Step(2);
     EXPECT_EQ(calls, "crpcrp");
 }
