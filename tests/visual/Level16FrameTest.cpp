@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <cstdlib>
@@ -61,23 +59,22 @@ void ExpectMatchesReference(const visual::Frame& f, const std::string& name) {
         ASSERT_TRUE(stbi_write_png(ReferencePath(name).c_str(), f.width, f.height, 4, opaque.data(), f.width * 4));
         GTEST_SKIP() << "reference written: " << ReferencePath(name);
     }
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* ref = stbi_load(ReferencePath(name).c_str(), &w, &h, &channels, 4);
-    ASSERT_NE(ref, nullptr) << "no reference picture " << ReferencePath(name);
-    ASSERT_EQ(w, f.width);
-    ASSERT_EQ(h, f.height);
+    const visual::Frame ref = visual::LoadPng(ReferencePath(name));
+    ASSERT_FALSE(ref.rgba.empty()) << "no reference picture " << ReferencePath(name);
+    ASSERT_EQ(ref.width, f.width);
+    ASSERT_EQ(ref.height, f.height);
+    const int w = f.width, h = f.height;
     double sum = 0;
     int off = 0;
     for (size_t i = 0; i < static_cast<size_t>(w * h); ++i) {
         int worst = 0;
         for (size_t k = 0; k < 3; ++k) {
-            const int d = std::abs(int(ref[i * 4 + k]) - int(f.rgba[i * 4 + k]));
+            const int d = std::abs(int(ref.rgba[i * 4 + k]) - int(f.rgba[i * 4 + k]));
             sum += d;
             worst = std::max(worst, d);
         }
         if (worst > 12) ++off;
     }
-    stbi_image_free(ref);
     const double meanDiff = sum / (3.0 * w * h);
     EXPECT_LT(meanDiff, 0.5) << "mean difference per channel (of 255); see " << visual::ArtifactPath(name);
     EXPECT_LT(off, w * h / 500) << "pixels off by more than 12 (of 255); see " << visual::ArtifactPath(name);
