@@ -98,17 +98,18 @@ TEST_F(EditorScript, ADrawnMazeIsSavedLoadedBackAndSavedAgainWithABackup) {
     EXPECT_EQ(check.status, 0) << check.output;
 }
 
-// The game's viewing pass is not part of this test's build yet when it stops at the first view;
-// the level is built from the drawing either way.
+// The drawing is played in Normal mode from its first viewpoint to the wait for the answer.
 TEST_F(EditorScript, PlayButtonPlaysTheDrawing) {
     ProgramRun r =
-        Waymark(std::string(kDrawAndSave) + "45 press PlayButton\n", "--scene editor --auto --frames 900");
+        Waymark(std::string(kDrawAndSave) + "45 press PlayButton\n", "--scene editor --auto --frames 8000");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Playing the drawing Maze"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Loaded map name = Maze"), std::string::npos) << r.output;
     // Right, Down (a right turn), Right (a left turn): three steps and two turns.
     EXPECT_NE(r.output.find("Answer voice count = 5"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Wait Input State"), std::string::npos) << r.output;
+    const size_t loaded = r.output.find("Loaded map name = Maze");
+    EXPECT_NE(r.output.find("Viewing State", loaded), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Wait Answer State", loaded), std::string::npos) << r.output;
 }
 
 TEST_F(EditorScript, APlayedMapIsCheckedBeforeTheGameStarts) {
