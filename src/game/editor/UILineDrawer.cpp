@@ -28,10 +28,12 @@ void UILineDrawer::Update() {
     UpdateCheck(Vec2(p));
 }
 
+// The first touch, which on the desktop is also the left mouse button, so a finger on a touch
+// screen draws as the mouse does; with nothing down, the mouse pointer (on a device: the origin).
 Vec3 UILineDrawer::GetDragPosition() {
+    if (engine::Input::TouchCount() > 0) return Vec3(engine::Input::GetTouch(0).position, 0);
     if (engine::Device::IsAuthoringTool()) return Vec3(engine::Input::MousePosition(), 0);
-    if (engine::Input::TouchCount() == 0) return Vec3(0, 0, 0);
-    return Vec3(engine::Input::GetTouch(0).position, 0);
+    return Vec3(0, 0, 0);
 }
 
 // The bar runs from the fixed end to `position` (screen pixels); the rectangle is laid out in the

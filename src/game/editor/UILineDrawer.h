@@ -35,7 +35,7 @@ public:
     void OnClick();
     void DisconnectFromNodes();
 
-    // The pointer in screen pixels: the mouse on the desktop, else the first touch.
+    // The pointer in screen pixels: the first touch (the mouse's left button is one), else the mouse.
     static Vec3 GetDragPosition();
     void UpdateSize(const Vec3& position);
     void UpdateCheck(const Vec2& pos);
