@@ -1,0 +1,59 @@
+#pragma once
+// A translucent figure that patrols the maze along the ghost waypoints: it walks a leg to the next
+// waypoint, then pauses there while it turns towards the one after, forever. The alpha fields are
+// kept for a pulsing look; the patrol does not use them.
+#include "engine/render/Animator.h"
+#include "game/foundation/Engine.h"
+#include "game/foundation/Timer.h"
+#include "game/foundation/Tweener.h"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class GhostLocator;
+
+class Ghost : public Component {
+public:
+    enum class States : int32_t { Initialize = 0, Waiting = 1, Moving = 2, Max = 3 };
+
+    // Scene-configured.
+    std::shared_ptr<engine::AnimationController> m_animationController;
+    float m_moveDuration = 4.0f; // one leg between waypoints
+    float m_waitDuration = 1.0f; // the pause at a waypoint, spent turning towards the next
+    float m_fadeDuration = 1.0f;
+    float m_maxAlpha = 1.0f;
+    float m_minAlpha = 0.35f;
+
+    States State() const { return m_state; }
+    int CurrentTargetIndex() const { return m_currentTargetIndex; }
+    int LocationCount() const { return static_cast<int>(m_locations.size()); }
+
+    void FindAllLocations();
+    void StartMove();
+    int GetNextLocation() const;
+    void OnMoveEnd();
+    void SetupAnimationController();
+    void UpdateWait();
+    void UpdateMoving();
+    static int CompareLocators(const GhostLocator& a, const GhostLocator& b);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // Turns the ghost about the vertical axis towards waypoint `index`.
+    void Face(int index);
+
+    Tweener<float> m_alphaTweener = MakeFloatTweener();
+    Tweener<Vec3> m_moveTweener = MakeVector3Tweener();
+    Tweener<Vec3> m_rotationTweener = MakeVector3Tweener();
+    std::vector<Ref<SceneObject>> m_locations;
+    int m_currentTargetIndex = -1;
+    Timer m_waitTimer;
+    States m_state = States::Initialize;
+};
+
+} // namespace game
