@@ -18,6 +18,7 @@
 #include "scenes/PauseStandIn.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
+#include "scenes/game/ViewingExtras.h"
 
 namespace scenes {
 
@@ -74,6 +75,8 @@ static void BuildPlayScene() {
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
     gsm.m_pauseMenuTemplate = PauseMenuStandIn();
+
+    AddViewingExtras(*mapGen, *cam);
 }
 
 void BuildGameScene(engine::Scene&) { BuildPlayScene(); }

@@ -90,7 +90,7 @@ void Ghost::UpdateWait() {
 
 void Ghost::SetupAnimationController() {
     if (transform().ChildCount() == 0 || !m_animationController) return;
-    if (auto* animator = transform().GetChild(0)->gameObject().GetComponent<engine::Animator>())
+    if (auto* animator = transform().GetChild(0)->gameObject().GetComponentInChildren<engine::Animator>(true))
         animator->SetController(m_animationController);
 }
 

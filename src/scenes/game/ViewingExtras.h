@@ -1,0 +1,23 @@
+#pragma once
+// What the game scene adds around the viewing: the items in the rooms (chooser, table recorder and
+// the four templates), the ghost that patrols its waypoints, the gyroscope camera's setting and
+// the debug aids (the FPS read-out and the ray ring of --dev).
+#include "engine/core/Prefab.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace game {
+class FixedMapGenerator;
+}
+
+namespace scenes {
+
+// `mapGenerator` carries the map generator and grid; `camera` is the main camera.
+void AddViewingExtras(engine::SceneObject& mapGenerator, engine::SceneObject& camera);
+
+// The templates, for tests and previews: item kind 0–3, and the ghost.
+engine::Prefab ItemTemplate(int kind);
+engine::Prefab GhostTemplate();
+
+} // namespace scenes
