@@ -116,8 +116,9 @@ inline constexpr float kGhostScale = 0.8f;
 // The game scene is entered straight from the menus as well as through the loading countdown (which
 // switches the camera on), so the gyroscope camera stays on after its start.
 inline constexpr bool kGyroCameraDisableAfterStart = false;
-// The FPS read-out (debug mode or --dev): small text at the top left of the view.
-inline constexpr engine::Vec3 kFpsReadoutPosition{-0.55f, 0.32f, 1.0f}; // in front of the eye, camera space
+// The FPS read-out (debug mode or --dev): small text at the top of the view, left of the cursor;
+// inside the narrower eye of the head-mounted viewer too.
+inline constexpr engine::Vec3 kFpsReadoutPosition{-0.5f, 0.6f, 1.0f}; // in front of the eye, camera space
 inline constexpr float kFpsReadoutCharacterSize = 0.006f;
 inline constexpr float kFpsReadoutInterval = 0.5f;
 } // namespace scenes::config

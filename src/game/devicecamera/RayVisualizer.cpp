@@ -11,8 +11,12 @@
 namespace game {
 
 namespace {
-constexpr float kRayWidth = 0.02f;
-constexpr float kRayStart = 0.3f; // a little ahead of the eye, so the ring is not drawn inside it
+constexpr float kRayWidth = 0.0025f;
+// Near their common start the rays would merge into a solid disc: each is drawn from this far out.
+constexpr float kRayStart = 1.2f;
+// Rays that start in the eye are seen end-on, as points: the ring is drawn from a little below the
+// eye, so the player sees each ray run out from their feet towards the horizon.
+constexpr float kBelowEye = 0.35f;
 } // namespace
 
 Vec3 RayVisualizer::RayDirection(int degree, float y) {
@@ -39,7 +43,7 @@ void RayVisualizer::LateUpdate() {
     SceneObject* ring = m_ring.Get();
     if (!camera || !ring) return;
     const Transform& eye = camera->transform();
-    ring->transform().SetPosition(eye.Position());
+    ring->transform().SetPosition(eye.Position() - Vec3(0, kBelowEye, 0));
     const float y = eye.Forward().y;
     if (std::abs(y - m_builtFor) > 1e-3f) Rebuild(y);
 }
@@ -50,8 +54,9 @@ void RayVisualizer::Rebuild(float y) {
     for (int i = 0; i < RAY_COUNT; ++i) {
         const Vec3 d = RayDirection(i, y);
         const Vec3 unit = glm::normalize(d);
+        // A thin flat ribbon, seen from above.
         const Vec3 side = glm::normalize(glm::cross(unit, Vec3(0, 1, 0))) * kRayWidth;
-        const Vec3 a = unit * kRayStart, b = d;
+        const Vec3 a = d * (kRayStart / RAY_LENGTH), b = d;
         const Vec3 normal = glm::normalize(glm::cross(side, unit));
         // Both faces, so the ray shows from above and below.
         m_mesh->AddQuad(a - side, a + side, b + side, b - side, normal, Color(1, 0, 0, 1));

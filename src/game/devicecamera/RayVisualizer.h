@@ -1,7 +1,7 @@
 #pragma once
-// A developer's aid (--dev): a ring of 360 red rays, one per degree, 30 units long, drawn from the
-// main camera's position and tilted with its view, to see how far the view reaches in every
-// direction. Outside development it removes itself.
+// A developer's aid (--dev): a ring of 360 red rays, one per degree, 30 units long, drawn around the
+// main camera (from just below its eye) and tilted with its view, to see how far the view reaches in
+// every direction. Outside development it removes itself.
 #include "game/foundation/Engine.h"
 
 #include <memory>
