@@ -76,7 +76,7 @@ static void BuildPlayScene() {
     gsm.m_startState = config::kGameStartState;
     gsm.m_pauseMenuTemplate = PauseMenuStandIn();
 
-    AddViewingExtras(*mapGen, *cam);
+    AddViewingExtras(w);
 }
 
 void BuildGameScene(engine::Scene&) { BuildPlayScene(); }

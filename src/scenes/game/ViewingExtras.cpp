@@ -100,12 +100,21 @@ engine::Prefab GhostTemplate() {
     });
 }
 
-void AddViewingExtras(SceneObject& mapGenerator, SceneObject& camera) {
-    AddItems(mapGenerator);
-    AddGhost(mapGenerator);
-    if (auto* gyro = camera.GetComponent<game::GyroCamera>()) gyro->m_isDisableAfterStart = config::kGyroCameraDisableAfterStart;
-    camera.AddComponent<game::RayVisualizer>();
-    AddFpsReadout(camera);
+void AddViewingExtras(engine::World& w) {
+    if (SceneObject* mapGenerator = w.FindWithTag(game::TagDefine::MAP_GENERATOR)) {
+        AddItems(*mapGenerator);
+        AddGhost(*mapGenerator);
+    } else {
+        engine::Log::Error("The game scene has no map generator: no items and no ghost");
+    }
+    SceneObject* camera = w.FindWithTag(game::TagDefine::CAMERA_MAIN);
+    if (!camera) {
+        engine::Log::Error("The game scene has no main camera: no FPS read-out");
+        return;
+    }
+    if (auto* gyro = camera->GetComponent<game::GyroCamera>()) gyro->m_isDisableAfterStart = config::kGyroCameraDisableAfterStart;
+    camera->AddComponent<game::RayVisualizer>();
+    AddFpsReadout(*camera);
 }
 
 } // namespace scenes

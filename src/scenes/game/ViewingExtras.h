@@ -5,16 +5,13 @@
 #include "engine/core/Prefab.h"
 
 namespace engine {
-class SceneObject;
-}
-namespace game {
-class FixedMapGenerator;
+class World;
 }
 
 namespace scenes {
 
-// `mapGenerator` carries the map generator and grid; `camera` is the main camera.
-void AddViewingExtras(engine::SceneObject& mapGenerator, engine::SceneObject& camera);
+// Call at the end of the game scene's build: it finds the map generator and the main camera by tag.
+void AddViewingExtras(engine::World& w);
 
 // The templates, for tests and previews: item kind 0–3, and the ghost.
 engine::Prefab ItemTemplate(int kind);
