@@ -12,6 +12,7 @@
 #include "game/gameflow/Ghost.h"
 #include "game/gameflow/GhostLocator.h"
 #include "game/gameflow/TagDefine.h"
+#include "game/gameflow/ViewInput.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/ItemManager.h"
 #include "game/maze/ItemRecorder.h"
@@ -49,6 +50,19 @@ void AddGhost(SceneObject& mapGenerator) {
         if (auto* l = o ? o->GetComponentInChildren<game::GhostLocator>(true) : nullptr) l->m_ghostTemplate = GhostTemplate();
         return o;
     });
+}
+
+// Looking at an item in time trial gains time once: the gaze input asks the item itself.
+void HookItemsToTheGaze(engine::World& w) {
+    for (game::ViewInput* input : w.FindObjectsOfType<game::ViewInput>(true)) {
+        input->m_isWatchable = [](SceneObject& o) {
+            const game::Item* item = o.GetComponent<game::Item>();
+            return item && item->IsWatchable;
+        };
+        input->m_onWatched = [](SceneObject& o) {
+            if (game::Item* item = o.GetComponent<game::Item>()) item->OnWatched();
+        };
+    }
 }
 
 // The FPS read-out hangs in front of the eye (in the viewer, once per eye at that depth).
@@ -104,6 +118,7 @@ void AddViewingExtras(engine::World& w) {
     if (SceneObject* mapGenerator = w.FindWithTag(game::TagDefine::MAP_GENERATOR)) {
         AddItems(*mapGenerator);
         AddGhost(*mapGenerator);
+        HookItemsToTheGaze(w);
     } else {
         engine::Log::Error("The game scene has no map generator: no items and no ghost");
     }

@@ -10,7 +10,8 @@ class World;
 
 namespace scenes {
 
-// Call at the end of the game scene's build: it finds the map generator and the main camera by tag.
+// Call at the end of the game scene's build: it finds the map generator and the main camera by tag,
+// and hooks the items to every gaze input (ViewInput) already in the scene.
 void AddViewingExtras(engine::World& w);
 
 // The templates, for tests and previews: item kind 0–3, and the ghost.
