@@ -2,8 +2,12 @@
 #include "TestSupport.h"
 
 #include "engine/input/DeviceAttitude.h"
+#include "engine/render/Camera.h"
+#include "game/devicecamera/CameraFacingBillboard.h"
+#include "game/devicecamera/CameraViewFlipper.h"
 #include "game/devicecamera/DragMover.h"
 #include "game/devicecamera/GyroCamera.h"
+#include "game/devicecamera/RotationObject.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,29 @@ TEST(DragMoverTest, OneFingerSlidesTheObjectTwoFingersDoNot) {
     EXPECT_LT(glm::length(afterOne - Vec3(-step * 30, step * 10, 0)), 1e-5f);
     hw.Step(10);
     EXPECT_LT(glm::length(mover.transform().Position() - afterOne), 1e-6f);
+}
+
+TEST(CameraFollowersTest, BillboardFacesTheCamerasWayFlipperMirrorsAndRotationSpinsPerFrame) {
+    testing_support::HeadlessWorld hw;
+    SceneObject* cam = hw.world().CreateObject("Main Camera");
+    cam->SetTag(Camera::kMainTag);
+    auto& camera = cam->AddComponent<Camera>();
+    cam->transform().SetLocalEulerAngles(Vec3(20, 130, 0));
+    auto& board = hw.world().CreateObject("label")->AddComponent<game::CameraFacingBillboard>();
+    board.transform().SetPosition(Vec3(3, 1, -2));
+    hw.world().CreateObject("mirror")->AddComponent<game::CameraViewFlipper>();
+    auto& spin = hw.world().CreateObject("spinner")->AddComponent<game::RotationObject>();
+    spin.m_rotation = Vec3(0, 3, 0);
+    hw.Step(10);
+    EXPECT_LT(glm::length(board.transform().Forward() - cam->transform().Forward()), 1e-4f);
+    EXPECT_LT(glm::length(board.transform().Up() - cam->transform().Up()), 1e-4f);
+    EXPECT_NEAR(spin.transform().LocalEulerAngles().y, 30, 1e-3) << "3 degrees a frame, whatever the frame time";
+    EXPECT_FALSE(camera.InvertsCulling());
+    camera.onPreCull.Invoke(camera); // as the renderer does before it culls
+    EXPECT_TRUE(camera.InvertsCulling()) << "the mirrored picture culls the other faces";
+    const Vec3 right = camera.WorldToViewportPoint(cam->transform().Position() + cam->transform().Forward() * 5.0f +
+                                                   cam->transform().Right());
+    EXPECT_LT(right.x, 0.5f) << "what stands to the right is shown on the left";
 }
 
 } // namespace
