@@ -15,6 +15,12 @@ void GyroCamera::Start() {
 }
 
 void GyroCamera::Update() {
+    // Asked every frame, not only at the start: a gamepad's gyroscope can be plugged in, and a
+    // script's first attitude can come, after the camera started.
+    if (!m_isSupported && engine::Input::GyroSupported()) {
+        m_isSupported = true;
+        engine::Input::SetGyroEnabled(true);
+    }
     if (m_isSupported && m_transform) m_transform->SetLocalRotation(engine::Input::GyroAttitude());
 }
 

@@ -73,12 +73,17 @@ TEST_F(GyroCameraTest, ItSwitchesItselfOffAfterStartUnlessToldToStay) {
     EXPECT_LT(glm::length(Forward(gyro.transform().LocalRotation()) - Vec3(1, 0, 0)), 1e-5f);
 }
 
-TEST_F(GyroCameraTest, WithoutAGyroscopeTheCameraKeepsItsRotation) {
+TEST_F(GyroCameraTest, WithoutAGyroscopeTheCameraKeepsItsRotationUntilOneReports) {
     auto& gyro = MakeCamera(false);
     gyro.transform().SetLocalEulerAngles(Vec3(0, 30, 0));
     hw.Step(3);
     EXPECT_FALSE(gyro.IsSupported());
     EXPECT_LT(glm::length(Forward(gyro.transform().LocalRotation()) - Forward(math::Euler(0, 30, 0))), 1e-5f);
+    // A gyroscope that appears later (a gamepad plugged in, a script's first attitude) is followed.
+    hw.script().Attitude(5, Vec3(0, -90, 0));
+    hw.Step(2);
+    EXPECT_TRUE(gyro.IsSupported());
+    EXPECT_LT(glm::length(Forward(gyro.transform().LocalRotation()) - Vec3(-1, 0, 0)), 1e-5f);
 }
 
 TEST(DragMoverTest, OneFingerSlidesTheObjectTwoFingersDoNot) {
