@@ -151,6 +151,10 @@ inline constexpr const char* kReverseItemTableName = "ItemReverse";
 inline constexpr float kItemRecordSeconds = 1.0f;
 // Items are made for a person's size; in the rooms they stand at this scale (as the markers do).
 inline constexpr float kItemScale = 0.6f;
+// The spots stand in the rooms' corners, facing the centre; a drawing turns 45° from there to hang
+// flat on one of the corner's walls, this far behind its spot (the spot's distance to the wall's face).
+inline constexpr float kDrawingTurn = 45.0f;
+inline constexpr float kDrawingWallDistance = 0.39f;
 // A ghost drifts at about one room per leg and pauses to turn at each waypoint.
 inline constexpr float kGhostMoveSeconds = 4.0f;
 inline constexpr float kGhostWaitSeconds = 1.5f;

@@ -88,10 +88,17 @@ engine::Prefab ItemTemplate(int kind) {
         SceneObject* root = w.CreateObject(kItemNames[kind], parent);
         root->SetTag(game::TagDefine::ITEM);
         root->AddComponent<game::Item>().m_itemType = static_cast<game::Item::ItemTypes>(kind);
-        auto& box = root->AddComponent<engine::BoxCollider>();
+        // The item faces the room's centre from its corner; a drawing hangs on a wall instead.
+        SceneObject* placed = w.CreateObject("Placed", &root->transform());
+        if (kind == static_cast<int>(game::Item::ItemTypes::Drawing)) {
+            const engine::Quat turn = engine::math::Euler(0, config::kDrawingTurn, 0);
+            placed->transform().SetLocalRotation(turn);
+            placed->transform().SetLocalPosition(turn * Vec3(0, 0, -config::kDrawingWallDistance));
+        }
+        auto& box = placed->AddComponent<engine::BoxCollider>();
         box.center = kItemCentres[kind] * config::kItemScale;
         box.size = kItemBounds[kind] * config::kItemScale;
-        art::BuildItem(w, &root->transform(), static_cast<art::ItemKind>(kind))
+        art::BuildItem(w, &placed->transform(), static_cast<art::ItemKind>(kind))
             ->transform()
             .SetLocalScale(Vec3(config::kItemScale));
         return root;
