@@ -25,7 +25,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* kItemNames[] = {"Torch", "Flower", "Statue", "Drawing"};
+// Names of their own: the look inside bears the plain names, and so do the rooms' wall torches.
+constexpr const char* kItemNames[] = {"TorchItem", "FlowerItem", "StatueItem", "DrawingItem"};
 // What a gaze can hit, per kind (the look's rough extent at scale 1; the drawing hangs on a wall).
 const Vec3 kItemBounds[] = {{0.5f, 2.0f, 0.5f}, {0.6f, 1.0f, 0.6f}, {0.8f, 1.8f, 0.9f}, {1.3f, 1.0f, 0.2f}};
 const Vec3 kItemCentres[] = {{0, 1.0f, 0}, {0, 0.5f, 0}, {0, 0.9f, 0}, {0, 1.6f, 0.03f}};
