@@ -90,8 +90,9 @@ engine::Prefab ItemTemplate(int kind) {
         root->SetTag(game::TagDefine::ITEM);
         root->AddComponent<game::Item>().m_itemType = static_cast<game::Item::ItemTypes>(kind);
         // The item faces the room's centre from its corner; a drawing hangs on a wall instead.
-        SceneObject* placed = w.CreateObject("Placed", &root->transform());
+        SceneObject* placed = root;
         if (kind == static_cast<int>(game::Item::ItemTypes::Drawing)) {
+            placed = w.CreateObject("OnTheWall", &root->transform());
             const engine::Quat turn = engine::math::Euler(0, config::kDrawingTurn, 0);
             placed->transform().SetLocalRotation(turn);
             placed->transform().SetLocalPosition(turn * Vec3(0, 0, -config::kDrawingWallDistance));
