@@ -3,7 +3,10 @@
 #include "unit/maze/MazeTestSupport.h"
 
 #include "engine/app/Device.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/foundation/Utility.h"
 #include "game/maze/Item.h"
 #include "game/maze/ItemCreator.h"
 #include "game/maze/ItemManager.h"
@@ -20,6 +23,7 @@
 using namespace game;
 using Mode = LocalData::MapObjectRecordMode;
 using Kind = Item::ItemTypes;
+using engine::Vec3;
 
 namespace {
 
@@ -112,6 +116,29 @@ TEST(ItemRulesTest, NoKindTwiceInARoomNorTwiceInARowAndAFullRoomRepeatsOnlyThen)
     EXPECT_EQ(w.manager->m_itemList[0].Count + w.manager->m_itemList[1].Count + w.manager->m_itemList[2].Count +
                   w.manager->m_itemList[3].Count,
               4 * ItemManager::START_COUNT - 40 - 16) << "each accepted kind is counted off (16 placed in the rooms)";
+}
+
+TEST(ItemTest, InTimeTrialAnItemCanBeWatchedOnceAndThenDarkens) {
+    for (auto mode : {game::GameDefine::GameMode::Normal, game::GameDefine::GameMode::Time}) {
+        ItemWorld w(Mode::None, 42, 2, mode);
+        w.Furnish(kThreeByThree);
+        std::vector<Item*> items = w.hw.world().FindObjectsOfType<Item>();
+        ASSERT_EQ(items.size(), 16u);
+        Item& item = *items.front();
+        EXPECT_EQ(item.IsWatchable, mode == game::GameDefine::GameMode::Time);
+        // It stands turned towards its room's centre, upright.
+        const Vec3 toRoom = Utility::FindRoot(item.gameObject()).transform().Position() - item.transform().Position();
+        EXPECT_GT(glm::dot(glm::normalize(Vec3(toRoom.x, 0, toRoom.z)), item.transform().Forward()), 0.999f);
+        auto* mesh = item.gameObject().GetComponentInChildren<engine::MeshRenderer>();
+        ASSERT_NE(mesh, nullptr);
+        const engine::Color before = mesh->GetMaterial()->GetColor();
+        const engine::Color other = items.back()->gameObject().GetComponentInChildren<engine::MeshRenderer>()->GetMaterial()->GetColor();
+        item.OnWatched();
+        EXPECT_FALSE(item.IsWatchable);
+        EXPECT_NEAR(mesh->GetMaterial()->GetColor().r, before.r * 0.35f, 1e-5f);
+        EXPECT_EQ(items.back()->gameObject().GetComponentInChildren<engine::MeshRenderer>()->GetMaterial()->GetColor().r, other.r)
+            << "only the watched item darkens";
+    }
 }
 
 TEST(ItemRecorderTest, CellsWriteInSpotOrderAndReadUpToTheFirstEmptyMark) {
