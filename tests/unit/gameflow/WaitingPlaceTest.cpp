@@ -64,8 +64,13 @@ TEST(WaitingPlace, TheMessageCountsTheViewpointsOnEveryWall) {
     EXPECT_EQ(Message(l), "Look up and hold your gaze to start viewing.\nViewpoint 2 / 4");
     engine::Transform& texts = Texts(l);
     ASSERT_GT(texts.ChildCount(), 1);
+    int walls = 0;
     for (int i = 0; i < texts.ChildCount(); ++i)
-        EXPECT_EQ(texts.GetChild(i)->gameObject().GetComponent<engine::TextMesh>()->Text(), Message(l));
+        if (auto* text = texts.GetChild(i)->gameObject().GetComponent<engine::TextMesh>()) {
+            EXPECT_EQ(text->Text(), Message(l));
+            ++walls;
+        }
+    EXPECT_EQ(walls, 4);
 }
 
 TEST(WaitingPlace, TimeTrialShowsItsRulesAndTheSecondsLeft) {
