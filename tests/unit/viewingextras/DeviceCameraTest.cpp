@@ -8,6 +8,8 @@
 #include "game/devicecamera/DragMover.h"
 #include "game/devicecamera/GyroCamera.h"
 #include "game/devicecamera/RotationObject.h"
+#include "game/devicecamera/UIWorldSpaceAdjuster.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,31 @@ TEST(CameraFollowersTest, BillboardFacesTheCamerasWayFlipperMirrorsAndRotationSp
     const Vec3 right = camera.WorldToViewportPoint(cam->transform().Position() + cam->transform().Forward() * 5.0f +
                                                    cam->transform().Right());
     EXPECT_LT(right.x, 0.5f) << "what stands to the right is shown on the left";
+}
+
+TEST(UIWorldSpaceAdjusterTest, TheElementSitsAtTheFollowedPointLessAQuarterOfTheRootPlusTheOffset) {
+    testing_support::HeadlessWorld hw;
+    SceneObject* cam = hw.world().CreateObject("Main Camera");
+    cam->SetTag(Camera::kMainTag);
+    auto& camera = cam->AddComponent<Camera>();
+    SceneObject* root = hw.world().CreateObject("UIRoot");
+    auto& rootRect = root->AddComponent<RectTransform>();
+    rootRect.SetSizeDelta(Vec2(1280, 720));
+    auto& label = hw.world().CreateObject("Label", &root->transform())->AddComponent<RectTransform>();
+    auto& adjuster = label.gameObject().AddComponent<game::UIWorldSpaceAdjuster>();
+    SceneObject* target = hw.world().CreateObject("Target");
+    target->transform().SetPosition(Vec3(0, 0, 10)); // straight ahead: the screen's centre (640, 360)
+    adjuster.Setup(target, &rootRect, Vec2(5, -8));
+    hw.Step(2);
+    const Vec3 screen = camera.WorldToScreenPoint(target->transform().Position());
+    ASSERT_LT(glm::length(Vec2(screen.x, screen.y) - Vec2(640, 360)), 1e-3f);
+    const Vec2 want(640 - 320 + 5, 360 - 180 - 8); // less a quarter of the root (not a half)
+    EXPECT_LT(glm::length(label.AnchoredPosition() - want), 1e-3f);
+    // Following nothing, it stays where it is.
+    adjuster.ToFollow.Reset();
+    target->transform().SetPosition(Vec3(-3, 0, 10));
+    hw.Step(1);
+    EXPECT_LT(glm::length(label.AnchoredPosition() - want), 1e-3f);
 }
 
 } // namespace
