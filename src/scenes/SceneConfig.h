@@ -159,6 +159,9 @@ inline constexpr float kDrawingWallDistance = 0.39f;
 inline constexpr float kGhostMoveSeconds = 4.0f;
 inline constexpr float kGhostWaitSeconds = 1.5f;
 inline constexpr float kGhostScale = 0.8f;
+// Its veil breathes: from its full opacity down to this share and back, over this time each way.
+inline constexpr float kGhostMinAlpha = 0.5f;
+inline constexpr float kGhostFadeSeconds = 2.0f;
 // The game scene is entered straight from the menus as well as through the loading countdown (which
 // switches the camera on), so the gyroscope camera stays on after its start.
 inline constexpr bool kGyroCameraDisableAfterStart = false;

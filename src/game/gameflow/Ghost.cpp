@@ -2,6 +2,8 @@
 
 #include "game/gameflow/GhostLocator.h"
 #include "game/gameflow/TagDefine.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 
@@ -12,7 +14,26 @@ void Ghost::Start() {
     m_currentTargetIndex = -1;
     m_waitTimer = Timer(m_waitDuration);
     FindAllLocations();
+    InitializeColourSetup();
     m_state = States::Initialize;
+}
+
+void Ghost::InitializeColourSetup() {
+    auto* renderer = gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
+    if (!renderer || !renderer->SharedMaterial() || m_fadeDuration <= 0) return;
+    m_material = renderer->GetMaterial();
+    m_defaultColour = m_material->GetColor();
+    m_alphaTweener.Start(m_maxAlpha, m_minAlpha, m_fadeDuration, [this] { OnAlphaEnd(); });
+}
+
+void Ghost::OnAlphaEnd() { m_alphaTweener.StartReverse([this] { OnAlphaEnd(); }); }
+
+void Ghost::UpdateColour() {
+    if (!m_material) return;
+    m_alphaTweener.Update(gameObject().GetWorld().GetTime().deltaTime);
+    Color c = m_defaultColour;
+    c.a *= m_alphaTweener.CurrentValue;
+    m_material->SetColor(c);
 }
 
 void Ghost::FindAllLocations() {
@@ -27,6 +48,7 @@ void Ghost::FindAllLocations() {
 int Ghost::CompareLocators(const GhostLocator& a, const GhostLocator& b) { return a.ID - b.ID; }
 
 void Ghost::Update() {
+    UpdateColour();
     switch (m_state) {
     case States::Initialize:
         SetupAnimationController();

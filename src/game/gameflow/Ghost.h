@@ -1,7 +1,7 @@
 #pragma once
 // A translucent figure that patrols the maze along the ghost waypoints: it walks a leg to the next
-// waypoint, then pauses there while it turns towards the one after, forever. The alpha fields are
-// kept for a pulsing look; the patrol does not use them.
+// waypoint, then pauses there while it turns towards the one after, forever. Apart from the patrol,
+// its veil slowly fades between m_maxAlpha and m_minAlpha of its own opacity, over m_fadeDuration.
 #include "engine/render/Animator.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/Timer.h"
@@ -9,6 +9,10 @@
 
 #include <memory>
 #include <vector>
+
+namespace engine {
+class Material;
+}
 
 namespace game {
 
@@ -22,7 +26,7 @@ public:
     std::shared_ptr<engine::AnimationController> m_animationController;
     float m_moveDuration = 4.0f; // one leg between waypoints
     float m_waitDuration = 1.0f; // the pause at a waypoint, spent turning towards the next
-    float m_fadeDuration = 1.0f;
+    float m_fadeDuration = 1.0f; // one way of the veil's fade; 0: no fading
     float m_maxAlpha = 1.0f;
     float m_minAlpha = 0.35f;
 
@@ -38,6 +42,9 @@ public:
     void UpdateWait();
     void UpdateMoving();
     static int CompareLocators(const GhostLocator& a, const GhostLocator& b);
+    void InitializeColourSetup();
+    void OnAlphaEnd();
+    void UpdateColour();
 
 protected:
     void Start() override;
@@ -52,6 +59,8 @@ private:
     Tweener<Vec3> m_rotationTweener = MakeVector3Tweener();
     std::vector<Ref<SceneObject>> m_locations;
     int m_currentTargetIndex = -1;
+    Color m_defaultColour{1, 1, 1, 1};
+    engine::Material* m_material = nullptr; // the veil's own copy, owned by its renderer
     Timer m_waitTimer;
     States m_state = States::Initialize;
 };

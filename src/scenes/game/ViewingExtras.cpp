@@ -118,6 +118,8 @@ engine::Prefab GhostTemplate() {
         auto& ghost = root->AddComponent<game::Ghost>();
         ghost.m_moveDuration = config::kGhostMoveSeconds;
         ghost.m_waitDuration = config::kGhostWaitSeconds;
+        ghost.m_minAlpha = config::kGhostMinAlpha;
+        ghost.m_fadeDuration = config::kGhostFadeSeconds;
         ghost.m_animationController = std::make_shared<engine::BobSwayController>();
         return root;
     });

@@ -5,6 +5,9 @@
 #include "game/gameflow/Ghost.h"
 #include "game/gameflow/GhostLocator.h"
 #include "game/gameflow/TagDefine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,24 @@ TEST(GhostTest, WithoutAPauseItNeverWaits) {
     const Patrol p = Watch(0.0f, 5);
     EXPECT_EQ(p.targets, (std::vector<int>{0, 1, 2, 0, 1}));
     EXPECT_FALSE(p.waited);
+}
+
+TEST(GhostTest, ItsVeilFadesToItsLeastOpacityAndBackWithoutTouchingTheSharedLook) {
+    testing_support::HeadlessWorld hw;
+    auto veil = std::make_shared<engine::Material>("Veil");
+    veil->SetColor(engine::Color(0.7f, 0.85f, 1.0f, 0.5f));
+    engine::SceneObject* g = hw.world().CreateObject("Ghost");
+    auto& renderer = hw.world().CreateObject("Model", &g->transform())
+                         ->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(), veil);
+    auto& ghost = g->AddComponent<Ghost>();
+    ghost.m_minAlpha = 0.4f;
+    ghost.m_fadeDuration = 1.0f;
+    hw.Step(1 + 60); // start, then one fade down
+    EXPECT_NEAR(renderer.GetMaterial()->GetColor().a, 0.5f * 0.4f, 0.01f);
+    hw.Step(60); // and back up
+    EXPECT_NEAR(renderer.GetMaterial()->GetColor().a, 0.5f, 0.01f);
+    EXPECT_EQ(veil->GetColor().a, 0.5f) << "other ghosts share the look";
+    EXPECT_EQ(ghost.State(), Ghost::States::Max) << "no waypoints: it stays where it is";
 }
 
 } // namespace
