@@ -1,9 +1,9 @@
 #include "game/gameflow/Ghost.h"
 
-#include "game/gameflow/GhostLocator.h"
-#include "game/gameflow/TagDefine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/gameflow/GhostLocator.h"
+#include "game/gameflow/TagDefine.h"
 
 #include <algorithm>
 
@@ -21,19 +21,20 @@ void Ghost::Start() {
 void Ghost::InitializeColourSetup() {
     auto* renderer = gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
     if (!renderer || !renderer->SharedMaterial() || m_fadeDuration <= 0) return;
-    m_material = renderer->GetMaterial();
-    m_defaultColour = m_material->GetColor();
+    m_material = renderer;
+    m_defaultColour = renderer->GetMaterial()->GetColor();
     m_alphaTweener.Start(m_maxAlpha, m_minAlpha, m_fadeDuration, [this] { OnAlphaEnd(); });
 }
 
 void Ghost::OnAlphaEnd() { m_alphaTweener.StartReverse([this] { OnAlphaEnd(); }); }
 
 void Ghost::UpdateColour() {
-    if (!m_material) return;
+    engine::MeshRenderer* veil = m_material.Get();
+    if (!veil) return;
     m_alphaTweener.Update(gameObject().GetWorld().GetTime().deltaTime);
     Color c = m_defaultColour;
     c.a *= m_alphaTweener.CurrentValue;
-    m_material->SetColor(c);
+    veil->GetMaterial()->SetColor(c);
 }
 
 void Ghost::FindAllLocations() {

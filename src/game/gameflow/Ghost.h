@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace engine {
-class Material;
+class MeshRenderer;
 }
 
 namespace game {
@@ -60,7 +60,7 @@ private:
     std::vector<Ref<SceneObject>> m_locations;
     int m_currentTargetIndex = -1;
     Color m_defaultColour{1, 1, 1, 1};
-    engine::Material* m_material = nullptr; // the veil's own copy, owned by its renderer
+    Ref<engine::MeshRenderer> m_material; // the veil: its renderer's own copy of the shared material
     Timer m_waitTimer;
     States m_state = States::Initialize;
 };
