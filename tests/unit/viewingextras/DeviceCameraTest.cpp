@@ -7,6 +7,9 @@
 #include "game/devicecamera/CameraViewFlipper.h"
 #include "game/devicecamera/DragMover.h"
 #include "game/devicecamera/GyroCamera.h"
+#include "game/devicecamera/GyroSimulator.h"
+#include "game/gameflow/SceneTypes.h"
+#include "engine/app/Device.h"
 #include "game/devicecamera/RotationObject.h"
 #include "game/devicecamera/UIWorldSpaceAdjuster.h"
 #include "engine/ui/RectTransform.h"
@@ -86,6 +89,26 @@ TEST_F(GyroCameraTest, WithoutAGyroscopeTheCameraKeepsItsRotationUntilOneReports
     hw.Step(2);
     EXPECT_TRUE(gyro.IsSupported());
     EXPECT_LT(glm::length(Forward(gyro.transform().LocalRotation()) - Vec3(-1, 0, 0)), 1e-5f);
+}
+
+TEST(GyroSimulatorTest, WhileDevelopingALeftDragTurnsTheMainCameraInTheGameScene) {
+    for (bool dev : {false, true}) {
+        testing_support::HeadlessWorld hw;
+        Device::SetDev(dev);
+        hw.world().RegisterScene(static_cast<int>(game::SceneTypes::Game), "Game", [&hw](Scene&) {
+            SceneObject* cam = hw.world().CreateObject("Main Camera");
+            cam->SetTag(Camera::kMainTag);
+            cam->AddComponent<Camera>();
+            cam->AddComponent<game::GyroSimulator>();
+        });
+        hw.world().LoadSceneNow(static_cast<int>(game::SceneTypes::Game));
+        // The left button held (finger 0 is the mouse's), the mouse moves 40 pixels right.
+        hw.script().Mouse(1, Vec2(100, 100)).TouchDown(2, Vec2(100, 100)).Mouse(3, Vec2(140, 100)).TouchUp(4);
+        hw.Step(5);
+        const float yaw = Camera::Main()->transform().LocalEulerAngles().y;
+        EXPECT_NEAR(yaw, dev ? 20.0f : 0.0f, 1e-3f) << "half a degree per pixel, only with --dev";
+        Device::SetDev(false);
+    }
 }
 
 TEST(DragMoverTest, OneFingerSlidesTheObjectTwoFingersDoNot) {
