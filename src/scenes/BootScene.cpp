@@ -25,6 +25,7 @@ protected:
         if (!local) return;
         if (m_launch.benchmark) local->IsBenchmarkMode = true;
         if (m_launch.autoView) local->IsAutoMode = true;
+        if (m_launch.recordItems) local->ObjectRecordMode = game::LocalData::MapObjectRecordMode::Record;
         if (m_launch.map) {
             // A map played by name: Normal unless a mode was given, never the tutorial's level.
             local->SelectedLevel = m_launch.level.value_or(config::kEditorPlayLevel);

@@ -14,6 +14,7 @@ struct Launch {
     std::optional<game::GameDefine::GameMode> mode;         // --mode
     bool autoView = false;                                  // --auto
     bool benchmark = false;                                 // --benchmark
+    bool recordItems = false;                               // --record-items (with --dev)
     std::optional<game::MapTable> map;                      // --map: the table to play, already checked
 };
 
