@@ -15,7 +15,7 @@
 #include "scenes/maze/MazeTemplates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/PauseStandIn.h"
+#include "scenes/menus/PauseMenu.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
 
@@ -73,7 +73,7 @@ static void BuildPlayScene() {
     auto& gsm = controller->AddComponent<game::GameStateManager>();
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
-    gsm.m_pauseMenuTemplate = PauseMenuStandIn();
+    gsm.m_pauseMenuTemplate = menus::PauseMenuTemplate();
 }
 
 void BuildGameScene(engine::Scene&) { BuildPlayScene(); }
