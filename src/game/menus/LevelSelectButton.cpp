@@ -57,6 +57,7 @@ void LevelSelectButton::SetChildText(Transform& t, int index, const std::string&
 void LevelSelectButton::SetupText() {
     if (m_level != 0) {
         if (m_manager) m_level += m_manager->IndexToAdd();
+        gameObject().SetName("Level" + std::to_string(m_level)); // the stable name scripts press
         SetChildText(transform(), _TEXT_INDEX, CreateLevelText(m_level, m_messageType));
         SetupViewNumber(getViewNumberByLevel(m_level));
     } else {

@@ -102,8 +102,11 @@ game::UIFader& ScreenFader(engine::SceneObject& parent, bool fadeInOnStart) {
     img.color = fadeInOnStart ? engine::Color{0, 0, 0, 1} : engine::Color{0, 0, 0, 0};
     img.raycastTarget = false;
     auto& fader = o->AddComponent<game::UIFader>();
-    fader.m_isFadeOnStart = fadeInOnStart;
+    // The opening fade is started here rather than by the fader's own start fade, which switches its
+    // object off at the end: the menu's buttons find the fader by its tag, so it stays on, clear.
+    fader.m_isFadeOnStart = false;
     fader.m_fadeDuration = config::kMenuFadeSeconds;
+    if (fadeInOnStart) fader.StartFade(game::ColorDefine::BLACK, game::ColorDefine::TRANSPARENT_BLACK, game::IFader::START_FADE_DURATION, nullptr);
     return fader;
 }
 
