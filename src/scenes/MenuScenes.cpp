@@ -15,6 +15,7 @@
 #include "game/menus/UITitleStartText.h"
 #include "game/persistence/BgmStarter.h"
 #include "game/persistence/SoundManager.h"
+#include "game/persistence/TableManager.h"
 #include "game/persistence/VoiceLoader.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
@@ -108,6 +109,8 @@ void BuildMainMenuScene(engine::Scene&) {
 
 void BuildLoadGameScene(engine::Scene&) {
     World& w = World::Current();
+    // The level's name is a menu text: loaded already when the menu led here, not from --scene.
+    if (game::TableManager* tables = game::TableManager::Instance(); tables && !tables->MenuTextTable()) tables->LoadMenuText();
     // The countdown's own tree goes once the game has taken over; the fader stays with the game.
     SceneObject* canvas = w.CreateObject("Countdown");
     canvas->AddComponent<engine::Canvas>();
