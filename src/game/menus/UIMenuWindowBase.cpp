@@ -4,9 +4,9 @@
 
 namespace game {
 
+// The tween is made with the window, so a close pressed before the window's first frame still runs.
 void UIMenuWindowBase::Start() {
-    m_image = gameObject().GetComponent<engine::Image>();
-    m_colourTweener = MakeColourTweener();
+    if (!m_image) m_image = gameObject().GetComponent<engine::Image>();
 }
 
 void UIMenuWindowBase::Update() {
@@ -17,6 +17,7 @@ void UIMenuWindowBase::Update() {
 
 void UIMenuWindowBase::Close() {
     if (m_colourTweener.IsActive) return; // one close at a time
+    if (!m_image) m_image = gameObject().GetComponent<engine::Image>();
     const Color from = m_image ? m_image->color : Color{1, 1, 1, 1};
     auto end = [this] {
         OnCloseEnd();

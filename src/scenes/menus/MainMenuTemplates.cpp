@@ -41,13 +41,11 @@ using Row = game::MenuTextTable::MessageType;
 
 constexpr GameDefine::GameMode kModes[] = {GameDefine::GameMode::Normal, GameDefine::GameMode::Time, GameDefine::GameMode::Reverse};
 
-// A window's entry: it grows in from 80 % while fading in.
+// A window's entry: it fades in where it stands (its controls do not move under the pointer).
 void EnterLikeAWindow(SceneObject& o) {
     auto& entry = o.AddComponent<game::UIImageEntryAnimation>();
-    entry.SetupTypes(false, true, true);
-    entry.m_location = {0.85f, 0.85f};
-    entry.m_duration = 0.25f;
-    entry.m_easyType = engine::EaseType::EaseOutCubic;
+    entry.SetupTypes(false, false, true);
+    entry.m_duration = 0.2f;
     entry.m_isOnStart = true;
 }
 

@@ -11,6 +11,18 @@
 #include "scenes/SceneConfig.h"
 
 namespace scenes::menus {
+namespace {
+
+// While the fader shows (a fade runs or the screen is black) it takes the pointer, so nothing under
+// it is pressed; once clear it lets every press through.
+class BlockWhileShown : public engine::Component {
+protected:
+    void LateUpdate() override {
+        if (auto* img = gameObject().GetComponent<engine::Image>()) img->raycastTarget = img->color.a > 0.001f;
+    }
+};
+
+} // namespace
 
 engine::SceneObject* Box(engine::SceneObject& parent, const char* name, Vec2 pos, Vec2 size) {
     engine::SceneObject* o = engine::World::Current().CreateObject(name, &parent.transform());
@@ -100,7 +112,8 @@ game::UIFader& ScreenFader(engine::SceneObject& parent, bool fadeInOnStart) {
     o->SetTag(game::TagDefine::FADER);
     auto& img = o->AddComponent<engine::Image>();
     img.color = fadeInOnStart ? engine::Color{0, 0, 0, 1} : engine::Color{0, 0, 0, 0};
-    img.raycastTarget = false;
+    img.raycastTarget = fadeInOnStart;
+    o->AddComponent<BlockWhileShown>();
     auto& fader = o->AddComponent<game::UIFader>();
     // The opening fade is started here rather than by the fader's own start fade, which switches its
     // object off at the end: the menu's buttons find the fader by its tag, so it stays on, clear.
