@@ -63,7 +63,7 @@ TEST_F(MenuTest, CompletionIconsShowWhatWasCompletedInEachMode) {
     Boot();
     Data().SystemData()->EnableFirstTimeFlag();
     Data().GetScoreData(0)->SetComplete(GameDefine::GameMode::Normal, 2, true); // level 3, Normal only
-    Load(game::SceneTypes::MainMenu, 30);
+    Load(game::SceneTypes::MainMenu, 50);
     engine::Transform* icons = Object("Level3").transform().GetChild(LevelSelectButton::_ICONS_INDEX);
     auto icon = [&](GameDefine::GameMode m) { return icons->GetChild(static_cast<int>(m))->gameObject().GetComponent<engine::Image>()->sprite; };
     EXPECT_EQ(icon(GameDefine::GameMode::Normal), art::ModeIcon(GameDefine::GameMode::Normal, true));
