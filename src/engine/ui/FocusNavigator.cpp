@@ -116,18 +116,23 @@ void FocusNavigator::Update() {
         m_scope = scope;
         if (m_visible) SetFocus(FirstIn(scope));
     }
-    if (m_focused && (!m_focused->IsInteractable() || !IsInside(m_focused->gameObject(), scope ? scope->gameObject() : gameObject())))
-        m_focused = m_visible ? FirstIn(scope) : nullptr;
+    // The focused control went away, or out of reach: the focus moves to the first one there is.
+    const bool lost = !m_focused || !m_focused->IsInteractable() ||
+                      !IsInside(m_focused->gameObject(), scope ? scope->gameObject() : gameObject());
+    if (lost) m_focused = m_visible ? FirstIn(scope) : nullptr;
 
     if (Input::GetKeyDown(Key::Left)) Move({-1, 0});
     if (Input::GetKeyDown(Key::Right)) Move({1, 0});
     if (Input::GetKeyDown(Key::Up)) Move({0, 1});
     if (Input::GetKeyDown(Key::Down)) Move({0, -1});
     if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) {
-        if (m_visible && m_focused)
+        if (m_visible && m_focused) {
             Press(*m_focused);
-        else
+        } else {
+            // The first press shows the focus; where there is a single control it presses it too.
             SetFocus(FirstIn(scope));
+            if (m_focused && Candidates().size() == 1) Press(*m_focused);
+        }
     }
     if (Input::GetKeyDown(Key::Escape)) {
         Selectable* back = scope ? scope->backControl.Get() : backControl.Get();
