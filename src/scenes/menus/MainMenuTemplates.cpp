@@ -23,7 +23,6 @@
 #include "game/menus/ModeDescriptionButton.h"
 #include "game/menus/OpenWebButton.h"
 #include "game/menus/TimeSettingButton.h"
-#include "game/menus/UIImageEntryAnimation.h"
 #include "game/menus/UILevelTitleText.h"
 #include "game/menus/UIMenuWindowBase.h"
 #include "game/menus/VolumeSettings.h"
@@ -40,14 +39,6 @@ using game::GameDefine;
 using Row = game::MenuTextTable::MessageType;
 
 constexpr GameDefine::GameMode kModes[] = {GameDefine::GameMode::Normal, GameDefine::GameMode::Time, GameDefine::GameMode::Reverse};
-
-// A window's entry: it fades in where it stands (its controls do not move under the pointer).
-void EnterLikeAWindow(SceneObject& o) {
-    auto& entry = o.AddComponent<game::UIImageEntryAnimation>();
-    entry.SetupTypes(false, false, true);
-    entry.m_duration = 0.2f;
-    entry.m_isOnStart = true;
-}
 
 // The close button in a panel's top-right corner.
 engine::Button& CornerClose(SceneObject& panel, Vec2 panelSize) {
@@ -147,7 +138,6 @@ engine::Prefab ModeWindowTemplate() {
         auto& scope = root->AddComponent<engine::FocusScope>();
         const Vec2 size{820, 500};
         SceneObject* panel = &NightPanel(*root, "Panel", {0, 10}, size).gameObject();
-        EnterLikeAWindow(*panel);
         engine::Text& title = Label(*panel, "LevelTitle", "", {0, 200}, {600, 56}, 40, config::kMenuGold);
         title.gameObject().AddComponent<game::UILevelTitleText>().m_messageType = Row::PreLevel;
 
@@ -202,7 +192,6 @@ engine::Prefab TipsWindowTemplate() {
         auto& scope = root->AddComponent<engine::FocusScope>();
         const Vec2 size{780, 300};
         SceneObject* panel = &NightPanel(*root, "TipsPanel", {0, 60}, size).gameObject();
-        EnterLikeAWindow(*panel);
         MenuText(*panel, "Message", Row::FirstTimeMessage, {0, 10}, {660, 160}, 38, config::kMenuSand);
         engine::Button& close = CornerClose(*panel, size);
         scope.backControl = &close;
@@ -221,7 +210,6 @@ engine::Prefab SettingsWindowTemplate() {
         auto& scope = root->AddComponent<engine::FocusScope>();
         const Vec2 size{960, 620};
         SceneObject* panel = &NightPanel(*root, "Panel", {0, 0}, size).gameObject();
-        EnterLikeAWindow(*panel);
         MenuText(*panel, "Title", Row::Config, {0, 262}, {600, 56}, 40, config::kMenuGold);
 
         // The viewing time: one button per choice; the current one is shown disabled.
@@ -246,7 +234,7 @@ engine::Prefab SettingsWindowTemplate() {
             });
             if (i == 0) scope.firstSelected = &b;
         }
-        MenuText(*panel, "Seconds", Row::Seconds, {400, 140}, {110, 40}, 24, config::kMenuSand);
+        MenuText(*panel, "Seconds", Row::Seconds, {375, 140}, {110, 40}, 26, config::kMenuSand);
 
         // The languages, each named in its own script.
         MenuText(*panel, "LanguageLabel", Row::Language, {0, 68}, {700, 40}, 28, config::kMenuSand);

@@ -39,8 +39,8 @@ template <class C> void OnClickCalls(engine::Button& b, C& component) {
 // A bottom-row button that fades out to a scene, set up by its variant.
 template <class Variant>
 engine::Button& SceneButton(SceneObject& bar, const char* name, float x, Row label, game::SceneTypes scene) {
-    engine::Button& b = SandButton(bar, name, {x, 0}, {186, 62});
-    ButtonMenuText(b, label, 26);
+    engine::Button& b = SandButton(bar, name, {x, 0}, {196, 62});
+    ButtonMenuText(b, label, 22);
     auto& v = b.gameObject().AddComponent<Variant>();
     v.m_sceneToLoad = scene;
     v.m_isFindFaderFromParent = false; // our menus find the fader by its tag
@@ -129,10 +129,10 @@ engine::Prefab UIMenuTemplate() {
         SceneButton<game::RandomButton>(*bar, "RandomButton", -306, Row::Random, game::SceneTypes::LoadGame);
         SceneButton<game::AutoMazeButton>(*bar, "AutoMazeButton", -102, Row::Generate, game::SceneTypes::Game);
         engine::Button& endless = SceneButton<game::EndlessModeButton>(*bar, "EndlessButton", 102, Row::Training, game::SceneTypes::Game);
-        Label(endless.gameObject(), "Endless", "\u221E", {-70, 0}, {40, 40}, 30, config::kMenuInk);
+        Label(endless.gameObject(), "Endless", "\u221E", {-80, 16}, {28, 28}, 22, config::kMenuInk); // the tutorial without end
         SceneButton<game::ChangeSceneButton>(*bar, "EditorButton", 306, Row::Editor, game::SceneTypes::Editor);
-        engine::Button& settings = SandButton(*bar, "SettingsButton", {510, 0}, {186, 62});
-        ButtonMenuText(settings, Row::Config, 26);
+        engine::Button& settings = SandButton(*bar, "SettingsButton", {510, 0}, {196, 62});
+        ButtonMenuText(settings, Row::Config, 22);
 
         // Windows open here, under the fader; the tips window's tutorial button goes back to the bar.
         SceneObject* layer = Fill(*canvas, "WindowLayer");
