@@ -37,7 +37,7 @@ SpriteRef Paint(int w, int h, const std::function<Color(float, float)>& shade, e
             p[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255 + 0.5f);
             p[3] = static_cast<uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255 + 0.5f);
         }
-    auto s = engine::Sprite::FromImage(std::move(img));
+    auto s = engine::UiSprite::FromImage(std::move(img));
     s->border = border;
     return s;
 }

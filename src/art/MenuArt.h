@@ -8,7 +8,7 @@
 
 namespace art {
 
-using SpriteRef = std::shared_ptr<engine::Sprite>;
+using SpriteRef = std::shared_ptr<engine::UiSprite>;
 
 // The temple under the night sky; variant 0 under a rising glow, variant 1 under the moon.
 SpriteRef TempleBackdrop(int variant);

@@ -14,7 +14,7 @@ namespace game {
 class CompletionIcon : public Component {
 public:
     // Scene-configured.
-    std::shared_ptr<engine::Sprite> m_completedImage;
+    std::shared_ptr<engine::UiSprite> m_completedImage;
     GameDefine::GameMode m_iconType = GameDefine::GameMode::Normal;
 
 protected:

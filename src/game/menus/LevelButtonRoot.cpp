@@ -94,7 +94,7 @@ void LevelButtonRoot::ChangeMultiplePages(int pageNumber) {
         if (m_horizontalScroll) m_horizontalScroll->NextScreen(true);
 }
 
-std::shared_ptr<engine::Sprite> LevelButtonRoot::GetBackgroundSprite() const {
+std::shared_ptr<engine::UiSprite> LevelButtonRoot::GetBackgroundSprite() const {
     if (m_titleBackgroundsSprites.size() < 2) return m_titleBackgroundsSprites.empty() ? nullptr : m_titleBackgroundsSprites.front();
     return Utility::PickMenuSprite(m_titleBackgroundsSprites, m_currentPage);
 }

@@ -30,7 +30,7 @@ public:
     Ref<MainMenuBackground> m_background;
     Ref<UITempleNameText> m_titleText;
     Ref<engine::Image> m_titleBackground;
-    std::vector<std::shared_ptr<engine::Sprite>> m_titleBackgroundsSprites;
+    std::vector<std::shared_ptr<engine::UiSprite>> m_titleBackgroundsSprites;
     float m_moveDuration = 1;
     LevelButtonManager::ReferenceData m_referenceData;
     Prefab m_buttonManagerTemplate;
@@ -47,7 +47,7 @@ public:
     void PreviousPage() {}
     static int GetStartPageNumber();
     void ChangeMultiplePages(int pageNumber);
-    std::shared_ptr<engine::Sprite> GetBackgroundSprite() const;
+    std::shared_ptr<engine::UiSprite> GetBackgroundSprite() const;
     int GetTitleMessageType() const { return m_currentPage + 5; }
     void SetArrowVisibility();
     void CalculateWidth();

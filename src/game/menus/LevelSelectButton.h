@@ -33,7 +33,7 @@ public:
     // Scene-configured.
     SceneTypes m_sceneIndexToLoad = SceneTypes::LoadGame;
     Prefab m_windowTemplate;
-    std::vector<std::shared_ptr<engine::Sprite>> m_itemIcons;
+    std::vector<std::shared_ptr<engine::UiSprite>> m_itemIcons;
 
     void Setup(int levelIndex, SceneObject* windowParent, LevelButtonManager* manager);
     void OnClick();

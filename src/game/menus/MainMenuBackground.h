@@ -14,7 +14,7 @@ namespace game {
 class MainMenuBackground : public Component {
 public:
     enum class SpriteTypes : int32_t { Odd = 0, Even = 1, Editor = 2 };
-    using SpriteRef = std::shared_ptr<engine::Sprite>;
+    using SpriteRef = std::shared_ptr<engine::UiSprite>;
 
     // Scene-configured.
     std::vector<SpriteRef> m_backgroundImages;

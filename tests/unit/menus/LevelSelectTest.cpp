@@ -72,7 +72,7 @@ TEST_F(MenuTest, CompletionIconsShowWhatWasCompletedInEachMode) {
 
     // The mode window of that level shows the same.
     Press("Level3", 10);
-    std::vector<std::shared_ptr<engine::Sprite>> shown;
+    std::vector<std::shared_ptr<engine::UiSprite>> shown;
     engine::SceneObject& window = Object("ModeWindow");
     for (auto* img : window.GetComponentsInChildren<engine::Image>())
         if (img->gameObject().Name() == "CompletionIcon") shown.push_back(img->sprite);
