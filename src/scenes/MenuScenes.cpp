@@ -1,7 +1,10 @@
 // The title, the main menu and the loading scene. The editor's scene is the editor's.
 #include "art/MenuArt.h"
 #include "engine/core/World.h"
+#include "art/RoomModel.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/devicecamera/GyroCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
@@ -21,6 +24,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/menus/MainMenuTemplates.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/menus/ViewerMenuRoom.h"
 
 namespace scenes {
 namespace {
@@ -95,11 +99,16 @@ void BuildTitleScene(engine::Scene&) {
 
 void BuildMainMenuScene(engine::Scene&) {
     World& w = World::Current();
-    MenuCamera("Main Camera", true);
+    // The camera turns with the view in the viewer's room (the flat menu covers whatever it sees).
+    SceneObject* cam = MenuCamera("Main Camera", true);
+    cam->transform().SetLocalPosition({0, config::kEyeHeight, 0});
+    cam->AddComponent<game::GyroCamera>();
+    if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, cam->GetComponent<engine::Camera>());
+    menus::BuildMenuGaze(w, *cam);
     SceneObject* menu = w.CreateObject("Menu");
     auto& decider = menu->AddComponent<game::MenuDecider>();
     decider.m_UIMenuTemplate = menus::UIMenuTemplate();
-    decider.m_3DMenuTemplate = menus::UIMenuTemplate();
+    decider.m_3DMenuTemplate = menus::ViewerMenuTemplate();
     menu->AddComponent<game::BgmStarter>().m_bgmToPlay = game::SoundManager::BGMType::Menu;
     // The mode buttons' start voices play while the menu fades out: they stay for the run.
     game::SoundManager* sound = game::SoundManager::Instance();

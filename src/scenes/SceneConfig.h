@@ -171,5 +171,10 @@ inline constexpr engine::Color kFocusFrame{1.0f, 0.78f, 0.25f, 1};
 inline const std::vector<float> kTutorialSubtitlePauses = {1.0f, 2.0f, 2.0f, 2.0f, 3.0f};
 inline constexpr float kTutorialSubtitleFadeSeconds = 0.6f;
 inline constexpr float kTutorialSubtitleDisplaySeconds = 1.5f;
+// The viewer's menu room: level buttons on a ring around the viewer, filled by a steady gaze.
+inline constexpr float kViewerMenuRoomSize = 9.0f;
+inline constexpr float kViewerMenuRadius = 3.2f;
+inline constexpr float kViewerMenuButtonSize = 0.55f;
+inline constexpr float kViewerMenuGazeSpeed = 50.0f; // percent a second: two seconds of gaze
 
 } // namespace scenes::config

@@ -105,3 +105,21 @@ TEST_F(MenuTest, ATapOpensOneModeWindowAndASwipeTurnsThePage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuTest, TheMenuFollowsTheScreen) {
+    for (bool viewer : {false, true}) {
+        if (viewer) world.GetModule<engine::InputSystem>()->SetHeadMountedViewer(true);
+        if (!viewer) OpenMainMenu(); else Load(game::SceneTypes::MainMenu, 5);
+        EXPECT_EQ(world.Find("UIMenu") != nullptr, !viewer);
+        EXPECT_EQ(world.Find("ViewerMenu") != nullptr, viewer);
+        EXPECT_EQ(world.Find("GazeRoot") != nullptr, viewer) << "the gaze reach and reticle only in the viewer";
+        if (viewer) {
+            EXPECT_FALSE(engine::Input::GyroEnabled());
+            EXPECT_NE(world.Find("Level16"), nullptr) << "every level has its gaze button";
+        }
+    }
+}
+
+} // namespace
