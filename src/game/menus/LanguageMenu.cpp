@@ -48,7 +48,7 @@ void LanguageMenu::OnLanguageSelect(L language) {
     if (TableManager* tables = TableManager::Instance()) tables->Reload();
     ResetUITextMessages();
     ReloadLoadedVoices();
-    if (PlayerSettings* settings = PlayerSettings::Instance()) settings->Save();
+    if (PlayerSettings* settings = PlayerSettings::Instance()) settings->Save(true);
 }
 
 // Every tagged table text reads its row again: the in-game messages as the menu Part has it, and

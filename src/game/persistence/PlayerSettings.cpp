@@ -111,9 +111,10 @@ void PlayerSettings::Load() {
     ApplyVolumes();
 }
 
-bool PlayerSettings::Save() {
+bool PlayerSettings::Save(bool languageChosen) {
+    m_languageChosen = m_languageChosen || languageChosen;
     if (LocalData* local = GameData::CurrentLocalData()) {
-        m_values.language = local->Language;
+        if (!engine::Device::HasLanguageOverride() || m_languageChosen) m_values.language = local->Language;
         m_values.viewDuration = local->ConfigViewDuration;
     }
     const std::string path = FilePath();

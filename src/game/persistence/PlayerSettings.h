@@ -37,8 +37,9 @@ public:
     // Reads the file (defaults when missing or damaged) and applies it to the play settings and sound.
     void Load();
     // Takes the language and viewing time from the play settings and writes the file; false (and an
-    // error line) when it cannot be written, the old file staying intact.
-    bool Save();
+    // error line) when it cannot be written, the old file staying intact. A language given on the
+    // command line is kept only once the player has chosen it in the menu (languageChosen).
+    bool Save(bool languageChosen = false);
     void SetVolumes(float music, float effects, float voice);
     void ApplyVolumes() const;
 
@@ -49,6 +50,7 @@ protected:
 
 private:
     Values m_values;
+    bool m_languageChosen = false;
 };
 
 } // namespace game

@@ -149,10 +149,14 @@ TEST_F(SettingsFile, TheCommandLineLanguageWinsForOneRun) {
     Write("Language,ja\n");
     engine::Device::SetLanguageOverride(engine::SystemLanguage::French);
     Boot();
-    engine::Device::SetLanguageOverride(std::nullopt);
     EXPECT_EQ(Local().Language, GameDefine::Languages::French);
+    Local().ConfigViewDuration = 30;
     PlayerSettings::Instance()->Save();
-    EXPECT_NE(Read(File()).find("Language,fr"), std::string::npos) << "what the player then chooses is kept";
+    EXPECT_NE(Read(File()).find("Language,ja"), std::string::npos) << "the stored language stays for the next run";
+    EXPECT_NE(Read(File()).find("ViewDuration,30"), std::string::npos);
+    PlayerSettings::Instance()->Save(true); // the player chose the language in the menu
+    engine::Device::SetLanguageOverride(std::nullopt);
+    EXPECT_NE(Read(File()).find("Language,fr"), std::string::npos) << "what the player chooses is kept";
 }
 
 TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
