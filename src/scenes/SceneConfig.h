@@ -166,7 +166,7 @@ inline constexpr const char* kNoLimitText = "\u221E";                  // ∞ re
 // The game's web page for the menu's web button; empty: there is no web button.
 inline constexpr std::string_view kWebAddress = "";
 // The focus frame of keyboard and gamepad navigation.
-inline constexpr engine::Color kFocusFrame{1.0f, 0.78f, 0.25f, 1};
+inline constexpr engine::Color kFocusFrame{1.0f, 0.96f, 0.78f, 1}; // brighter than the gold rims it surrounds
 // The tutorial's pauses before each of its five subtitles, in seconds.
 inline const std::vector<float> kTutorialSubtitlePauses = {1.0f, 2.0f, 2.0f, 2.0f, 3.0f};
 inline constexpr float kTutorialSubtitleFadeSeconds = 0.6f;
