@@ -56,7 +56,8 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
         engine::World& w = app.GetWorld();
         scenes::RegisterScenes(w, {});
         w.LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
-        while (!w.GetActiveScene() || w.GetActiveScene()->BuildIndex() != static_cast<int>(game::SceneTypes::Title))
+        while (!w.GetActiveScene() ||
+               w.GetActiveScene()->BuildIndex() != static_cast<int>(game::SceneTypes::Title))
             w.Step(1.0f / 60.0f);
         w.Step(1.0f / 60.0f); // the title's first frame
         w.GetModule<engine::Renderer>()->Device().Finish();
@@ -80,7 +81,8 @@ void BM_MainMenuFrame(benchmark::State& state) {
     w.LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
     w.Step(1.0f / 60.0f);
     game::GameData::Instance()->SystemData()->EnableFirstTimeFlag(); // the tips seen: the menu itself
-    for (int i = 0; i < 90; ++i) w.Step(1.0f / 60.0f); // past the opening fade and the first uploads
+    for (int i = 0; i < 90; ++i)
+        w.Step(1.0f / 60.0f); // past the opening fade and the first uploads
     auto* renderer = w.GetModule<engine::Renderer>();
     renderer->Device().Finish();
     std::vector<double> ms;

@@ -26,7 +26,8 @@ Color Mix(const Color& a, const Color& b, float t) {
 }
 
 // Fills an image from a shader of (x, y) in pixels, y down.
-SpriteRef Paint(int w, int h, const std::function<Color(float, float)>& shade, engine::Vec4 border = {0, 0, 0, 0}) {
+SpriteRef Paint(int w, int h, const std::function<Color(float, float)>& shade,
+                engine::Vec4 border = {0, 0, 0, 0}) {
     auto img = std::make_shared<CpuImage>(w, h, PixelFormat::Rgba8);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -73,19 +74,24 @@ SpriteRef TempleBackdrop(int variant) {
         const int w = 640, h = 360;
         return Paint(w, h, [variant, w, h](float x, float y) {
             const float v = y / h;
-            Color sky = Mix(kDeepNight, variant == 0 ? Color{0.10f, 0.12f, 0.30f, 1} : Color{0.05f, 0.08f, 0.22f, 1}, v);
+            Color sky = Mix(kDeepNight,
+                            variant == 0 ? Color{0.10f, 0.12f, 0.30f, 1} : Color{0.05f, 0.08f, 0.22f, 1}, v);
             // A glow on the horizon, or the moon.
             if (variant == 0) {
-                const float g = std::exp(-std::pow((y - 250) / 70.0f, 2)) * std::exp(-std::pow((x - 320) / 260.0f, 2));
+                const float g =
+                    std::exp(-std::pow((y - 250) / 70.0f, 2)) * std::exp(-std::pow((x - 320) / 260.0f, 2));
                 sky = Mix(sky, Color{0.55f, 0.30f, 0.25f, 1}, g * 0.55f);
             } else {
                 const float d = std::hypot(x - 500, y - 80);
                 sky = Mix(sky, Color{0.95f, 0.93f, 0.80f, 1}, 1 - Smooth(22, 24, d));
-                sky = Mix(sky, Color{0.30f, 0.35f, 0.55f, 1}, std::exp(-d / 40.0f) * 0.35f * Smooth(23, 30, d));
+                sky =
+                    Mix(sky, Color{0.30f, 0.35f, 0.55f, 1}, std::exp(-d / 40.0f) * 0.35f * Smooth(23, 30, d));
             }
             // Stars.
-            const uint32_t cell = Hash(static_cast<uint32_t>(x) * 7919u + static_cast<uint32_t>(y) * 104729u + variant);
-            if (y < 220 && cell % 997 == 0) sky = Mix(sky, Color{1, 0.95f, 0.85f, 1}, 0.5f + (cell % 50) / 100.0f);
+            const uint32_t cell =
+                Hash(static_cast<uint32_t>(x) * 7919u + static_cast<uint32_t>(y) * 104729u + variant);
+            if (y < 220 && cell % 997 == 0)
+                sky = Mix(sky, Color{1, 0.95f, 0.85f, 1}, 0.5f + (cell % 50) / 100.0f);
             // The stepped pyramid: six tiers over the ground.
             const float ground = 300;
             const float cx = variant == 0 ? 320.0f : 260.0f;
@@ -98,7 +104,9 @@ SpriteRef TempleBackdrop(int variant) {
                 const float top = ground - (tier + 1) * 26.0f;
                 if (y - top < 2.5f) c = Mix(c, art::palette::Gold, 0.55f); // moonlit tier edges
             }
-            if (y >= ground) c = Mix(Color{0.16f, 0.11f, 0.07f, 1}, kDeepNight, std::min(1.0f, (y - ground) / 60.0f) * 0.6f + 0.3f);
+            if (y >= ground)
+                c = Mix(Color{0.16f, 0.11f, 0.07f, 1}, kDeepNight,
+                        std::min(1.0f, (y - ground) / 60.0f) * 0.6f + 0.3f);
             return c;
         });
     });
@@ -106,38 +114,46 @@ SpriteRef TempleBackdrop(int variant) {
 
 SpriteRef TitlePlate(int variant) {
     return Cached(200 + variant, [variant] {
-        return Paint(256, 64, [variant](float x, float y) {
-            const float d = RoundedBox(x, y, 128, 32, 126, 30, 14);
-            const Color body = variant == 0 ? Color{0.45f, 0.30f, 0.10f, 0.92f} : Color{0.22f, 0.20f, 0.38f, 0.92f};
-            Color c = Mix(body, Color{body.r * 0.6f, body.g * 0.6f, body.b * 0.6f, body.a}, y / 64);
-            if (d > -3) c = Mix(c, art::palette::Gold, 1 - Smooth(-1, 0, d));
-            c.a *= 1 - Smooth(-0.5f, 1, d);
-            return c;
-        }, {24, 24, 24, 24});
+        return Paint(
+            256, 64,
+            [variant](float x, float y) {
+                const float d = RoundedBox(x, y, 128, 32, 126, 30, 14);
+                const Color body =
+                    variant == 0 ? Color{0.45f, 0.30f, 0.10f, 0.92f} : Color{0.22f, 0.20f, 0.38f, 0.92f};
+                Color c = Mix(body, Color{body.r * 0.6f, body.g * 0.6f, body.b * 0.6f, body.a}, y / 64);
+                if (d > -3) c = Mix(c, art::palette::Gold, 1 - Smooth(-1, 0, d));
+                c.a *= 1 - Smooth(-0.5f, 1, d);
+                return c;
+            },
+            {24, 24, 24, 24});
     });
 }
 
 SpriteRef Panel() {
     return Cached(300, [] {
-        return Paint(64, 64, [](float x, float y) {
-            const float d = RoundedBox(x, y, 32, 32, 31, 31, 14);
-            Color c{0.06f, 0.08f, 0.20f, 0.96f};
-            if (d > -3) c = Mix(c, art::palette::Gold, Smooth(-3.5f, -2.5f, d));
-            c.a *= 1 - Smooth(-0.5f, 1, d);
-            return c;
-        }, {20, 20, 20, 20});
+        return Paint(64, 64,
+                     [](float x, float y) {
+                         const float d = RoundedBox(x, y, 32, 32, 31, 31, 14);
+                         Color c{0.06f, 0.08f, 0.20f, 0.96f};
+                         if (d > -3) c = Mix(c, art::palette::Gold, Smooth(-3.5f, -2.5f, d));
+                         c.a *= 1 - Smooth(-0.5f, 1, d);
+                         return c;
+                     },
+                     {20, 20, 20, 20});
     });
 }
 
 SpriteRef ButtonFace() {
     return Cached(301, [] {
-        return Paint(64, 64, [](float x, float y) {
-            const float d = RoundedBox(x, y, 32, 32, 31, 31, 12);
-            Color c = Mix(Color{0.97f, 0.89f, 0.68f, 1}, Color{0.82f, 0.68f, 0.45f, 1}, y / 64);
-            if (d > -2.5f) c = Mix(c, Color{0.55f, 0.38f, 0.15f, 1}, Smooth(-3, -2, d));
-            c.a *= 1 - Smooth(-0.5f, 1, d);
-            return c;
-        }, {18, 18, 18, 18});
+        return Paint(64, 64,
+                     [](float x, float y) {
+                         const float d = RoundedBox(x, y, 32, 32, 31, 31, 12);
+                         Color c = Mix(Color{0.97f, 0.89f, 0.68f, 1}, Color{0.82f, 0.68f, 0.45f, 1}, y / 64);
+                         if (d > -2.5f) c = Mix(c, Color{0.55f, 0.38f, 0.15f, 1}, Smooth(-3, -2, d));
+                         c.a *= 1 - Smooth(-0.5f, 1, d);
+                         return c;
+                     },
+                     {18, 18, 18, 18});
     });
 }
 
@@ -153,7 +169,8 @@ SpriteRef ModeIcon(game::GameDefine::GameMode mode, bool completed) {
             float m = 0; // the mode's mark
             using M = game::GameDefine::GameMode;
             if (mode == M::Normal) {
-                const float eye = std::abs(y - 32) - 11 * std::cos(std::clamp((x - 32) / 18.0f, -1.0f, 1.0f) * 1.5708f);
+                const float eye =
+                    std::abs(y - 32) - 11 * std::cos(std::clamp((x - 32) / 18.0f, -1.0f, 1.0f) * 1.5708f);
                 m = std::max(1 - Smooth(-1, 1, eye), 0.0f) * (std::abs(x - 32) < 18 ? 1.0f : 0.0f);
                 if (std::hypot(x - 32, y - 32) < 5) m = 0.2f;
             } else if (mode == M::Time) {
@@ -178,11 +195,13 @@ SpriteRef ModeIcon(game::GameDefine::GameMode mode, bool completed) {
 SpriteRef EyeIcon() {
     return Cached(500, [] {
         return Paint(64, 40, [](float x, float y) {
-            const float lid = std::abs(y - 20) - 16 * std::cos(std::clamp((x - 32) / 30.0f, -1.0f, 1.0f) * 1.5708f);
+            const float lid =
+                std::abs(y - 20) - 16 * std::cos(std::clamp((x - 32) / 30.0f, -1.0f, 1.0f) * 1.5708f);
             Color c = art::palette::Sandstone;
             c.a = (1 - Smooth(-1, 1, lid)) * (std::abs(x - 32) < 30 ? 1.0f : 0.0f);
             const float iris = std::hypot(x - 32, y - 20);
-            if (iris < 9) c = Mix(Color{0.10f, 0.12f, 0.24f, c.a}, art::palette::Gold, iris < 4 ? 0.0f : 0.0f);
+            if (iris < 9)
+                c = Mix(Color{0.10f, 0.12f, 0.24f, c.a}, art::palette::Gold, iris < 4 ? 0.0f : 0.0f);
             return c;
         });
     });

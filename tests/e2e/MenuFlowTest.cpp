@@ -41,7 +41,8 @@ protected:
     }
     // Steps until the active scene is `scene`, at most `frames` frames.
     bool StepUntil(SceneTypes scene, int frames) {
-        for (int i = 0; i < frames && Active() != static_cast<int>(scene); ++i) hw.Step();
+        for (int i = 0; i < frames && Active() != static_cast<int>(scene); ++i)
+            hw.Step();
         return Active() == static_cast<int>(scene);
     }
 };

@@ -40,15 +40,17 @@ protected:
         gd->GetScoreData(1)->UpdateScore(1, 4200);
         if (tipsSeen) gd->SystemData()->EnableFirstTimeFlag();
         ASSERT_TRUE(gd->Save());
-        std::filesystem::copy(hw.dataDir(), data.path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(hw.dataDir(), data.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
     }
 
     Frame Take(const Shot& shot) {
         const std::string name = std::string("menu-") + shot.name + "-" + GetParam();
         const std::string png = visual::ArtifactPath(name);
         std::filesystem::remove(png);
-        std::string cmd = std::string(WAYMARK_GAME) + " --data-dir " + data.path().string() + " --lang " + GetParam() + " " +
-                          shot.args + " --screenshot " + png;
+        std::string cmd = std::string(WAYMARK_GAME) + " --data-dir " + data.path().string() + " --lang " +
+                          GetParam() + " " + shot.args + " --screenshot " + png;
         if (!shot.script.empty()) {
             const auto script = data.path() / (std::string(shot.name) + ".txt");
             std::ofstream(script) << shot.script;
@@ -69,8 +71,12 @@ int GoldPixels(const Frame& f, int x0, int y0, int x1, int y1) {
         }
     return n;
 }
-bool Sandy(const engine::Color& c) { return c.r > 0.6f && c.g > 0.5f && c.b < c.r; }
-bool NightBlue(const engine::Color& c) { return c.b > c.r && c.r < 0.2f; }
+bool Sandy(const engine::Color& c) {
+    return c.r > 0.6f && c.g > 0.5f && c.b < c.r;
+}
+bool NightBlue(const engine::Color& c) {
+    return c.b > c.r && c.r < 0.2f;
+}
 
 TEST_P(MenusLook, TitleAndBothLevelPages) {
     PrepareSave(true);
@@ -80,7 +86,8 @@ TEST_P(MenusLook, TitleAndBothLevelPages) {
     EXPECT_GT(GoldPixels(title, 340, 140, 940, 280), 8000) << "the gold name";
 
     for (const char* page : {"--level 3", "--level 12"}) {
-        Frame f = Take({page[8] == '3' ? "page0" : "page1", std::string("--scene menu --frames 90 ") + page, ""});
+        Frame f =
+            Take({page[8] == '3' ? "page0" : "page1", std::string("--scene menu --frames 90 ") + page, ""});
         ASSERT_EQ(f.width, 1280);
         EXPECT_GT(GoldPixels(f, 360, 14, 920, 98), 1500) << "the title plate's rim";
         EXPECT_TRUE(NightBlue(f.Mean(70, 150, 110, 190))) << "a level button's panel";
@@ -102,7 +109,8 @@ TEST_P(MenusLook, ModeWindowSettingsAndTips) {
 
     Frame settings = Take({"settings", "--scene menu --frames 200", "100 press SettingsButton\n"});
     EXPECT_TRUE(Sandy(settings.Mean(570, 330, 710, 360))) << "the German button";
-    EXPECT_FALSE(Sandy(settings.Mean(230, 330, 370, 360)) && std::string(GetParam()) == "ja") << "the current language is drawn apart";
+    EXPECT_FALSE(Sandy(settings.Mean(230, 330, 370, 360)) && std::string(GetParam()) == "ja")
+        << "the current language is drawn apart";
     EXPECT_GT(settings.DistinctColours(), 40);
 }
 
@@ -113,7 +121,8 @@ TEST(MenusLookCountdown, TheRingAndItsNumber) {
     const std::string png = visual::ArtifactPath("menu-countdown-en");
     std::filesystem::remove(png);
     const std::string cmd = std::string(WAYMARK_GAME) + " --data-dir " + data.path().string() +
-                            " --lang en --scene loadgame --level 5 --frames 110 --screenshot " + png + " > /dev/null 2>&1";
+                            " --lang en --scene loadgame --level 5 --frames 110 --screenshot " + png +
+                            " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     Frame f = visual::LoadPng(png);
     ASSERT_EQ(f.width, 1280);

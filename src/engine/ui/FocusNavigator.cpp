@@ -29,7 +29,9 @@ bool IsInside(const SceneObject& o, const SceneObject& root) {
 
 } // namespace
 
-void FocusNavigator::OnEnable() { UISystem::Get(gameObject().GetWorld()).gamepadPointerBlockers++; }
+void FocusNavigator::OnEnable() {
+    UISystem::Get(gameObject().GetWorld()).gamepadPointerBlockers++;
+}
 void FocusNavigator::OnDisable() {
     UISystem::Get(gameObject().GetWorld()).gamepadPointerBlockers--;
     HideFrame();
@@ -90,7 +92,8 @@ void FocusNavigator::SetFocus(Selectable* s) {
 void FocusNavigator::Press(Selectable& s) {
     PointerEventData e;
     e.pointerPress = &s.gameObject();
-    events::Execute<IPointerClickHandler>(&s.gameObject(), [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    events::Execute<IPointerClickHandler>(&s.gameObject(),
+                                          [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
 }
 
 void FocusNavigator::Move(const Vec2& direction) {
@@ -107,7 +110,8 @@ void FocusNavigator::Move(const Vec2& direction) {
 
 void FocusNavigator::Update() {
     // A pointer user sees no focus frame.
-    if (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began && !Input::GetTouch(0).fromGamepad) {
+    if (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began &&
+        !Input::GetTouch(0).fromGamepad) {
         m_visible = false;
         HideFrame();
     }

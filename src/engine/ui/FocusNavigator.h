@@ -30,9 +30,9 @@ public:
     Ref<Selectable> firstSelected;
     Ref<Selectable> backControl;
     Color frameColor{1, 0.8f, 0.3f, 1};
-    float frameWidth = 4;     // canvas units
-    float frameMargin = 6;    // around the control
-    float sliderStep = 0.1f;  // of a slider's range per press
+    float frameWidth = 4;    // canvas units
+    float frameMargin = 6;   // around the control
+    float sliderStep = 0.1f; // of a slider's range per press
 
     Selectable* Focused() const { return m_focused.Get(); }
     bool IsFocusVisible() const { return m_visible && m_focused; }

@@ -12,6 +12,8 @@ void PauseMenuUI::OnCloseEnd() {
     Utility::SetupObjectOnPauseChange(false);
 }
 
-void PauseMenuUI::OnSelected() { transform().SetSiblingIndex(std::max(0, transform().SiblingIndex() - 1)); }
+void PauseMenuUI::OnSelected() {
+    transform().SetSiblingIndex(std::max(0, transform().SiblingIndex() - 1));
+}
 
 } // namespace game

@@ -13,7 +13,8 @@ namespace game {
 float UITutorialSubtitle::WaitBefore(int index) const {
     // A row without its own pause (a shorter list than the table) waits like the last one given.
     if (m_waitDurations.empty()) return 0;
-    return m_waitDurations[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(m_waitDurations.size()) - 1))];
+    return m_waitDurations[static_cast<size_t>(
+        std::clamp(index, 0, static_cast<int>(m_waitDurations.size()) - 1))];
 }
 
 void UITutorialSubtitle::Start() {
@@ -35,10 +36,17 @@ void UITutorialSubtitle::Start() {
 
 void UITutorialSubtitle::Update() {
     switch (m_state) {
-    case States::Wait: UpdateWait(); break;
-    case States::Fade: UpdateFade(); break;
-    case States::Display: UpdateDisplay(); break;
-    default: break;
+    case States::Wait:
+        UpdateWait();
+        break;
+    case States::Fade:
+        UpdateFade();
+        break;
+    case States::Display:
+        UpdateDisplay();
+        break;
+    default:
+        break;
     }
 }
 
@@ -61,7 +69,8 @@ void UITutorialSubtitle::SetupNextText() {
     const int i = m_listPos.Index;
     TutorialTable* table = TableManager::Instance() ? TableManager::Instance()->TutorialTable() : nullptr;
     if (m_text && table && i < table->Count()) m_text->SetText(table->GetMessage(i));
-    m_currentVoice = static_cast<SoundManager::VoiceType>(static_cast<int>(SoundManager::VoiceType::TutorialLookAround) + i);
+    m_currentVoice = static_cast<SoundManager::VoiceType>(
+        static_cast<int>(SoundManager::VoiceType::TutorialLookAround) + i);
     if (SoundManager* s = SoundManager::Instance()) s->PlayVoice(m_currentVoice);
     m_listPos.Select(i + 1, i >= m_listPos.Count() - 1);
 }

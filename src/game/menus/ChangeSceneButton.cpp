@@ -20,7 +20,9 @@ void StopMusic() {
     if (SoundManager* s = SoundManager::Instance()) s->StopBGM(kStopBgmDuration);
 }
 
-LocalData* Local() { return GameData::CurrentLocalData(); }
+LocalData* Local() {
+    return GameData::CurrentLocalData();
+}
 
 void SetupGame(GameDefine::GameMode mode) {
     if (LocalData* l = Local()) {
@@ -38,12 +40,15 @@ void ClearFirstTimeAndSave() {
 
 } // namespace
 
-void ChangeSceneButton::Start() { m_fader = FindFader(); }
+void ChangeSceneButton::Start() {
+    m_fader = FindFader();
+}
 
 IFader* ChangeSceneButton::FindFader() {
     if (m_isFindFaderFromParent) {
         Transform* t = transform().Parent();
-        for (int i = 0; i < 2 && t; ++i) t = t->Parent();
+        for (int i = 0; i < 2 && t; ++i)
+            t = t->Parent();
         Transform* holder = t ? t->GetChild(1) : nullptr;
         return holder ? holder->gameObject().GetComponent<IFader>() : nullptr;
     }
@@ -57,11 +62,14 @@ void ChangeSceneButton::OnClick() {
     IFader* fader = m_fader.Get();
     if (!fader || fader->IsFading()) return;
     fader->gameObject().SetActive(true);
-    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, m_fadeDuration, [this] { ChangeScene(); });
+    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, m_fadeDuration,
+                     [this] { ChangeScene(); });
     PlaySE();
 }
 
-void ChangeSceneButton::PlaySE() { Utility::OnButtonClick(); }
+void ChangeSceneButton::PlaySE() {
+    Utility::OnButtonClick();
+}
 
 void ChangeSceneButton::ChangeScene() {
     Utility::ChangeScene(m_sceneToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
@@ -106,7 +114,9 @@ void EndlessModeButton::ChangeScene() {
     TutorialButton::ChangeScene();
 }
 
-void MainMenuGameMode::Start() { m_fader = Utility::FindUIFader(); }
+void MainMenuGameMode::Start() {
+    m_fader = Utility::FindUIFader();
+}
 
 void MainMenuGameMode::PlaySE() {
     StopMusic();

@@ -17,25 +17,32 @@ using L = GameDefine::Languages;
 
 engine::Button* LanguageMenu::GetButon(L language) const {
     switch (language) {
-    case L::Japanese: return m_buttonJp.Get();
-    case L::German: return m_buttonGe ? m_buttonGe.Get() : m_buttonEg.Get();
-    case L::French: return m_buttonFr ? m_buttonFr.Get() : m_buttonEg.Get();
-    case L::SimplifiedChinese: return m_buttonCn ? m_buttonCn.Get() : m_buttonEg.Get();
-    default: return m_buttonEg.Get();
+    case L::Japanese:
+        return m_buttonJp.Get();
+    case L::German:
+        return m_buttonGe ? m_buttonGe.Get() : m_buttonEg.Get();
+    case L::French:
+        return m_buttonFr ? m_buttonFr.Get() : m_buttonEg.Get();
+    case L::SimplifiedChinese:
+        return m_buttonCn ? m_buttonCn.Get() : m_buttonEg.Get();
+    default:
+        return m_buttonEg.Get();
     }
 }
 
 void LanguageMenu::SetButtonState(L language, bool isOn) {
     engine::Button* b = GetButon(language);
     if (!b) return;
-    if (engine::Graphic* g = b->targetGraphic ? b->targetGraphic.Get() : b->gameObject().GetComponent<engine::Graphic>())
+    if (engine::Graphic* g =
+            b->targetGraphic ? b->targetGraphic.Get() : b->gameObject().GetComponent<engine::Graphic>())
         g->color = isOn ? b->colors.disabledColor : b->colors.normalColor;
 }
 
 void LanguageMenu::SetupInitialState() {
     LocalData* local = GameData::CurrentLocalData();
     const L current = local ? local->Language : L::English;
-    for (L l : {L::Japanese, L::English, L::German, L::French, L::SimplifiedChinese}) SetButtonState(l, false);
+    for (L l : {L::Japanese, L::English, L::German, L::French, L::SimplifiedChinese})
+        SetButtonState(l, false);
     SetButtonState(current, true);
 }
 
@@ -66,7 +73,8 @@ void LanguageMenu::ReloadLoadedVoices() {
     SoundManager* sound = SoundManager::Instance();
     if (!sound) return;
     using V = SoundManager::VoiceType;
-    for (V v : {V::StartGame0_0, V::StartGame0_1, V::StartGame0_2, V::StartGame1_0, V::StartGame1_1, V::StartGame1_2}) {
+    for (V v : {V::StartGame0_0, V::StartGame0_1, V::StartGame0_2, V::StartGame1_0, V::StartGame1_1,
+                V::StartGame1_2}) {
         if (!sound->IsVoiceLoaded(v)) continue;
         sound->RemoveVoice(v);
         sound->LoadVoice(std::to_string(static_cast<int>(v)), v);

@@ -95,7 +95,8 @@ void LevelButtonRoot::ChangeMultiplePages(int pageNumber) {
 }
 
 std::shared_ptr<engine::UiSprite> LevelButtonRoot::GetBackgroundSprite() const {
-    if (m_titleBackgroundsSprites.size() < 2) return m_titleBackgroundsSprites.empty() ? nullptr : m_titleBackgroundsSprites.front();
+    if (m_titleBackgroundsSprites.size() < 2)
+        return m_titleBackgroundsSprites.empty() ? nullptr : m_titleBackgroundsSprites.front();
     return Utility::PickMenuSprite(m_titleBackgroundsSprites, m_currentPage);
 }
 

@@ -30,7 +30,8 @@ void LevelSelectButton::Start() {
 }
 
 void LevelSelectButton::DisableAllIcons(Transform& child) {
-    for (int i = 0; i < child.ChildCount(); ++i) child.GetChild(i)->gameObject().SetActive(false);
+    for (int i = 0; i < child.ChildCount(); ++i)
+        child.GetChild(i)->gameObject().SetActive(false);
 }
 
 void LevelSelectButton::SetupIcons() {
@@ -45,13 +46,15 @@ void LevelSelectButton::SetupIcons() {
     for (int k = 0; k < icons->ChildCount(); ++k) {
         const bool done = record && record->IsCompleted(static_cast<GameDefine::GameMode>(k), m_level - 1);
         if (done || k >= static_cast<int>(m_itemIcons.size())) continue;
-        if (auto* image = icons->GetChild(k)->gameObject().GetComponent<engine::Image>()) image->sprite = m_itemIcons[k];
+        if (auto* image = icons->GetChild(k)->gameObject().GetComponent<engine::Image>())
+            image->sprite = m_itemIcons[k];
     }
 }
 
 void LevelSelectButton::SetChildText(Transform& t, int index, const std::string& text) {
     Transform* child = t.GetChild(index);
-    if (auto* label = child ? child->gameObject().GetComponent<engine::Text>() : nullptr) label->SetText(text);
+    if (auto* label = child ? child->gameObject().GetComponent<engine::Text>() : nullptr)
+        label->SetText(text);
 }
 
 void LevelSelectButton::SetupText() {
@@ -66,7 +69,8 @@ void LevelSelectButton::SetupText() {
 }
 
 void LevelSelectButton::ReloadMessage() {
-    SetChildText(transform(), _TEXT_INDEX, m_level != 0 ? CreateLevelText(m_level, m_messageType) : GetText());
+    SetChildText(transform(), _TEXT_INDEX,
+                 m_level != 0 ? CreateLevelText(m_level, m_messageType) : GetText());
 }
 
 void LevelSelectButton::SetupViewNumber(int viewNumber) {
@@ -93,7 +97,8 @@ void LevelSelectButton::OnClick() {
         return;
     }
     if (LocalData* l = GameData::CurrentLocalData()) l->SelectedLevel = m_level;
-    if (SceneObject* window = World::Current().Instantiate(m_windowTemplate, m_windowParent ? &m_windowParent->transform() : nullptr)) {
+    if (SceneObject* window = World::Current().Instantiate(
+            m_windowTemplate, m_windowParent ? &m_windowParent->transform() : nullptr)) {
         TransformExtension::ResetLocal(window->transform());
         window->transform().SetAsFirstSibling();
     }

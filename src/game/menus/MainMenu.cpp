@@ -18,7 +18,8 @@ void MainMenu::Start() {
 void MainMenu::Update() {
     if (m_state != States::Initialize || (m_fader && m_fader->IsFading())) return;
     CreateWindow();
-    if (m_tutorialButton && m_firstTimeWindow) m_tutorialButton->transform().SetParent(&m_firstTimeWindow->transform(), true);
+    if (m_tutorialButton && m_firstTimeWindow)
+        m_tutorialButton->transform().SetParent(&m_firstTimeWindow->transform(), true);
     m_state = States::Normal;
     World::Current().Destroy(this);
 }
@@ -48,7 +49,8 @@ void MenuDecider::Start() {
             if (Transform* first = cam->transform().GetChild(0)) first->gameObject().SetActive(true);
     }
     const Prefab& chosen = viewer ? m_3DMenuTemplate : m_UIMenuTemplate;
-    if (SceneObject* menu = World::Current().Instantiate(chosen, &transform(), {0, 0, 0}, engine::math::Identity())) {
+    if (SceneObject* menu =
+            World::Current().Instantiate(chosen, &transform(), {0, 0, 0}, engine::math::Identity())) {
         menu->transform().SetLocalPosition({0, 0, 0});
         menu->transform().SetLocalScale({1, 1, 1});
     }

@@ -7,7 +7,8 @@
 namespace game {
 
 MainMenuBackground::SpriteRef MainMenuBackground::GetSprite(int index) const {
-    if (m_backgroundImages.size() < 2) return m_backgroundImages.empty() ? nullptr : m_backgroundImages.front();
+    if (m_backgroundImages.size() < 2)
+        return m_backgroundImages.empty() ? nullptr : m_backgroundImages.front();
     return Utility::PickMenuSprite(m_backgroundImages, index);
 }
 

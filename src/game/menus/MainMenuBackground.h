@@ -30,7 +30,9 @@ public:
     void MoveBack() { ChangeBackgroundToIndex(m_currentIndex - 1, m_fadeDuration, m_waitDuration); }
     void SetImageByIndex(int index);
     SpriteRef GetSprite(int index) const;
-    bool IsInvalidIndex(int index) const { return index < 0 || index >= static_cast<int>(m_backgroundImages.size()); }
+    bool IsInvalidIndex(int index) const {
+        return index < 0 || index >= static_cast<int>(m_backgroundImages.size());
+    }
 
     int CurrentIndex() const { return m_currentIndex; }
     engine::Image* MainImage() const { return m_image.Get(); }

@@ -24,7 +24,8 @@ void MenuTimeSetting::SetupPoints() {
     const float w = m_bar->Rect().width;
     const float x0 = m_bar->transform().LocalPosition().x;
     // A single duration sits in the middle of the bar.
-    for (int i = 0; i < n; ++i) m_points.push_back(n == 1 ? x0 : x0 - w / 2 + static_cast<float>(i) * w / static_cast<float>(n - 1));
+    for (int i = 0; i < n; ++i)
+        m_points.push_back(n == 1 ? x0 : x0 - w / 2 + static_cast<float>(i) * w / static_cast<float>(n - 1));
 }
 
 void MenuTimeSetting::FindCurrentIndex() {

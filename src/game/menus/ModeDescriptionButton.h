@@ -15,7 +15,8 @@ public:
     Ref<SceneObject> m_spawnTarget;
 
     bool IsSpawnable() const {
-        return m_objectTemplate && m_spawnTarget && m_spawnTarget->transform().ChildCount() <= _TARGET_CHILD_COUNT;
+        return m_objectTemplate && m_spawnTarget &&
+               m_spawnTarget->transform().ChildCount() <= _TARGET_CHILD_COUNT;
     }
     void OnClick() {
         if (!IsSpawnable()) {

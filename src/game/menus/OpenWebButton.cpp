@@ -1,5 +1,5 @@
-#include "engine/app/Device.h"
 #include "game/menus/OpenWebButton.h"
+#include "engine/app/Device.h"
 
 namespace game {
 

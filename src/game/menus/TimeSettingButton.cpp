@@ -31,7 +31,8 @@ void TimeSettingButton::SetButtonDisplay(bool isSelected) {
 }
 
 void TimeSettingButton::OnClick() {
-    if (LocalData* local = GameData::CurrentLocalData()) local->ConfigViewDuration = m_isUnlimited ? -1.0f : static_cast<float>(m_duration);
+    if (LocalData* local = GameData::CurrentLocalData())
+        local->ConfigViewDuration = m_isUnlimited ? -1.0f : static_cast<float>(m_duration);
     if (PlayerSettings* settings = PlayerSettings::Instance()) settings->Save();
     if (auto* root = gameObject().GetComponentInParent<TimeButtonRoot>()) root->SetupAllButtons(&transform());
 }
@@ -39,7 +40,8 @@ void TimeSettingButton::OnClick() {
 void TimeButtonRoot::SetupAllButtons(Transform* selectedButton) {
     for (int i = 0; i < transform().ChildCount(); ++i) {
         Transform* child = transform().GetChild(i);
-        if (auto* b = child->gameObject().GetComponent<TimeSettingButton>()) b->SetButtonDisplay(child == selectedButton);
+        if (auto* b = child->gameObject().GetComponent<TimeSettingButton>())
+            b->SetButtonDisplay(child == selectedButton);
     }
 }
 

@@ -11,7 +11,8 @@ protected:
     void Start() override {
         m_text = gameObject().GetComponent<engine::Text>();
         LocalData* local = GameData::CurrentLocalData();
-        if (m_text && local) m_text->SetText(LevelSelectButton::CreateLevelText(local->SelectedLevel, m_messageType));
+        if (m_text && local)
+            m_text->SetText(LevelSelectButton::CreateLevelText(local->SelectedLevel, m_messageType));
         World::Current().Destroy(this);
     }
 };

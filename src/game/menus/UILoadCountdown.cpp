@@ -45,7 +45,8 @@ void UILoadCountdown::Update() {
     UpdateSE();
     if (m_isEnabled) {
         m_timer.Update(gameObject().GetWorld().GetTime().deltaTime);
-        if (m_text) m_text->SetText(std::to_string(DisplayNumber(m_timer.RemainingTime(), m_maxDisplayDuration)));
+        if (m_text)
+            m_text->SetText(std::to_string(DisplayNumber(m_timer.RemainingTime(), m_maxDisplayDuration)));
         if (m_timer.IsTimeUp()) {
             if (m_text) m_text->SetText("0");
             m_isEnabled = false;
@@ -57,7 +58,8 @@ void UILoadCountdown::Update() {
     // The game must be there to hand over to: a slow load keeps the count at 0 until it is.
     if (!IsNextSceneLoaded()) return;
     fader->gameObject().SetActive(true);
-    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, FADE_DURATION, [this] { ChangeScene(); });
+    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, FADE_DURATION,
+                     [this] { ChangeScene(); });
 }
 
 void UILoadCountdown::ChangeScene() {
@@ -69,7 +71,8 @@ void UILoadCountdown::ChangeScene() {
     if (SceneObject* cam = w.FindWithTag(TagDefine::CAMERA_MAIN))
         if (auto* gyro = cam->GetComponent<GyroCamera>()) gyro->SetEnabled(true);
     w.Destroy(&Utility::FindRoot(gameObject()));
-    if (IFader* f = Utility::FindFader()) f->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, FADE_DURATION, nullptr);
+    if (IFader* f = Utility::FindFader())
+        f->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, FADE_DURATION, nullptr);
 }
 
 } // namespace game

@@ -13,15 +13,20 @@ void UITitleStartText::Start() {
     m_timer = Timer(entry ? entry->TotalDuration() : 0.0f);
 }
 
-void UITitleStartText::Update() { m_timer.Update(gameObject().GetWorld().GetTime().deltaTime); }
+void UITitleStartText::Update() {
+    m_timer.Update(gameObject().GetWorld().GetTime().deltaTime);
+}
 
-bool UITitleStartText::CanClick() const { return m_timer.IsTimeUp() && m_fader && !m_fader->IsFading(); }
+bool UITitleStartText::CanClick() const {
+    return m_timer.IsTimeUp() && m_fader && !m_fader->IsFading();
+}
 
 void UITitleStartText::OnClick() {
     if (!CanClick()) return;
     if (SoundManager* s = SoundManager::Instance()) s->PlaySE(SoundManager::SEType::SE_CLICK, false);
     m_fader->gameObject().SetActive(true);
-    m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, FADE_DURATION, [this] { ChangeScene(); });
+    m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, FADE_DURATION,
+                       [this] { ChangeScene(); });
 }
 
 void UITitleStartText::ChangeScene() {

@@ -21,7 +21,8 @@ void VolumeSettings::Apply() {
     if (!settings) return;
     auto value = [](const Ref<engine::Slider>& s, float fallback) { return s ? s->Value() : fallback; };
     const PlayerSettings::Values& v = settings->Current();
-    settings->SetVolumes(value(m_music, v.musicVolume), value(m_effects, v.effectsVolume), value(m_voice, v.voiceVolume));
+    settings->SetVolumes(value(m_music, v.musicVolume), value(m_effects, v.effectsVolume),
+                         value(m_voice, v.voiceVolume));
     m_changed = true;
 }
 

@@ -21,7 +21,8 @@ constexpr L kLanguages[] = {L::Japanese, L::English, L::German, L::French, L::Si
 
 float ParseVolume(const CSVReader& table, int row) {
     const float v = table.GetFloat(row, 1);
-    if (!(v >= 0 && v <= 1)) throw FormatError("row " + std::to_string(row + 1) + ": a volume runs from 0 to 1");
+    if (!(v >= 0 && v <= 1))
+        throw FormatError("row " + std::to_string(row + 1) + ": a volume runs from 0 to 1");
     return v;
 }
 
@@ -29,11 +30,16 @@ float ParseVolume(const CSVReader& table, int row) {
 
 const char* PlayerSettings::LanguageKey(GameDefine::Languages language) {
     switch (language) {
-    case L::Japanese: return "ja";
-    case L::German: return "de";
-    case L::French: return "fr";
-    case L::SimplifiedChinese: return "zh";
-    default: return "en";
+    case L::Japanese:
+        return "ja";
+    case L::German:
+        return "de";
+    case L::French:
+        return "fr";
+    case L::SimplifiedChinese:
+        return "zh";
+    default:
+        return "en";
     }
 }
 
@@ -42,17 +48,21 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
     table.LoadText(tableText);
     Values v;
     for (int row = 0; row < table.RowCount(); ++row) {
-        if (table.GetColumnCount(row) != 2) throw FormatError("row " + std::to_string(row + 1) + ": expected key,value");
+        if (table.GetColumnCount(row) != 2)
+            throw FormatError("row " + std::to_string(row + 1) + ": expected key,value");
         const std::string& key = table.GetString(row, 0);
         if (key == "Language") {
             const std::string& value = table.GetString(row, 1);
-            auto it = std::find_if(std::begin(kLanguages), std::end(kLanguages), [&](L l) { return value == LanguageKey(l); });
-            if (it == std::end(kLanguages)) throw FormatError("row " + std::to_string(row + 1) + ": unknown language " + value);
+            auto it = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                   [&](L l) { return value == LanguageKey(l); });
+            if (it == std::end(kLanguages))
+                throw FormatError("row " + std::to_string(row + 1) + ": unknown language " + value);
             v.language = *it;
         } else if (key == "ViewDuration") {
             const float d = table.GetFloat(row, 1);
             if (d != GameDefine::NO_LIMIT_VIEW_DURATION && !(d > 0 && d <= 3600))
-                throw FormatError("row " + std::to_string(row + 1) + ": a viewing time is -1 or 1..3600 seconds");
+                throw FormatError("row " + std::to_string(row + 1) +
+                                  ": a viewing time is -1 or 1..3600 seconds");
             v.viewDuration = d;
         } else if (key == "MusicVolume") {
             v.musicVolume = ParseVolume(table, row);
@@ -78,9 +88,13 @@ std::string PlayerSettings::Format(const Values& v) {
     return out.str();
 }
 
-PlayerSettings* PlayerSettings::Instance() { return World::Current().FindObjectOfType<PlayerSettings>(true); }
+PlayerSettings* PlayerSettings::Instance() {
+    return World::Current().FindObjectOfType<PlayerSettings>(true);
+}
 
-std::string PlayerSettings::FilePath() const { return (engine::Device::PersistentDataPath() / FILE_NAME).string(); }
+std::string PlayerSettings::FilePath() const {
+    return (engine::Device::PersistentDataPath() / FILE_NAME).string();
+}
 
 void PlayerSettings::Load() {
     m_values = {};
@@ -96,14 +110,17 @@ void PlayerSettings::Load() {
         } catch (const std::exception& e) {
             m_values = {};
             std::string aside = path + GameData::DAMAGED_SUFFIX;
-            for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = path + GameData::DAMAGED_SUFFIX + "." + std::to_string(n);
+            for (int n = 1; std::filesystem::exists(aside, ec); ++n)
+                aside = path + GameData::DAMAGED_SUFFIX + "." + std::to_string(n);
             std::filesystem::rename(path, aside, ec);
-            Log::Warning("Settings file {} is damaged ({}); kept as {}, the defaults are used", path, e.what(), aside);
+            Log::Warning("Settings file {} is damaged ({}); kept as {}, the defaults are used", path,
+                         e.what(), aside);
         }
     }
     if (LocalData* local = GameData::CurrentLocalData()) {
         local->ConfigViewDuration = m_values.viewDuration;
-        if (m_values.language && !engine::Device::HasLanguageOverride() && local->Language != *m_values.language) {
+        if (m_values.language && !engine::Device::HasLanguageOverride() &&
+            local->Language != *m_values.language) {
             local->Language = *m_values.language;
             if (TableManager* tables = TableManager::Instance()) tables->Reload();
         }
@@ -123,7 +140,8 @@ bool PlayerSettings::Save(bool languageChosen) {
         std::filesystem::create_directories(engine::Device::PersistentDataPath(), ec);
         CSVWriter writer(path);
         std::istringstream lines(Format(m_values));
-        for (std::string line; std::getline(lines, line);) writer.AddData(line, true);
+        for (std::string line; std::getline(lines, line);)
+            writer.AddData(line, true);
         writer.Save();
         return true;
     } catch (const std::exception& e) {

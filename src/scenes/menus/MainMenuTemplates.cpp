@@ -38,11 +38,13 @@ using engine::World;
 using game::GameDefine;
 using Row = game::MenuTextTable::MessageType;
 
-constexpr GameDefine::GameMode kModes[] = {GameDefine::GameMode::Normal, GameDefine::GameMode::Time, GameDefine::GameMode::Reverse};
+constexpr GameDefine::GameMode kModes[] = {GameDefine::GameMode::Normal, GameDefine::GameMode::Time,
+                                           GameDefine::GameMode::Reverse};
 
 // The close button in a panel's top-right corner.
 engine::Button& CornerClose(SceneObject& panel, Vec2 panelSize) {
-    engine::Button& b = SandButton(panel, "CloseButton", {panelSize.x / 2 - 34, panelSize.y / 2 - 34}, {52, 52});
+    engine::Button& b =
+        SandButton(panel, "CloseButton", {panelSize.x / 2 - 34, panelSize.y / 2 - 34}, {52, 52});
     ButtonLabel(b, "\u00D7", 40);
     return b;
 }
@@ -94,7 +96,8 @@ engine::Prefab LevelButtonTemplate() {
         auto& level = root->AddComponent<game::LevelSelectButton>();
         level.m_messageType = Row::PreLevel;
         level.m_windowTemplate = ModeWindowTemplate();
-        for (GameDefine::GameMode m : kModes) level.m_itemIcons.push_back(art::ModeIcon(m, false));
+        for (GameDefine::GameMode m : kModes)
+            level.m_itemIcons.push_back(art::ModeIcon(m, false));
         root->SetTag(game::TagDefine::UI_MESSAGE_TEXT); // its name follows the language
         engine::Ref<game::LevelSelectButton> self = &level;
         button.onClick.AddListener([self] {
@@ -102,10 +105,13 @@ engine::Prefab LevelButtonTemplate() {
         });
         // 0: one icon per mode (completed pictures; the button swaps in the "not yet" ones).
         SceneObject* icons = Box(*root, "Icons", {0, -56}, {180, 44});
-        for (int k = 0; k < 3; ++k) Picture(*icons, "ModeIcon", {-56.0f + 56.0f * k, 0}, {40, 40}).sprite = art::ModeIcon(kModes[k], true);
+        for (int k = 0; k < 3; ++k)
+            Picture(*icons, "ModeIcon", {-56.0f + 56.0f * k, 0}, {40, 40}).sprite =
+                art::ModeIcon(kModes[k], true);
         // 1: the eye beside 2: the number of viewpoints; 3: the level's name.
         Picture(*root, "Eye", {-28, 2}, {44, 28}).sprite = art::EyeIcon();
-        Label(*root, "ViewCount", "", {26, 2}, {60, 40}, 30, config::kMenuSand, engine::TextAnchor::MiddleLeft);
+        Label(*root, "ViewCount", "", {26, 2}, {60, 40}, 30, config::kMenuSand,
+              engine::TextAnchor::MiddleLeft);
         Label(*root, "LevelName", "", {0, 54}, {240, 46}, 30, config::kMenuGold);
         return root;
     });
@@ -114,7 +120,8 @@ engine::Prefab LevelButtonTemplate() {
 engine::Prefab LevelPageTemplate() {
     return engine::Prefab("LevelPage", [](engine::Transform* parent) {
         SceneObject* page = World::Current().CreateObject("LevelPage", parent);
-        engine::RectOf(*page).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {config::kLevelPageWidth, 440});
+        engine::RectOf(*page).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0},
+                                  {config::kLevelPageWidth, 440});
         auto& manager = page->AddComponent<game::LevelButtonManager>();
         manager.m_buttonTemplate = LevelButtonTemplate();
         // Eight slots: two rows of four.
@@ -146,7 +153,8 @@ engine::Prefab ModeWindowTemplate() {
         const char* names[] = {"NormalButton", "TimeButton", "ReverseButton"};
         const char* helpNames[] = {"NormalHelp", "TimeHelp", "ReverseHelp"};
         const Row labels[] = {Row::Normal, Row::TimeTraial, Row::Extra};
-        const Row descriptions[] = {Row::NormalDescription, Row::TimeTraialDescription, Row::ExtraDescription};
+        const Row descriptions[] = {Row::NormalDescription, Row::TimeTraialDescription,
+                                    Row::ExtraDescription};
         for (int k = 0; k < 3; ++k) {
             const float y = 105.0f - 92.0f * static_cast<float>(k);
             engine::Button& b = SandButton(*panel, names[k], {-110, y}, {380, 76});
@@ -246,11 +254,13 @@ engine::Prefab SettingsWindowTemplate() {
             engine::Ref<engine::Button> game::LanguageMenu::*slot;
         };
         const Choice choicesL[] = {
-            {"LanguageJa", "\u65E5\u672C\u8A9E", GameDefine::Languages::Japanese, &game::LanguageMenu::m_buttonJp},
+            {"LanguageJa", "\u65E5\u672C\u8A9E", GameDefine::Languages::Japanese,
+             &game::LanguageMenu::m_buttonJp},
             {"LanguageEn", "English", GameDefine::Languages::English, &game::LanguageMenu::m_buttonEg},
             {"LanguageDe", "Deutsch", GameDefine::Languages::German, &game::LanguageMenu::m_buttonGe},
             {"LanguageFr", "Fran\u00E7ais", GameDefine::Languages::French, &game::LanguageMenu::m_buttonFr},
-            {"LanguageZh", "\u4E2D\u6587", GameDefine::Languages::SimplifiedChinese, &game::LanguageMenu::m_buttonCn}};
+            {"LanguageZh", "\u4E2D\u6587", GameDefine::Languages::SimplifiedChinese,
+             &game::LanguageMenu::m_buttonCn}};
         for (int i = 0; i < 5; ++i) {
             engine::Button& b = SandButton(*panel, choicesL[i].name, {-340.0f + 170.0f * i, 14}, {156, 60});
             ButtonLabel(b, choicesL[i].label, 28);
@@ -271,7 +281,8 @@ engine::Prefab SettingsWindowTemplate() {
         engine::Ref<engine::Slider>* slots[] = {&volumes.m_music, &volumes.m_effects, &volumes.m_voice};
         for (int i = 0; i < 3; ++i) {
             const float y = -70.0f - 66.0f * static_cast<float>(i);
-            engine::Text& label = MenuText(*panel, "VolumeLabel", sliderLabels[i], {-290, y}, {240, 44}, 28, config::kMenuSand);
+            engine::Text& label =
+                MenuText(*panel, "VolumeLabel", sliderLabels[i], {-290, y}, {240, 44}, 28, config::kMenuSand);
             label.alignment = engine::TextAnchor::MiddleRight;
             SceneObject* track = Box(*panel, sliderNames[i], {110, y}, {480, 22});
             track->AddComponent<engine::Image>().color = {0.18f, 0.2f, 0.34f, 1};

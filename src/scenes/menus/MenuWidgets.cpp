@@ -18,7 +18,8 @@ namespace {
 class BlockWhileShown : public engine::Component {
 protected:
     void LateUpdate() override {
-        if (auto* img = gameObject().GetComponent<engine::Image>()) img->raycastTarget = img->color.a > 0.001f;
+        if (auto* img = gameObject().GetComponent<engine::Image>())
+            img->raycastTarget = img->color.a > 0.001f;
     }
 };
 
@@ -42,8 +43,8 @@ engine::Image& Picture(engine::SceneObject& parent, const char* name, Vec2 pos, 
     return img;
 }
 
-engine::Text& Label(engine::SceneObject& parent, const char* name, const std::string& text, Vec2 pos, Vec2 size,
-                    int fontSize, const engine::Color& colour, engine::TextAnchor align) {
+engine::Text& Label(engine::SceneObject& parent, const char* name, const std::string& text, Vec2 pos,
+                    Vec2 size, int fontSize, const engine::Color& colour, engine::TextAnchor align) {
     auto& t = Box(parent, name, pos, size)->AddComponent<engine::Text>();
     t.SetText(text);
     t.fontSize = fontSize;
@@ -53,16 +54,17 @@ engine::Text& Label(engine::SceneObject& parent, const char* name, const std::st
     return t;
 }
 
-engine::Text& MenuText(engine::SceneObject& parent, const char* name, game::MenuTextTable::MessageType row, Vec2 pos,
-                       Vec2 size, int fontSize, const engine::Color& colour) {
+engine::Text& MenuText(engine::SceneObject& parent, const char* name, game::MenuTextTable::MessageType row,
+                       Vec2 pos, Vec2 size, int fontSize, const engine::Color& colour) {
     engine::Text& t = Label(parent, name, "", pos, size, fontSize, colour);
     t.gameObject().SetTag(game::TagDefine::UI_MESSAGE_TEXT);
     t.gameObject().AddComponent<game::UIMainMenuText>().m_messageType = row;
     return t;
 }
 
-engine::Text& MessageText(engine::SceneObject& parent, const char* name, game::MessageDataTable::MessageType row, Vec2 pos,
-                          Vec2 size, int fontSize, const engine::Color& colour) {
+engine::Text& MessageText(engine::SceneObject& parent, const char* name,
+                          game::MessageDataTable::MessageType row, Vec2 pos, Vec2 size, int fontSize,
+                          const engine::Color& colour) {
     engine::Text& t = Label(parent, name, "", pos, size, fontSize, colour);
     t.gameObject().SetTag(game::TagDefine::UI_MESSAGE_TEXT);
     t.gameObject().AddComponent<game::UIMessageText>().m_messageType = row;
@@ -119,7 +121,9 @@ game::UIFader& ScreenFader(engine::SceneObject& parent, bool fadeInOnStart) {
     // object off at the end: the menu's buttons find the fader by its tag, so it stays on, clear.
     fader.m_isFadeOnStart = false;
     fader.m_fadeDuration = config::kMenuFadeSeconds;
-    if (fadeInOnStart) fader.StartFade(game::ColorDefine::BLACK, game::ColorDefine::TRANSPARENT_BLACK, game::IFader::START_FADE_DURATION, nullptr);
+    if (fadeInOnStart)
+        fader.StartFade(game::ColorDefine::BLACK, game::ColorDefine::TRANSPARENT_BLACK,
+                        game::IFader::START_FADE_DURATION, nullptr);
     return fader;
 }
 

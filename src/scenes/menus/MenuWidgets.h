@@ -28,13 +28,15 @@ engine::SceneObject* Box(engine::SceneObject& parent, const char* name, Vec2 pos
 // A rectangle filling its parent.
 engine::SceneObject* Fill(engine::SceneObject& parent, const char* name);
 engine::Image& Picture(engine::SceneObject& parent, const char* name, Vec2 pos, Vec2 size);
-engine::Text& Label(engine::SceneObject& parent, const char* name, const std::string& text, Vec2 pos, Vec2 size,
-                    int fontSize, const engine::Color& colour, engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+engine::Text& Label(engine::SceneObject& parent, const char* name, const std::string& text, Vec2 pos,
+                    Vec2 size, int fontSize, const engine::Color& colour,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 // A label showing a main-menu text or an in-game message; it reads its row again after a language change.
-engine::Text& MenuText(engine::SceneObject& parent, const char* name, game::MenuTextTable::MessageType row, Vec2 pos,
-                       Vec2 size, int fontSize, const engine::Color& colour);
-engine::Text& MessageText(engine::SceneObject& parent, const char* name, game::MessageDataTable::MessageType row, Vec2 pos,
-                          Vec2 size, int fontSize, const engine::Color& colour);
+engine::Text& MenuText(engine::SceneObject& parent, const char* name, game::MenuTextTable::MessageType row,
+                       Vec2 pos, Vec2 size, int fontSize, const engine::Color& colour);
+engine::Text& MessageText(engine::SceneObject& parent, const char* name,
+                          game::MessageDataTable::MessageType row, Vec2 pos, Vec2 size, int fontSize,
+                          const engine::Color& colour);
 // A sand button; its label (child "Label") is filled by the caller or a table text.
 engine::Button& SandButton(engine::SceneObject& parent, const char* name, Vec2 pos, Vec2 size);
 engine::Text& ButtonLabel(engine::Button& button, const std::string& text, int fontSize);

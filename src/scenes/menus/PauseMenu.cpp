@@ -33,7 +33,8 @@ engine::Prefab PauseMenuTemplate() {
         ButtonLabel(resume, "\u25B6", 40);
         engine::Button& leave = SandButton(*buttons, "LeaveButton", {0, -50}, {400, 76});
         engine::Text& leaveText = ButtonLabel(leave, "", 30);
-        leaveText.gameObject().AddComponent<game::UIMessageText>().m_messageType = game::MessageDataTable::MessageType::ToMenu;
+        leaveText.gameObject().AddComponent<game::UIMessageText>().m_messageType =
+            game::MessageDataTable::MessageType::ToMenu;
         auto& toMenu = leave.gameObject().AddComponent<game::ChangeSceneButton>();
         toMenu.m_sceneToLoad = game::SceneTypes::MainMenu;
         toMenu.m_fadeDuration = config::kMenuFadeSeconds;

@@ -81,7 +81,8 @@ engine::Prefab UIMenuTemplate() {
         auto& plate = Picture(*canvas, "TitlePlate", {0, 304}, {560, 84});
         plate.type = engine::Image::Type::Sliced;
         plate.sprite = art::TitlePlate(0);
-        engine::Text& name = Label(plate.gameObject(), "TempleName", "", {0, 0}, {520, 70}, 40, config::kMenuSand);
+        engine::Text& name =
+            Label(plate.gameObject(), "TempleName", "", {0, 0}, {520, 70}, 40, config::kMenuSand);
         name.gameObject().SetTag(game::TagDefine::UI_MESSAGE_TEXT);
         auto& templeName = name.gameObject().AddComponent<game::UITempleNameText>();
 
@@ -95,7 +96,8 @@ engine::Prefab UIMenuTemplate() {
         scroll.inertia = false;
         scroll.movementType = engine::ScrollRect::MovementType::Clamped;
         SceneObject* strip = w.CreateObject("LevelStrip", &view->transform());
-        engine::RectOf(*strip).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {config::kLevelPageWidth, 450});
+        engine::RectOf(*strip).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                   {config::kLevelPageWidth, 450});
         scroll.content = &engine::RectOf(*strip);
         auto& snap = view->AddComponent<game::HorizontalScrollSnap>();
         snap.m_scrollDuration = config::kPageScrollSeconds;
@@ -125,12 +127,17 @@ engine::Prefab UIMenuTemplate() {
 
         // The row of modes and settings.
         SceneObject* bar = Box(*canvas, "ButtonBar", {0, -300}, {1240, 70});
-        engine::Button& tutorial = SceneButton<game::TutorialButton>(*bar, "TutorialButton", -510, Row::Training, game::SceneTypes::Game);
+        engine::Button& tutorial = SceneButton<game::TutorialButton>(*bar, "TutorialButton", -510,
+                                                                     Row::Training, game::SceneTypes::Game);
         SceneButton<game::RandomButton>(*bar, "RandomButton", -306, Row::Random, game::SceneTypes::LoadGame);
-        SceneButton<game::AutoMazeButton>(*bar, "AutoMazeButton", -102, Row::Generate, game::SceneTypes::Game);
-        engine::Button& endless = SceneButton<game::EndlessModeButton>(*bar, "EndlessButton", 102, Row::Training, game::SceneTypes::Game);
-        Label(endless.gameObject(), "Endless", "\u221E", {-80, 16}, {28, 28}, 22, config::kMenuInk); // the tutorial without end
-        SceneButton<game::ChangeSceneButton>(*bar, "EditorButton", 306, Row::Editor, game::SceneTypes::Editor);
+        SceneButton<game::AutoMazeButton>(*bar, "AutoMazeButton", -102, Row::Generate,
+                                          game::SceneTypes::Game);
+        engine::Button& endless = SceneButton<game::EndlessModeButton>(*bar, "EndlessButton", 102,
+                                                                       Row::Training, game::SceneTypes::Game);
+        Label(endless.gameObject(), "Endless", "\u221E", {-80, 16}, {28, 28}, 22,
+              config::kMenuInk); // the tutorial without end
+        SceneButton<game::ChangeSceneButton>(*bar, "EditorButton", 306, Row::Editor,
+                                             game::SceneTypes::Editor);
         engine::Button& settings = SandButton(*bar, "SettingsButton", {510, 0}, {196, 62});
         ButtonMenuText(settings, Row::Config, 22);
 
@@ -140,7 +147,8 @@ engine::Prefab UIMenuTemplate() {
         engine::Ref<SceneObject> layerRef = layer;
         settings.onClick.AddListener([layerRef] {
             if (!layerRef || World::Current().FindWithTag(game::TagDefine::WINDOW)) return;
-            if (SceneObject* win = World::Current().Instantiate(SettingsWindowTemplate(), &layerRef->transform()))
+            if (SceneObject* win =
+                    World::Current().Instantiate(SettingsWindowTemplate(), &layerRef->transform()))
                 win->transform().SetAsFirstSibling();
         });
         root.m_referenceData.Fader = &fader;

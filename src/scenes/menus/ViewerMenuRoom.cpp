@@ -21,8 +21,8 @@ using engine::Vec3;
 
 namespace {
 
-engine::TextMesh& Text3D(engine::World& w, SceneObject& parent, const char* name, const std::string& text, float size,
-                         const engine::Color& colour) {
+engine::TextMesh& Text3D(engine::World& w, SceneObject& parent, const char* name, const std::string& text,
+                         float size, const engine::Color& colour) {
     SceneObject* o = w.CreateObject(name, &parent.transform());
     auto& t = o->AddComponent<engine::TextMesh>();
     engine::TextLayoutOptions opt;
@@ -37,11 +37,13 @@ engine::TextMesh& Text3D(engine::World& w, SceneObject& parent, const char* name
 // A level's gaze button on the ring around the viewer, facing the eye.
 void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegrees, float height) {
     const float yaw = yawDegrees * 3.14159265f / 180.0f;
-    const Vec3 at{config::kViewerMenuRadius * std::sin(yaw), height, config::kViewerMenuRadius * std::cos(yaw)};
+    const Vec3 at{config::kViewerMenuRadius * std::sin(yaw), height,
+                  config::kViewerMenuRadius * std::cos(yaw)};
     SceneObject* holder = w.CreateObject("LevelStair", &root.transform());
     holder->transform().SetLocalPosition(at);
     const Vec3 eye{0, config::kEyeHeight, 0};
-    holder->transform().LookAt(root.transform().Position() + at + (at - eye)); // the disc shows its face along −z
+    holder->transform().LookAt(root.transform().Position() + at +
+                               (at - eye)); // the disc shows its face along −z
     SceneObject* button = art::BuildGazeButton(w, &holder->transform());
     button->SetName("Level" + std::to_string(level));
     button->transform().SetLocalScale(Vec3(config::kViewerMenuButtonSize));
@@ -57,7 +59,9 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     stair.m_targetObjectTag = game::TagDefine::CURSOR;
     const std::string name =
         game::LevelSelectButton::CreateLevelText(level, game::MenuTextTable::MessageType::PreLevel);
-    Text3D(w, *holder, "LevelName", name, 0.028f, config::kMenuGold).transform().SetLocalPosition(Vec3(0, 0.42f, -0.02f));
+    Text3D(w, *holder, "LevelName", name, 0.028f, config::kMenuGold)
+        .transform()
+        .SetLocalPosition(Vec3(0, 0.42f, -0.02f));
 }
 
 } // namespace
@@ -71,7 +75,9 @@ engine::Prefab ViewerMenuTemplate() {
         style.height = 4.5f;
         style.colliders = false;
         // Its doorway to the viewer's left: walls in front and behind, where the levels are.
-        art::BuildRoomShell(w, &root->transform(), art::RoomShape::End, style)->transform().SetLocalEulerAngles(Vec3(0, -90, 0));
+        art::BuildRoomShell(w, &root->transform(), art::RoomShape::End, style)
+            ->transform()
+            .SetLocalEulerAngles(Vec3(0, -90, 0));
         game::TempleNameTable* temples = game::TableManager::Instance()->TempleNameTable();
         // Eight levels a temple: the first in front of the viewer, the second behind.
         for (int page = 0; page < 2; ++page) {
@@ -83,9 +89,11 @@ engine::Prefab ViewerMenuTemplate() {
             if (temples && page < temples->Count()) {
                 SceneObject* title = w.CreateObject("TempleTitle", &root->transform());
                 const float yaw = facing * 3.14159265f / 180.0f;
-                const Vec3 at{config::kViewerMenuRadius * std::sin(yaw), 3.1f, config::kViewerMenuRadius * std::cos(yaw)};
+                const Vec3 at{config::kViewerMenuRadius * std::sin(yaw), 3.1f,
+                              config::kViewerMenuRadius * std::cos(yaw)};
                 title->transform().SetLocalPosition(at);
-                title->transform().LookAt(root->transform().Position() + at + (at - Vec3(0, config::kEyeHeight, 0)));
+                title->transform().LookAt(root->transform().Position() + at +
+                                          (at - Vec3(0, config::kEyeHeight, 0)));
                 Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, config::kMenuSand);
             }
         }

@@ -64,7 +64,8 @@ TEST_F(Buttons, ADoubleClickLoadsOnceWithOneClickSound) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(Active(), static_cast<int>(SceneTypes::MainMenu));
     int logged = 0;
-    for (const auto& l : engine::Log::Captured()) logged += l.text == "Loading scene MainMenu (2)";
+    for (const auto& l : engine::Log::Captured())
+        logged += l.text == "Loading scene MainMenu (2)";
     EXPECT_EQ(logged, 1);
 }
 
@@ -126,7 +127,8 @@ TEST_F(MenuTest, TheStartVoiceFollowsThePage) {
         auto* sound = game::SoundManager::Instance();
         mode.PlayStartVoice();
         int playing = 0;
-        for (int v = base; v < base + 3; ++v) playing += sound->IsPlayingVoice(static_cast<game::SoundManager::VoiceType>(v));
+        for (int v = base; v < base + 3; ++v)
+            playing += sound->IsPlayingVoice(static_cast<game::SoundManager::VoiceType>(v));
         EXPECT_EQ(playing, 1) << "one of " << base << ".." << base + 2;
     }
 }
@@ -135,10 +137,11 @@ TEST(Countdown, NumbersShown) {
     struct Case {
         float remaining;
         int max, shown;
-    } cases[] = {{3.0f, 3, 3}, {2.99f, 3, 3}, {2.0f, 3, 3}, {1.99f, 3, 2}, {0.5f, 3, 1}, {0.0f, 3, 1},
-                 {2.5f, 2, 2}, {3.0f, 2, 2}, {1.2f, 2, 2}, {0.9f, 2, 1}};
+    } cases[] = {{3.0f, 3, 3}, {2.99f, 3, 3}, {2.0f, 3, 3}, {1.99f, 3, 2}, {0.5f, 3, 1},
+                 {0.0f, 3, 1}, {2.5f, 2, 2},  {3.0f, 2, 2}, {1.2f, 2, 2},  {0.9f, 2, 1}};
     for (const Case& c : cases)
-        EXPECT_EQ(game::UILoadCountdown::DisplayNumber(c.remaining, c.max), c.shown) << c.remaining << " of max " << c.max;
+        EXPECT_EQ(game::UILoadCountdown::DisplayNumber(c.remaining, c.max), c.shown)
+            << c.remaining << " of max " << c.max;
 }
 
 TEST_F(MenuTest, CountdownShowsThreeTwoOneZeroThenTheGameTakesOver) {
@@ -155,8 +158,10 @@ TEST_F(MenuTest, CountdownShowsThreeTwoOneZeroThenTheGameTakesOver) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_EQ(Active(), static_cast<int>(SceneTypes::Game));
-    EXPECT_EQ(world.GetSceneByBuildIndex(static_cast<int>(SceneTypes::LoadGame)), nullptr) << "the loading scene is closed";
-    EXPECT_NE(world.FindWithTag(game::TagDefine::FADER), nullptr) << "the fader moved into the game and fades it in";
+    EXPECT_EQ(world.GetSceneByBuildIndex(static_cast<int>(SceneTypes::LoadGame)), nullptr)
+        << "the loading scene is closed";
+    EXPECT_NE(world.FindWithTag(game::TagDefine::FADER), nullptr)
+        << "the fader moved into the game and fades it in";
     EXPECT_TRUE(engine::Log::Contains("Loaded map name = Level2"));
 }
 

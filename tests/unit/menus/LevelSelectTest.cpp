@@ -65,7 +65,9 @@ TEST_F(MenuTest, CompletionIconsShowWhatWasCompletedInEachMode) {
     Data().GetScoreData(0)->SetComplete(GameDefine::GameMode::Normal, 2, true); // level 3, Normal only
     Load(game::SceneTypes::MainMenu, 50);
     engine::Transform* icons = Object("Level3").transform().GetChild(LevelSelectButton::_ICONS_INDEX);
-    auto icon = [&](GameDefine::GameMode m) { return icons->GetChild(static_cast<int>(m))->gameObject().GetComponent<engine::Image>()->sprite; };
+    auto icon = [&](GameDefine::GameMode m) {
+        return icons->GetChild(static_cast<int>(m))->gameObject().GetComponent<engine::Image>()->sprite;
+    };
     EXPECT_EQ(icon(GameDefine::GameMode::Normal), art::ModeIcon(GameDefine::GameMode::Normal, true));
     EXPECT_EQ(icon(GameDefine::GameMode::Time), art::ModeIcon(GameDefine::GameMode::Time, false));
     EXPECT_EQ(icon(GameDefine::GameMode::Reverse), art::ModeIcon(GameDefine::GameMode::Reverse, false));
@@ -88,7 +90,8 @@ TEST_F(MenuTest, ATapOpensOneModeWindowAndASwipeTurnsThePage) {
     const engine::Vec2 from = ScreenCentre(Object("Level2"));
     auto& s = hw.script();
     s.TouchDown(Frame() + 1, from);
-    for (int i = 1; i <= 6; ++i) s.TouchMove(Frame() + 1 + i, from - engine::Vec2(40.0f * i, 0));
+    for (int i = 1; i <= 6; ++i)
+        s.TouchMove(Frame() + 1 + i, from - engine::Vec2(40.0f * i, 0));
     s.TouchUp(Frame() + 8);
     hw.Step(60);
     EXPECT_EQ(root->CurrentPage(), 1);
@@ -111,10 +114,14 @@ namespace {
 TEST_F(MenuTest, TheMenuFollowsTheScreen) {
     for (bool viewer : {false, true}) {
         if (viewer) world.GetModule<engine::InputSystem>()->SetHeadMountedViewer(true);
-        if (!viewer) OpenMainMenu(); else Load(game::SceneTypes::MainMenu, 5);
+        if (!viewer)
+            OpenMainMenu();
+        else
+            Load(game::SceneTypes::MainMenu, 5);
         EXPECT_EQ(world.Find("UIMenu") != nullptr, !viewer);
         EXPECT_EQ(world.Find("ViewerMenu") != nullptr, viewer);
-        EXPECT_EQ(world.Find("GazeRoot") != nullptr, viewer) << "the gaze reach and reticle only in the viewer";
+        EXPECT_EQ(world.Find("GazeRoot") != nullptr, viewer)
+            << "the gaze reach and reticle only in the viewer";
         if (viewer) {
             EXPECT_FALSE(engine::Input::GyroEnabled());
             EXPECT_NE(world.Find("Level16"), nullptr) << "every level has its gaze button";

@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/LocalData.h"
-#include "game/persistence/GameData.h"
 #include "game/gameflow/TagDefine.h"
+#include "game/persistence/GameData.h"
 #include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ protected:
     int Frame() { return world.GetTime().frameCount; }
     int Active() { return world.GetActiveScene()->BuildIndex(); }
     void Load(game::SceneTypes scene, int frames = 10) {
-        game::Utility::ChangeScene(scene, game::Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+        game::Utility::ChangeScene(scene, game::Utility::SceneLoadType::Normal,
+                                   engine::LoadSceneMode::Single);
         hw.Step(frames);
     }
     engine::SceneObject& Object(const char* name) {

@@ -5,10 +5,10 @@
 #include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/foundation/Errors.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Errors.h"
 #include "game/menus/LanguageMenu.h"
 #include "game/menus/MenuTimeSetting.h"
 #include "game/menus/TimeSettingButton.h"
@@ -85,9 +85,11 @@ TEST_F(MenuTest, SettingsWindowTimeButtonsLanguageAndVolumes) {
     Press("LanguageFr", 5);
     EXPECT_EQ(Local().Language, GameDefine::Languages::French);
     EXPECT_EQ(Get<engine::Text>("Title").text(), "Réglages");
-    EXPECT_EQ(Object("Level3").transform().GetChild(3)->gameObject().GetComponent<engine::Text>()->text(), "Niveau 3 ");
+    EXPECT_EQ(Object("Level3").transform().GetChild(3)->gameObject().GetComponent<engine::Text>()->text(),
+              "Niveau 3 ");
     Press("LanguageZh", 5);
-    EXPECT_EQ(Get<engine::Text>("TempleName").text(), game::TableManager::Instance()->TempleNameTable()->GetName(0));
+    EXPECT_EQ(Get<engine::Text>("TempleName").text(),
+              game::TableManager::Instance()->TempleNameTable()->GetName(0));
 
     // A volume slider moved by the keyboard is heard at once; the file is written when the window goes.
     Get<engine::Slider>("MusicVolume").SetValue(0.25f);
@@ -136,7 +138,9 @@ TEST_F(SettingsFile, KeptAcrossRuns) {
     EXPECT_EQ(Local().Language, GameDefine::Languages::Japanese);
     EXPECT_FLOAT_EQ(Local().ConfigViewDuration, 90);
     EXPECT_FLOAT_EQ(game::SoundManager::Instance()->MusicScale(), 0.5f);
-    EXPECT_EQ(game::TableManager::Instance()->MessageTable().GetMessage(game::MessageDataTable::MessageType::Yes), "はい");
+    EXPECT_EQ(
+        game::TableManager::Instance()->MessageTable().GetMessage(game::MessageDataTable::MessageType::Yes),
+        "はい");
     Local().ConfigViewDuration = 15;
     ASSERT_TRUE(PlayerSettings::Instance()->Save());
     const auto again = PlayerSettings::Parse(Read(File()));
@@ -152,7 +156,8 @@ TEST_F(SettingsFile, TheCommandLineLanguageWinsForOneRun) {
     EXPECT_EQ(Local().Language, GameDefine::Languages::French);
     Local().ConfigViewDuration = 30;
     PlayerSettings::Instance()->Save();
-    EXPECT_NE(Read(File()).find("Language,ja"), std::string::npos) << "the stored language stays for the next run";
+    EXPECT_NE(Read(File()).find("Language,ja"), std::string::npos)
+        << "the stored language stays for the next run";
     EXPECT_NE(Read(File()).find("ViewDuration,30"), std::string::npos);
     PlayerSettings::Instance()->Save(true); // the player chose the language in the menu
     engine::Device::SetLanguageOverride(std::nullopt);
@@ -160,7 +165,8 @@ TEST_F(SettingsFile, TheCommandLineLanguageWinsForOneRun) {
 }
 
 TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
-    for (const char* damaged : {"Language,xx\n", "ViewDuration,soon\n", "MusicVolume,2\n", "Colour,blue\n", "Language\n"}) {
+    for (const char* damaged :
+         {"Language,xx\n", "ViewDuration,soon\n", "MusicVolume,2\n", "Colour,blue\n", "Language\n"}) {
         EXPECT_THROW(PlayerSettings::Parse(damaged), game::FormatError) << damaged;
     }
     Write("Language,ja\nMusicVolume,loud\n");
@@ -170,7 +176,8 @@ TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
     EXPECT_FALSE(std::filesystem::exists(File()));
     EXPECT_EQ(Read(File().string() + ".damaged"), "Language,ja\nMusicVolume,loud\n");
     bool warned = false;
-    for (const auto& l : engine::Log::Captured()) warned |= l.level == engine::LogLevel::Warning && l.text.find("Settings file") != std::string::npos;
+    for (const auto& l : engine::Log::Captured())
+        warned |= l.level == engine::LogLevel::Warning && l.text.find("Settings file") != std::string::npos;
     EXPECT_TRUE(warned);
 }
 
@@ -211,7 +218,8 @@ TEST_F(MenuTest, OneDescriptionPanelAtATime) {
     Press("NormalHelp");
     EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 2) << "its anchor and one panel";
     int errors = 0;
-    for (const auto& l : engine::Log::Captured()) errors += l.text == "template or Spawn target on mode button is NULL!";
+    for (const auto& l : engine::Log::Captured())
+        errors += l.text == "template or Spawn target on mode button is NULL!";
     EXPECT_EQ(errors, 1);
     Press("ModeDescription");
     EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 1) << "a tap puts it away";

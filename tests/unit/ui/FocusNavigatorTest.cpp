@@ -1,8 +1,8 @@
 // Keyboard and gamepad navigation: the focus moves between controls by direction, Return presses,
 // Escape goes back, an open window keeps the focus, a slider steps, a pointer press hides the frame.
+#include "engine/ui/FocusNavigator.h"
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Slider.h"
 
 using namespace engine;
