@@ -43,8 +43,7 @@ constexpr GameDefine::GameMode kModes[] = {GameDefine::GameMode::Normal, GameDef
 
 // The close button in a panel's top-right corner.
 engine::Button& CornerClose(SceneObject& panel, Vec2 panelSize) {
-    engine::Button& b =
-        SandButton(panel, "CloseButton", {panelSize.x / 2 - 34, panelSize.y / 2 - 34}, {52, 52});
+    engine::Button& b = Clicks(SandButton(panel, "CloseButton", {panelSize.x / 2 - 34, panelSize.y / 2 - 34}, {52, 52}));
     ButtonLabel(b, "\u00D7", 40);
     return b;
 }
@@ -175,7 +174,7 @@ engine::Prefab ModeWindowTemplate() {
             auto& completion = icon.gameObject().AddComponent<game::CompletionIcon>();
             completion.m_completedImage = art::ModeIcon(kModes[k], true);
             completion.m_iconType = kModes[k];
-            engine::Button& help = SandButton(*panel, helpNames[k], {220, y}, {58, 58});
+            engine::Button& help = Clicks(SandButton(*panel, helpNames[k], {220, y}, {58, 58}));
             ButtonLabel(help, "?", 34);
             auto& describe = help.gameObject().AddComponent<game::ModeDescriptionButton>();
             describe.m_objectTemplate = DescriptionPanel(descriptions[k]);
@@ -229,7 +228,7 @@ engine::Prefab SettingsWindowTemplate() {
             const int seconds = choices[i];
             const std::string name = seconds < 0 ? "ViewTimeNoLimit" : "ViewTime" + std::to_string(seconds);
             const float x = (static_cast<float>(i) - (static_cast<float>(choices.size()) - 1) / 2) * 146.0f;
-            engine::Button& b = SandButton(*times, name.c_str(), {x, 0}, {128, 60});
+            engine::Button& b = Clicks(SandButton(*times, name.c_str(), {x, 0}, {128, 60}));
             ButtonLabel(b, "", 30);
             auto& t = b.gameObject().AddComponent<game::TimeSettingButton>();
             t.m_duration = seconds;
@@ -262,7 +261,7 @@ engine::Prefab SettingsWindowTemplate() {
             {"LanguageZh", "\u4E2D\u6587", GameDefine::Languages::SimplifiedChinese,
              &game::LanguageMenu::m_buttonCn}};
         for (int i = 0; i < 5; ++i) {
-            engine::Button& b = SandButton(*panel, choicesL[i].name, {-340.0f + 170.0f * i, 14}, {156, 60});
+            engine::Button& b = Clicks(SandButton(*panel, choicesL[i].name, {-340.0f + 170.0f * i, 14}, {156, 60}));
             ButtonLabel(b, choicesL[i].label, 28);
             languages.*(choicesL[i].slot) = &b;
             auto& option = b.gameObject().AddComponent<game::LanguageOptionButton>();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/UIFader.h"
+#include "game/foundation/Utility.h"
 #include "game/gameflow/TagDefine.h"
 #include "game/persistence/UIMainMenuText.h"
 #include "game/persistence/UIMessageText.h"
@@ -81,6 +82,11 @@ engine::Button& SandButton(engine::SceneObject& parent, const char* name, Vec2 p
     b.colors.pressedColor = {0.85f, 0.75f, 0.55f, 1};
     b.colors.disabledColor = {0.55f, 0.55f, 0.6f, 0.9f};
     return b;
+}
+
+engine::Button& Clicks(engine::Button& button) {
+    button.onClick.AddListener([] { game::Utility::OnButtonClick(); });
+    return button;
 }
 
 engine::Text& ButtonLabel(engine::Button& button, const std::string& text, int fontSize) {

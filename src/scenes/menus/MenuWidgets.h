@@ -39,6 +39,8 @@ engine::Text& MessageText(engine::SceneObject& parent, const char* name,
                           const engine::Color& colour);
 // A sand button; its label (child "Label") is filled by the caller or a table text.
 engine::Button& SandButton(engine::SceneObject& parent, const char* name, Vec2 pos, Vec2 size);
+// The click sound on every press (for buttons whose own component makes none).
+engine::Button& Clicks(engine::Button& button);
 engine::Text& ButtonLabel(engine::Button& button, const std::string& text, int fontSize);
 engine::Text& ButtonMenuText(engine::Button& button, game::MenuTextTable::MessageType row, int fontSize);
 // A night-blue panel with a gold rim.

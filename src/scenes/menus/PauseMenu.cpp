@@ -29,7 +29,7 @@ engine::Prefab PauseMenuTemplate() {
         engine::SceneObject* panel = &NightPanel(*root, "Panel", {0, 0}, {560, 400}).gameObject();
         Label(*panel, "Mark", "\u275A\u275A", {0, 110}, {300, 110}, 80, config::kMenuSand);
         engine::SceneObject* buttons = Box(*panel, "Buttons", {0, -70}, {480, 200});
-        engine::Button& resume = SandButton(*buttons, "ResumeButton", {0, 45}, {400, 76});
+        engine::Button& resume = Clicks(SandButton(*buttons, "ResumeButton", {0, 45}, {400, 76}));
         ButtonLabel(resume, "\u25B6", 40);
         engine::Button& leave = SandButton(*buttons, "LeaveButton", {0, -50}, {400, 76});
         engine::Text& leaveText = ButtonLabel(leave, "", 30);

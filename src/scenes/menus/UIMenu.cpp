@@ -116,9 +116,9 @@ engine::Prefab UIMenuTemplate() {
         });
 
         // The arrows toward the other pages.
-        engine::Button& prev = SandButton(*canvas, "PreviousPage", {-606, 24}, {54, 120});
+        engine::Button& prev = Clicks(SandButton(*canvas, "PreviousPage", {-606, 24}, {54, 120}));
         ButtonLabel(prev, "\u25C0", 30);
-        engine::Button& next = SandButton(*canvas, "NextPage", {606, 24}, {54, 120});
+        engine::Button& next = Clicks(SandButton(*canvas, "NextPage", {606, 24}, {54, 120}));
         ButtonLabel(next, "\u25B6", 30);
         snap.PrevButton = &prev.gameObject();
         snap.NextButton = &next.gameObject();
@@ -138,7 +138,7 @@ engine::Prefab UIMenuTemplate() {
               config::kMenuInk); // the tutorial without end
         SceneButton<game::ChangeSceneButton>(*bar, "EditorButton", 306, Row::Editor,
                                              game::SceneTypes::Editor);
-        engine::Button& settings = SandButton(*bar, "SettingsButton", {510, 0}, {196, 62});
+        engine::Button& settings = Clicks(SandButton(*bar, "SettingsButton", {510, 0}, {196, 62}));
         ButtonMenuText(settings, Row::Config, 22);
 
         // Windows open here, under the fader; the tips window's tutorial button goes back to the bar.
