@@ -58,7 +58,7 @@ void LanguageMenu::OnLanguageSelect(L language) {
     if (PlayerSettings* settings = PlayerSettings::Instance()) settings->Save(true);
 }
 
-// Every tagged table text reads its row again: the in-game messages as the menu Part has it, and
+// Every tagged table text reads its row again: the in-game messages, and
 // the menu texts and temple names too, which a player expects to change with the language.
 void LanguageMenu::ResetUITextMessages() {
     for (SceneObject* o : World::Current().FindObjectsWithTag(TagDefine::UI_MESSAGE_TEXT)) {

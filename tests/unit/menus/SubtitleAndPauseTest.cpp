@@ -114,3 +114,20 @@ TEST_F(MenuTest, TheSkipAllLabelShowsOnlyWhenEnabled) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuTest, TheTutorialShowsItsSubtitlesWhileViewing) {
+    Boot();
+    Local().SelectedLevel = 0;
+    Local().GameMode = game::GameDefine::GameMode::Tutorial;
+    Load(SceneTypes::Game, 20);
+    engine::SceneObject& subtitle = Object("Subtitle");
+    auto* gsm = game::Utility::FindGameStateManager();
+    gsm->ChangeState(game::GameStateManager::States::Viewing);
+    hw.Step(60 * 3);
+    EXPECT_EQ(subtitle.GetComponent<engine::Text>()->text(), game::TableManager::Instance()->TutorialTable()->GetMessage(0));
+    EXPECT_GT(subtitle.GetComponent<engine::Text>()->color.a, 0.5f);
+}
+
+} // namespace
