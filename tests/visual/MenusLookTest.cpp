@@ -1,6 +1,6 @@
 // The menus as the game draws them, in Japanese, English and Chinese: the title, both level pages
 // (with completion icons from a prepared save), the mode window, the settings, the tips of the first
-// start, and the loading countdown. The screenshots stay in the artifacts folder to be looked at.
+// start, the pause menu, and the loading countdown. The screenshots stay in the artifacts folder to be looked at.
 #include "TestSupport.h"
 #include "VisualSupport.h"
 
@@ -112,6 +112,15 @@ TEST_P(MenusLook, ModeWindowSettingsAndTips) {
     EXPECT_FALSE(Sandy(settings.Mean(230, 330, 370, 360)) && std::string(GetParam()) == "ja")
         << "the current language is drawn apart";
     EXPECT_GT(settings.DistinctColours(), 40);
+}
+
+TEST_P(MenusLook, PauseMenu) {
+    PrepareSave(true);
+    Frame f = Take({"pause", "--scene game --level 1 --frames 100", "60 key-press Escape\n"});
+    ASSERT_EQ(f.width, 1280);
+    EXPECT_TRUE(NightBlue(f.Mean(380, 180, 420, 200))) << "the pause panel";
+    EXPECT_TRUE(Sandy(f.Mean(450, 360, 600, 400))) << "the resume button";
+    EXPECT_TRUE(Sandy(f.Mean(450, 455, 600, 495))) << "the leave button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenusLook, ::testing::Values("ja", "en", "zh"));
