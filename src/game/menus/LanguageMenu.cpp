@@ -15,7 +15,7 @@ namespace game {
 
 using L = GameDefine::Languages;
 
-engine::Button* LanguageMenu::GetButon(L language) const {
+engine::Button* LanguageMenu::GetButton(L language) const {
     switch (language) {
     case L::Japanese:
         return m_buttonJp.Get();
@@ -31,7 +31,7 @@ engine::Button* LanguageMenu::GetButon(L language) const {
 }
 
 void LanguageMenu::SetButtonState(L language, bool isOn) {
-    engine::Button* b = GetButon(language);
+    engine::Button* b = GetButton(language);
     if (!b) return;
     if (engine::Graphic* g =
             b->targetGraphic ? b->targetGraphic.Get() : b->gameObject().GetComponent<engine::Graphic>())

@@ -20,7 +20,7 @@ public:
     void OnLanguageSelect(GameDefine::Languages language);
     void SetupInitialState();
     void SetButtonState(GameDefine::Languages language, bool isOn);
-    engine::Button* GetButon(GameDefine::Languages language) const;
+    engine::Button* GetButton(GameDefine::Languages language) const;
     static void ResetUITextMessages();
 
 protected:
