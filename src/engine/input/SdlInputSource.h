@@ -1,6 +1,7 @@
 #pragma once
 // Input from SDL events: keys, mouse (the left button is also touch 0), touch fingers, a gamepad's
-// right stick, and a view attitude steered by mouse-look (right button held), arrow keys or the
+// right stick and d-pad (as the arrow keys), its A (a touch at the centre and Return) and B (Escape),
+// and a view attitude steered by mouse-look (right button held), arrow keys or the
 // stick — the desktop's stand-in for a phone's gyroscope.
 #include "engine/input/Input.h"
 

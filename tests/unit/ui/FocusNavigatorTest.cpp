@@ -114,3 +114,41 @@ TEST_F(Focus, APointerPressHidesTheFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// The gamepad's A as the SDL input gives it: a touch at the screen's centre marked as the pad's, and
+// Return, from frame `down` to frame `up`.
+class PadSource : public InputSource {
+public:
+    int down = 0, up = 0;
+    void Poll(InputState& next, int frame, float) override {
+        next.touches.clear();
+        next.keys[static_cast<size_t>(Key::Return)] = frame >= down && frame < up;
+        if (frame >= down && frame <= up) {
+            Touch t;
+            t.phase = frame == down ? TouchPhase::Began : frame == up ? TouchPhase::Ended : TouchPhase::Stationary;
+            t.position = {640, 360};
+            t.fromGamepad = true;
+            next.touches.push_back(t);
+        }
+    }
+};
+
+TEST_F(Focus, TheGamepadsAPressesTheFocusedControlNotTheOneAtTheCentre) {
+    MakeButton("Centre", {0, 0});
+    MakeButton("Corner", {400, 250});
+    nav = &canvasObject->AddComponent<FocusNavigator>();
+    ui().processInput = true;
+    hw.Step();
+    nav->SetFocus(world.Find("Corner")->GetComponent<Button>());
+    auto pad = std::make_unique<PadSource>();
+    pad->down = world.GetTime().frameCount + 1;
+    pad->up = pad->down + 2;
+    world.GetModule<InputSystem>()->SetSource(std::move(pad));
+    hw.Step(5);
+    EXPECT_EQ(clicks["Corner"], 1);
+    EXPECT_EQ(clicks["Centre"], 0) << "the pad's touch is not a pointer while a menu is navigated";
+}
+
+} // namespace
