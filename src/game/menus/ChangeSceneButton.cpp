@@ -53,7 +53,7 @@ IFader* ChangeSceneButton::FindFader() {
         return holder ? holder->gameObject().GetComponent<IFader>() : nullptr;
     }
     if (IFader* f = Utility::FindFader()) return f;
-    if (InGameUI* ui = Utility::FindInGameUI()) return ui->gameObject().GetComponentInChildren<IFader>(true);
+    if (InGameUI* ui = Utility::FindInGameUI()) return ui->Fader();
     return nullptr;
 }
 
