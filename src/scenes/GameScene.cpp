@@ -13,6 +13,7 @@
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameInterface.h"
+#include "scenes/game/ViewingExtras.h"
 #include "scenes/game/ViewerRig.h"
 #include "scenes/game/WaitingPlace.h"
 #include "scenes/maze/MazeTemplates.h"
@@ -79,6 +80,8 @@ void BuildPlayScene() {
     gsm.m_pauseMenuTemplate = menus::PauseMenuTemplate();
     // Filled by the answer phase: the 2D answer map and the answer state (m_answerStateTemplate).
     gsm.m_map2DTemplate = {};
+
+    AddViewingExtras(w);
 }
 
 } // namespace
