@@ -36,6 +36,14 @@ engine::AppOptions Options() {
     return opt;
 }
 
+// Makes the app's window; false (and the benchmark skipped) without a display.
+bool Start(engine::App& app, benchmark::State& state) {
+    std::string error;
+    if (app.Init(error)) return true;
+    state.SkipWithError(("needs a display (run under xvfb-run): " + error).c_str());
+    return false;
+}
+
 void UseFreshDataFolder() {
     const auto dir = std::filesystem::temp_directory_path() / "waymark-bench-menus";
     std::filesystem::remove_all(dir);
@@ -48,11 +56,7 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
         UseFreshDataFolder();
         const auto t0 = Clock::now();
         engine::App app(Options());
-        std::string error;
-        if (!app.Init(error)) {
-            state.SkipWithError(("needs a display (run under xvfb-run): " + error).c_str());
-            return;
-        }
+        if (!Start(app, state)) return;
         engine::World& w = app.GetWorld();
         scenes::RegisterScenes(w, {});
         w.LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
@@ -69,11 +73,7 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
 void BM_MainMenuFrame(benchmark::State& state) {
     UseFreshDataFolder();
     engine::App app(Options());
-    std::string error;
-    if (!app.Init(error)) {
-        state.SkipWithError(("needs a display (run under xvfb-run): " + error).c_str());
-        return;
-    }
+    if (!Start(app, state)) return;
     engine::World& w = app.GetWorld();
     scenes::Launch launch;
     launch.startScene = game::SceneTypes::MainMenu;

@@ -20,6 +20,12 @@ void StopMusic() {
     if (SoundManager* s = SoundManager::Instance()) s->StopBGM(kStopBgmDuration);
 }
 
+// The level buttons of the menu's row: the music fades out under the click.
+void StopMusicAndClick() {
+    StopMusic();
+    Utility::OnButtonClick();
+}
+
 LocalData* Local() {
     return GameData::CurrentLocalData();
 }
@@ -76,8 +82,7 @@ void ChangeSceneButton::ChangeScene() {
 }
 
 void AutoMazeButton::PlaySE() {
-    StopMusic();
-    Utility::OnButtonClick();
+    StopMusicAndClick();
 }
 
 void AutoMazeButton::ChangeScene() {
@@ -87,8 +92,7 @@ void AutoMazeButton::ChangeScene() {
 }
 
 void RandomButton::PlaySE() {
-    StopMusic();
-    Utility::OnButtonClick();
+    StopMusicAndClick();
 }
 
 void RandomButton::ChangeScene() {
@@ -98,8 +102,7 @@ void RandomButton::ChangeScene() {
 }
 
 void TutorialButton::PlaySE() {
-    StopMusic();
-    Utility::OnButtonClick();
+    StopMusicAndClick();
 }
 
 void TutorialButton::ChangeScene() {
