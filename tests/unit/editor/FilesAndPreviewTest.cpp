@@ -256,6 +256,21 @@ TEST_F(FilesTest, PlayingTheDrawingReturnsToItWhenTheLevelIsLeft) {
     EXPECT_FALSE(Local().EditorDrawing.IsSet());
 }
 
+TEST_F(FilesTest, LeavingThePlayedDrawingThroughThePauseMenuComesBackToTheEditor) {
+    DrawSmallMaze();
+    const auto drawn = Rows();
+    Press("PlayButton");
+    ASSERT_TRUE(hw.StepUntil([&] { return world.Find("PauseMenu") == nullptr && engine::Log::Contains("Wait Input State"); }));
+    hw.script().KeyPress(NextFrame(), engine::Key::Escape);
+    ASSERT_TRUE(hw.StepUntil([&] { return world.Find("LeaveButton") != nullptr; }, 120));
+    Step(30); // the menu's opening
+    Press("LeaveButton");
+    ASSERT_TRUE(hw.StepUntil(
+        [&] { return world.GetActiveScene()->BuildIndex() == static_cast<int>(game::SceneTypes::Editor); }, 300));
+    Step(game::UIFileLoadButton::_START_FRAME_COUNT + 2);
+    EXPECT_EQ(Rows(), drawn);
+}
+
 TEST(LevelReturnTest, ALevelGoesWhereItWasStartedFromUntilTheMenusSetUpAnother) {
     testing_support::HeadlessWorld hw;
     auto* o = hw.world().CreateObject("GameData");
