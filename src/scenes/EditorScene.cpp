@@ -259,6 +259,11 @@ void BuildEditorScene(engine::Scene&) {
         .onClick.AddListener(Bound(loader, [](game::UIFileLoadButton& l) { l.OnClick(); }));
     ui.Button("ClearButton", "Clear", {706, 12}, {96, 36})
         .onClick.AddListener(Bound(clearer, [](game::UIClearButton& c) { c.OnClick(); }));
+    auto& back = canvasObject->AddComponent<game::UIBackButton>();
+    back.m_nodeManager = &grid;
+    back.m_fileNameText = &fileLabel;
+    ui.Button("MenuButton", "Menu", {1040, 12}, {100, 36})
+        .onClick.AddListener(Bound(back, [](game::UIBackButton& b) { b.OnClick(); }));
     ui.Button("PlayButton", "\u25B6 Play", {1150, 12}, {116, 36})
         .onClick.AddListener(Bound(player, [](game::UIPlayButton& p) { p.OnClick(); }));
 

@@ -48,6 +48,18 @@ std::string UIPlayButton::CheckPlayable() const {
     return {};
 }
 
+// The drawing as the editor shows it again: its rows and its file label.
+static MapTable KeptDrawing(const UINodeManager& grid, const engine::Text* label) {
+    return {label ? label->text() : std::string(), grid.ConvertToData()};
+}
+
+void UIBackButton::OnClick() {
+    LocalData* local = GameData::CurrentLocalData();
+    if (local && m_nodeManager) local->EditorDrawing = KeptDrawing(*m_nodeManager, m_fileNameText.Get());
+    Utility::OnButtonClick();
+    Utility::ChangeScene(m_sceneToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+}
+
 void UIPlayButton::OnClick() {
     if (const std::string problem = CheckPlayable(); !problem.empty()) {
         Log::Info("The drawing is not played: {}", problem);
@@ -56,15 +68,14 @@ void UIPlayButton::OnClick() {
     }
     LocalData* local = GameData::CurrentLocalData();
     if (!local) return;
-    const auto rows = m_nodeManager->ConvertToData();
-    const std::string label = m_fileNameText ? m_fileNameText->text() : std::string();
+    MapTable drawing = KeptDrawing(*m_nodeManager, m_fileNameText.Get());
     local->SelectedLevel = m_playLevel;
     local->GameMode = GameDefine::GameMode::Normal;
     GameSetuper::Setup(*local);
     const std::string loaded = m_nodeConverter ? m_nodeConverter->LoadedFileName : std::string();
-    local->PlayMap = {loaded.empty() ? std::string("Drawing") : loaded, rows};
+    local->PlayMap = {loaded.empty() ? std::string("Drawing") : loaded, drawing.Rows};
     local->ReturnScene = m_returnScene;
-    local->EditorDrawing = {label, rows};
+    local->EditorDrawing = std::move(drawing);
     Log::Info("Playing the drawing {}", local->PlayMap.Name);
     Utility::ChangeScene(SceneTypes::Game, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
 }

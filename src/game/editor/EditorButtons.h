@@ -46,4 +46,13 @@ public:
     void OnClick();
 };
 
+// Back to the menu. The drawing is kept, as for a play, and shown again when the editor opens.
+class UIBackButton : public Component {
+public:
+    Ref<UINodeManager> m_nodeManager;
+    Ref<engine::Text> m_fileNameText;
+    SceneTypes m_sceneToLoad = SceneTypes::MainMenu;
+    void OnClick();
+};
+
 } // namespace game

@@ -260,14 +260,29 @@ TEST_F(FilesTest, LeavingThePlayedDrawingThroughThePauseMenuComesBackToTheEditor
     DrawSmallMaze();
     const auto drawn = Rows();
     Press("PlayButton");
-    ASSERT_TRUE(hw.StepUntil([&] { return world.Find("PauseMenu") == nullptr && engine::Log::Contains("Wait Input State"); }));
+    ASSERT_TRUE(hw.StepUntil(
+        [&] { return world.Find("PauseMenu") == nullptr && engine::Log::Contains("Wait Input State"); }));
     hw.script().KeyPress(NextFrame(), engine::Key::Escape);
     ASSERT_TRUE(hw.StepUntil([&] { return world.Find("LeaveButton") != nullptr; }, 120));
     Step(30); // the menu's opening
     Press("LeaveButton");
     ASSERT_TRUE(hw.StepUntil(
-        [&] { return world.GetActiveScene()->BuildIndex() == static_cast<int>(game::SceneTypes::Editor); }, 300));
+        [&] { return world.GetActiveScene()->BuildIndex() == static_cast<int>(game::SceneTypes::Editor); },
+        300));
     Step(game::UIFileLoadButton::_START_FRAME_COUNT + 2);
+    EXPECT_EQ(Rows(), drawn);
+}
+
+TEST_F(FilesTest, TheMenuButtonKeepsTheDrawingForTheNextVisit) {
+    DrawSmallMaze();
+    const auto drawn = Rows();
+    Press("MenuButton");
+    ASSERT_TRUE(hw.StepUntil(
+        [&] { return world.GetActiveScene()->BuildIndex() == static_cast<int>(game::SceneTypes::MainMenu); },
+        120));
+    world.LoadScene(static_cast<int>(game::SceneTypes::Editor));
+    Step(3 + game::UIFileLoadButton::_START_FRAME_COUNT + 2);
+    ASSERT_EQ(world.GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Editor));
     EXPECT_EQ(Rows(), drawn);
 }
 
