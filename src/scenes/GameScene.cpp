@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/PauseStandIn.h"
 #include "scenes/SceneConfig.h"
+#include "scenes/answer/AnswerTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -74,6 +75,7 @@ static void BuildPlayScene() {
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
     gsm.m_pauseMenuTemplate = PauseMenuStandIn();
+    answer::SetupAnswerPhase(gsm, *cam);
 }
 
 void BuildGameScene(engine::Scene&) { BuildPlayScene(); }

@@ -9,6 +9,7 @@
 #include "game/gameflow/AnswerMenu.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/LocalData.h"
+#include "game/gameflow/WaitAnswerState.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
 #include "game/maze/Map2D.h"
@@ -40,7 +41,11 @@ AnswerState::AnswerState(StateManager<GameStates>& owner, Ref<SceneObject> messa
 
 AnswerState::~AnswerState() = default;
 
-void AnswerState::Initialize() { Initialize(World::Current().FindObjectOfType<Map2D>()); }
+void AnswerState::Initialize() {
+    auto* wait = dynamic_cast<WaitAnswerState*>(Manager().GetState(GameStates::WaitAnswer));
+    SceneObject* map = wait ? wait->Map() : nullptr;
+    Initialize(map ? map->GetComponent<Map2D>() : nullptr);
+}
 
 void AnswerState::Initialize(Map2D* map) {
     m_soundManager = SoundManager::Instance();
@@ -105,8 +110,7 @@ void AnswerState::OnEnter(GameStates) {
 void AnswerState::SetupCameraToStart() {
     Transform* target = m_adventurer2D ? m_adventurer2D->CameraStartLocator() : nullptr;
     if (!target) return;
-    if (CameraLocationSetter* rig = Utility::FindCameraController())
-        rig->transform().SetPositionAndRotation(target->Position(), target->Rotation());
+    if (CameraLocationSetter* rig = Utility::FindCameraController()) rig->SetupLocation(*target);
     if (engine::Camera* camera = engine::Camera::Main()) {
         camera->farClip = _CAMERA_FAR_CLIP;
         // The map's up (its rows toward row 0) is the top of the picture.
@@ -387,6 +391,10 @@ void AnswerState::StartViewAnswer() {
     m_answerMenu->EnableButtons(true);
     m_answerMenu->DestroyTreasureBackground();
     m_answerMenu->DestroyScoreText();
+}
+
+void AnswerState::CreateViewIcons() {
+    if (CameraLocationSetter* rig = Utility::FindCameraController()) rig->CreateIconsInLocators();
 }
 
 int AnswerState::GetSubtitleID(Voice voice) {

@@ -76,6 +76,8 @@ public:
     void OnCompleteCheckSelect(bool isComplete);
     static int GetSubtitleID(SoundManager::VoiceType voice);
     std::string GetSubtitleText(int row) const;
+    // Labels on the viewpoints used, in the order they were seen.
+    void CreateViewIcons();
 
     States State() const { return m_state; }
     AnswerMenu* Menu() const { return m_answerMenu.Get(); }

@@ -31,7 +31,7 @@ public:
     Ref<SceneObject> m_teleportLocator;
     Prefab m_waitAnswerUI;
     Prefab m_answerUITemplate;
-    Prefab m_adventurereTemplate;
+    Prefab m_adventurerTemplate;
     Ref<IFader> m_fader;
     States m_startState = States::WaitingForInput;
     Ref<SceneObject> m_exitObject;

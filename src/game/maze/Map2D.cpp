@@ -4,6 +4,7 @@
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/Adventurer.h"
+#include "game/gameflow/CameraLocatorUI.h"
 #include "game/maze/Cell.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
@@ -137,6 +138,8 @@ SceneObject* Map2D::AddMarker(MapTile2D& tile, ItemType type) {
     return marker;
 }
 
+// Rooms carry no item components yet (the items are placed by the item work), so there is nothing
+// to mark; the tiles already hold one slot per item kind for the markers.
 void Map2D::AddItems(MapTile2D&, Room&) {}
 
 void Map2D::AddViewMarker(MapTile2D& tile, const Room& room) {
@@ -145,6 +148,7 @@ void Map2D::AddViewMarker(MapTile2D& tile, const Room& room) {
     if (!marker) return;
     tile.LocatorUI = marker;
     marker->SetActive(room.IsTarget);
+    if (auto* label = marker->GetComponent<CameraLocatorUI>()) label->Index = room.CameraLocatorID;
 }
 
 void Map2D::AddUnique(MapTile2D& tile, const Room& room) {
