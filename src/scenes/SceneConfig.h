@@ -105,9 +105,12 @@ namespace scenes::config {
 
 // The 2D map lies flat, far above the maze, so the answer camera (which sees 10 units) shows only it.
 inline const engine::Vec3 kMap2DOrigin{0, 200, 0};
-// The overview camera's height over the map: level 16's 9 × 8 tiles fit the 70° view with room
-// for the subtitles and the camera image.
-inline constexpr float kAnswerCameraHeight = 7.5f;
+// The overview camera's height over the map is chosen for each maze so the whole map fills the
+// view, with this many tiles of margin around it, within these heights (the answer camera sees
+// 10 units).
+inline constexpr float kAnswerMapMargin = 1.4f;
+inline constexpr float kAnswerCameraMinHeight = 3.0f;
+inline constexpr float kAnswerCameraMaxHeight = 9.0f;
 // Where the answer camera starts, over the 2D adventurer, and where it zooms in to, looking
 // straight down (the map's row 0 at the top of the picture).
 inline constexpr float kMapCameraStartHeight = 4.5f; // the rig's; the camera stands at eye height on it
@@ -121,15 +124,15 @@ inline constexpr float kMapUniqueMarkerScale = 0.6f;
 inline const engine::Vec3 kMapViewLabelOffset{-0.28f, 0.03f, 0.28f};
 
 // The 3D adventurer's camera: behind and above him, looking past his shoulder down the corridor.
-inline const engine::Vec3 kAdventurerCameraOffset{0, 2.1f, -2.3f};
-inline const engine::Vec3 kAdventurerCameraLookAt{0, 0.9f, 0.8f};
+inline const engine::Vec3 kAdventurerCameraOffset{0, 1.8f, -1.5f};
+inline const engine::Vec3 kAdventurerCameraLookAt{0, 0.8f, 1.2f};
 inline constexpr float kAdventurerCameraFieldOfView = 65.0f;
 inline constexpr int kAdventurerCameraWidth = 640;
 inline constexpr int kAdventurerCameraHeight = 360;
 
 // The answer interface (1280 × 720 reference units).
 inline constexpr int kAnswerCanvasOrder = 20;                  // over the in-game interface
-inline const engine::Vec2 kCameraImageSize{400, 225};          // the picture-in-picture, top right
+inline const engine::Vec2 kCameraImageSize{384, 216};          // the picture-in-picture, top right
 inline constexpr float kCameraImageMargin = 24;
 inline constexpr int kSubtitleFontSize = 60;
 inline constexpr float kSubtitleBottom = 36;

@@ -9,7 +9,9 @@
 #include "game/gameflow/Adventurer.h"
 #include "game/gameflow/AnswerState.h"
 #include "game/gameflow/GameStateManager.h"
+#include "game/persistence/VoiceLoader.h"
 #include "scenes/SceneConfig.h"
+#include "scenes/answer/AnswerCameraHeight.h"
 #include "scenes/answer/AnswerTemplates.h"
 
 namespace scenes::answer {
@@ -43,8 +45,19 @@ void SetupAnswerPhase(game::GameStateManager& controller, SceneObject& mainCamer
     controller.m_answerUITemplate = AnswerMenuTemplate(cameraImage);
     controller.m_adventurerTemplate = AdventurerTemplate(cameraImage);
     SceneObject* location = w.CreateObject("AnswerCameraLocation");
-    location->transform().SetPosition(config::kMap2DOrigin + engine::Vec3(0, config::kAnswerCameraHeight, 0));
+    location->transform().SetPosition(config::kMap2DOrigin + engine::Vec3(0, config::kAnswerCameraMaxHeight, 0));
+    auto& height = location->AddComponent<AnswerCameraHeight>();
+    height.fieldOfView = config::kCameraFieldOfView;
+    height.margin = config::kAnswerMapMargin;
+    height.minHeight = config::kAnswerCameraMinHeight;
+    height.maxHeight = config::kAnswerCameraMaxHeight;
+    height.mapHeight = config::kMap2DOrigin.y;
     controller.m_answerCameraLocation = location;
+
+    // The route and result voices of the level's guide; the answer interface unloads them too.
+    auto& voices = w.CreateObject("RouteVoices")->AddComponent<game::VoiceLoader>();
+    voices.m_voiceToLoad = config::kRouteVoices;
+    voices.m_isRemoveVoiceOnDestroy = true;
     controller.m_answerStateTemplate = [](game::GameStateManager& g, game::StateManager<game::GameStateManager::States>& sm) {
         return std::make_unique<game::AnswerState>(sm, g.m_messageText, g.m_answerUITemplate, g.m_answerCameraLocation,
                                                    g.m_fader, g.m_exitObject, g.m_adventurerTemplate);

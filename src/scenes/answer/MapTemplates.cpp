@@ -84,12 +84,12 @@ engine::Prefab ViewLabelTemplate() {
         SceneObject* badge = art::BuildMapMarker(W(), &label->transform(), static_cast<int>(game::Map2D::ItemType::Unique0));
         badge->transform().SetLocalPosition(config::kMapViewLabelOffset);
         badge->transform().SetLocalEulerAngles({90, 0, 0});
-        badge->transform().SetLocalScale(Vec3(0.32f));
+        badge->transform().SetLocalScale(Vec3(0.45f));
         SceneObject* number = W().CreateObject("Number", &label->transform());
         number->transform().SetLocalPosition(config::kMapViewLabelOffset + Vec3(0, 0.01f, 0));
         number->transform().SetLocalEulerAngles({90, 0, 0});
         engine::TextLayoutOptions options;
-        options.characterSize = 0.045f; // about a fifth of a tile high
+        options.characterSize = 0.06f; // about a quarter of a tile high
         options.color = engine::Color(0.25f, 0.16f, 0.10f, 1);
         number->AddComponent<engine::TextMesh>().SetOptions(options);
         return root;
