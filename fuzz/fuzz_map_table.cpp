@@ -1,13 +1,13 @@
 // Fuzz target: map tables, as the editor or a player's data folder may hand them to the game. Any
 // text must either be read into a map (in normal and mirrored mode) and validated, or be refused with
-// the game's clear errors; nothing may crash or read outside the table.
+// the game's clear error, a FormatError naming the cell; anything else escaping (an index outside
+// the table, a crash) is a finding.
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
 #include "game/maze/MapData.h"
 #include "game/maze/MapValidator.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)game::MapValidator::RouteOverCodes(map);
             (void)game::ToTableText(map);
         } catch (const game::FormatError&) {
-        } catch (const std::out_of_range&) {
         }
     }
     return 0;

@@ -43,7 +43,7 @@ for t in "${targets[@]}"; do
     tail -40 "$build/$t.log"
     status=1
   else
-    grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$build/$t.log" || true
+    grep -aE "stat::number_of_executed_units|stat::peak_rss_mb" "$build/$t.log" || true
   fi
 done
 exit $status

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 namespace {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     bool dev = false, autoView = false, benchmark = false;
 
     cli.add_flag("--headless", app.headless, "No window, no audio device, virtual clock");
-    cli.add_option("--frames", frames, "Stop after N frames and exit 0")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Stop after N frames (exit 0, or 3 if a named script event still waits)")->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--lang", lang, "Language of texts and voices")->check(CLI::IsMember(Keys(kLanguages)));
     cli.add_option("--data-dir", dataDir, "Folder for saves and drawn maps (default: $XDG_DATA_HOME/waymark)");
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
     cli.add_option("--mode", mode, "Set up this mode as the menus do")->check(CLI::IsMember(Keys(kModes)));
     cli.add_flag("--auto", autoView, "Viewing starts by itself");
     cli.add_option("--script", script, "Scripted input (see README)")->check(CLI::ExistingFile);
+    int scriptWait = -1;
+    cli.add_option("--script-wait", scriptWait,
+                   "Frames a named script event (press, gaze, drag) may wait for its target (default 36000)")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame");
     cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
 
@@ -74,6 +79,7 @@ int main(int argc, char** argv) {
     app.frames = frames;
     if (!screenshot.empty()) app.screenshot = screenshot;
     if (!script.empty()) app.script = script;
+    if (scriptWait > 0) app.scriptWaitFrames = scriptWait;
     engine::Random::Seed(seed);
     if (!lang.empty()) engine::Device::SetLanguageOverride(kLanguages.at(lang));
     if (!dataDir.empty()) engine::Device::SetPersistentDataPath(std::filesystem::absolute(dataDir));

@@ -1,8 +1,10 @@
 #include "TestSupport.h"
 
 #include "engine/app/Device.h"
+#include "engine/app/WorldTargets.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <cstdlib>
 #include <random>
 
 namespace testing_support {
@@ -13,6 +15,7 @@ HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
     engine::Log::StartCapture();
     auto& input = m_world->AddModule<engine::InputSystem>();
     auto script = std::make_unique<engine::ScriptedInput>();
+    script->SetTargets(std::make_unique<engine::WorldTargets>(*m_world));
     m_script = script.get();
     input.SetSource(std::move(script));
     m_world->AddModule<engine::PhysicsWorld>();
@@ -22,6 +25,33 @@ HeadlessWorld::~HeadlessWorld() {
     m_world.reset();
     engine::Log::StopCapture();
     engine::Device::SetPersistentDataPath(std::nullopt);
+}
+
+ScopedEnv::~ScopedEnv() {
+    for (const auto& [name, value] : m_saved) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+}
+
+void ScopedEnv::Remember(const std::string& name) {
+    if (m_saved.contains(name)) return;
+    const char* old = std::getenv(name.c_str());
+    m_saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+}
+
+ScopedEnv& ScopedEnv::Set(const std::string& name, const std::string& value) {
+    Remember(name);
+    ::setenv(name.c_str(), value.c_str(), 1);
+    return *this;
+}
+
+ScopedEnv& ScopedEnv::Unset(const std::string& name) {
+    Remember(name);
+    ::unsetenv(name.c_str());
+    return *this;
 }
 
 TempDir::TempDir() {

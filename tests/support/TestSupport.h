@@ -6,7 +6,10 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace testing_support {
 
@@ -21,6 +24,22 @@ private:
     std::filesystem::path m_path;
 };
 
+// Sets or clears environment variables for one test and puts back what was there before, so no
+// test leaks its environment into the next (or into a repeated run).
+class ScopedEnv {
+public:
+    ScopedEnv() = default;
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    ScopedEnv& Set(const std::string& name, const std::string& value);
+    ScopedEnv& Unset(const std::string& name);
+
+private:
+    void Remember(const std::string& name);
+    std::map<std::string, std::optional<std::string>> m_saved;
+};
+
 // A headless world with an input system fed by a script. The log is captured, not printed, and the
 // persistent data folder is a fresh temporary one, so no test touches the player's saves.
 class HeadlessWorld {
@@ -30,6 +49,15 @@ public:
     engine::World& world() { return *m_world; }
     engine::ScriptedInput& script() { return *m_script; }
     void Step(int frames = 1) { m_world->StepFrames(frames); }
+    // Steps until `done` holds, at most `maxFrames` frames; false when it never did (so a test
+    // fails instead of hanging).
+    template <class Pred> bool StepUntil(Pred done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
     const std::filesystem::path& dataDir() const { return m_dataDir.path(); }
 
 private:

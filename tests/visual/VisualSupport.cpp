@@ -8,6 +8,10 @@
 
 #include <set>
 
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
 namespace visual {
 
 engine::Color Frame::At(int x, int y) const {
@@ -42,6 +46,16 @@ int Frame::DistinctColours() const {
     for (size_t i = 0; i + 3 < rgba.size(); i += 4)
         seen.insert((uint32_t(rgba[i] >> 4) << 8) | (uint32_t(rgba[i + 1] >> 4) << 4) | uint32_t(rgba[i + 2] >> 4));
     return static_cast<int>(seen.size());
+}
+
+Frame LoadPng(const std::string& file) {
+    Frame f;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &f.width, &f.height, &channels, 4);
+    if (!pixels) return {};
+    f.rgba.assign(pixels, pixels + static_cast<size_t>(f.width) * static_cast<size_t>(f.height) * 4);
+    stbi_image_free(pixels);
+    return f;
 }
 
 std::string ArtifactPath(const std::string& name) { return std::string(WAYMARK_VISUAL_ARTIFACTS) + "/" + name + ".png"; }

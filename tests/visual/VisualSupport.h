@@ -30,4 +30,7 @@ Frame Render(const std::string& name, const std::function<void(engine::World&)>&
 
 std::string ArtifactPath(const std::string& name);
 
+// A PNG file as a frame (what a program wrote with --screenshot); an empty frame when it cannot be read.
+Frame LoadPng(const std::string& file);
+
 } // namespace visual

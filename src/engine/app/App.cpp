@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/Device.h"
+#include "engine/app/WorldTargets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -95,7 +96,11 @@ bool App::Init(std::string& error) {
     }
     if (m_options.script) {
         try {
-            input.SetSource(std::make_unique<ScriptedInput>(ScriptedInput::FromFile(*m_options.script)));
+            auto script = std::make_unique<ScriptedInput>(ScriptedInput::FromFile(*m_options.script));
+            script->SetTargets(std::make_unique<WorldTargets>(*m_world));
+            if (m_options.scriptWaitFrames) script->maxWaitFrames = *m_options.scriptWaitFrames;
+            m_script = script.get();
+            input.SetSource(std::move(script));
         } catch (const ScriptError& e) {
             error = e.what();
             return false;
@@ -117,7 +122,7 @@ int App::Run() {
     auto last = Clock::now();
     bool screenshotTaken = false;
 
-    while (!world.QuitRequested()) {
+    while (!world.QuitRequested() && !(m_script && m_script->Failed())) {
         if (m_options.frames >= 0 && m_framesRun >= m_options.frames) break;
         if (m_window) {
             SDL_Event e;
@@ -153,7 +158,8 @@ int App::Run() {
         m_frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - workStart).count());
         ++m_framesRun;
 
-        bool lastFrame = world.QuitRequested() || (m_options.frames >= 0 && m_framesRun >= m_options.frames);
+        bool lastFrame = world.QuitRequested() || (m_options.frames >= 0 && m_framesRun >= m_options.frames) ||
+                         (m_script && m_script->Failed());
         if (lastFrame && m_options.screenshot && !screenshotTaken) {
             renderer->SaveScreenshot(*m_options.screenshot);
             screenshotTaken = true;
@@ -169,7 +175,14 @@ int App::Run() {
         }
     }
     if (m_options.screenshot && !screenshotTaken) renderer->SaveScreenshot(*m_options.screenshot);
+    // A named event still waiting when the run ends never happened: the script did not do its job.
+    std::string unfinished = m_script ? m_script->Unfinished() : "";
+    m_script = nullptr; // the input module goes with the world's modules
     world.Shutdown();
+    if (!unfinished.empty()) {
+        Log::Error("{}", unfinished);
+        return kScriptFailed;
+    }
     return 0;
 }
 

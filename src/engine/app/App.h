@@ -20,6 +20,7 @@ struct AppOptions {
     std::string title = "Waymark";
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script; // scripted input instead of SDL events
+    std::optional<int> scriptWaitFrames;         // how long a named script event may wait (frames)
 };
 
 // Frame-time figures of a run (CPU time of each frame's work, without waiting).
@@ -30,15 +31,21 @@ struct FrameStats {
     double worstMs = 0;
 };
 
+class ScriptedInput;
+
 class App {
 public:
+    static constexpr int kScriptFailed = 3;
+
     explicit App(AppOptions options);
     ~App();
 
     // Opens the window (unless headless). On failure returns false and a message for the user.
     bool Init(std::string& error);
     World& GetWorld() { return *m_world; }
-    // Runs frames until the game quits, the window closes or the frame limit is reached. Returns the exit code.
+    // Runs frames until the game quits, the window closes or the frame limit is reached. Returns the exit
+    // code: 0, or kScriptFailed when a named script event never happened (the script gave up waiting,
+    // or the run ended while it waited).
     int Run();
     int FramesRun() const { return m_framesRun; }
     FrameStats Stats() const;
@@ -48,6 +55,7 @@ private:
     AppOptions m_options;
     std::unique_ptr<World> m_world;
     std::unique_ptr<Window> m_window;
+    ScriptedInput* m_script = nullptr; // owned by the InputSystem
     int m_framesRun = 0;
     std::vector<float> m_frameMs;
 };

@@ -46,6 +46,9 @@ struct InputState {
     std::string textInput; // text typed this frame (UTF-8)
     bool gyroSupported = false;
     bool gyroEnabled = false;
+    // The main camera's rotation relative to its parent (the game applies it as the camera's local
+    // rotation). A source that aims the view at a world point (a scripted gaze) therefore writes
+    // inverse(parent's world rotation) × the look rotation from the camera to the point.
     Quat attitude{1, 0, 0, 0};
     Vec3 rotationRate{0, 0, 0}; // radians per second
     Vec3 acceleration{0, 0, -1};

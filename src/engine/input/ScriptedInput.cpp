@@ -8,46 +8,38 @@ namespace engine {
 
 using Kind = ScriptedInput::Event::Kind;
 
-ScriptedInput& ScriptedInput::TouchDown(int frame, Vec2 pos, int finger) {
-    m_events.insert({frame, {Kind::TouchDown, Vec3(pos, 0), finger}});
+ScriptedInput& ScriptedInput::Add(int frame, Event e) {
+    m_events.insert({frame, std::move(e)});
     return *this;
+}
+ScriptedInput& ScriptedInput::TouchDown(int frame, Vec2 pos, int finger) {
+    return Add(frame, {Kind::TouchDown, Vec3(pos, 0), finger});
 }
 ScriptedInput& ScriptedInput::TouchMove(int frame, Vec2 pos, int finger) {
-    m_events.insert({frame, {Kind::TouchMove, Vec3(pos, 0), finger}});
-    return *this;
+    return Add(frame, {Kind::TouchMove, Vec3(pos, 0), finger});
 }
-ScriptedInput& ScriptedInput::TouchUp(int frame, int finger) {
-    m_events.insert({frame, {Kind::TouchUp, Vec3(0), finger}});
-    return *this;
-}
-ScriptedInput& ScriptedInput::KeyDown(int frame, Key key) {
-    m_events.insert({frame, {Kind::KeyDown, Vec3(0), 0, key}});
-    return *this;
-}
-ScriptedInput& ScriptedInput::KeyUp(int frame, Key key) {
-    m_events.insert({frame, {Kind::KeyUp, Vec3(0), 0, key}});
-    return *this;
-}
-ScriptedInput& ScriptedInput::KeyPress(int frame, Key key) {
-    m_events.insert({frame, {Kind::KeyPress, Vec3(0), 0, key}});
-    return *this;
-}
-ScriptedInput& ScriptedInput::Attitude(int frame, Vec3 euler) {
-    m_events.insert({frame, {Kind::Attitude, euler}});
-    return *this;
-}
-ScriptedInput& ScriptedInput::Look(int frame, Vec2 rate) {
-    m_events.insert({frame, {Kind::Look, Vec3(rate, 0)}});
-    return *this;
-}
+ScriptedInput& ScriptedInput::TouchUp(int frame, int finger) { return Add(frame, {Kind::TouchUp, Vec3(0), finger}); }
+ScriptedInput& ScriptedInput::KeyDown(int frame, Key key) { return Add(frame, {Kind::KeyDown, Vec3(0), 0, key}); }
+ScriptedInput& ScriptedInput::KeyUp(int frame, Key key) { return Add(frame, {Kind::KeyUp, Vec3(0), 0, key}); }
+ScriptedInput& ScriptedInput::KeyPress(int frame, Key key) { return Add(frame, {Kind::KeyPress, Vec3(0), 0, key}); }
+ScriptedInput& ScriptedInput::Attitude(int frame, Vec3 euler) { return Add(frame, {Kind::Attitude, euler}); }
+ScriptedInput& ScriptedInput::Look(int frame, Vec2 rate) { return Add(frame, {Kind::Look, Vec3(rate, 0)}); }
 ScriptedInput& ScriptedInput::Text(int frame, std::string text) {
-    m_events.insert({frame, {Kind::Text, Vec3(0), 0, Key::Unknown, std::move(text)}});
-    return *this;
+    return Add(frame, {Kind::Text, Vec3(0), 0, Key::Unknown, std::move(text)});
 }
-ScriptedInput& ScriptedInput::Mouse(int frame, Vec2 pos) {
-    m_events.insert({frame, {Kind::Mouse, Vec3(pos, 0)}});
-    return *this;
+ScriptedInput& ScriptedInput::Mouse(int frame, Vec2 pos) { return Add(frame, {Kind::Mouse, Vec3(pos, 0)}); }
+ScriptedInput& ScriptedInput::Press(int frame, std::string name) {
+    return Add(frame, {Kind::Press, Vec3(0), 0, Key::Unknown, {}, {std::move(name)}});
 }
+ScriptedInput& ScriptedInput::Gaze(int frame, std::string name) {
+    return Add(frame, {Kind::Gaze, Vec3(0), 0, Key::Unknown, {}, {std::move(name)}});
+}
+ScriptedInput& ScriptedInput::Drag(int frame, std::vector<std::string> names) {
+    if (names.size() < 2) throw ScriptError("a drag needs at least two names");
+    return Add(frame, {Kind::Drag, Vec3(0), 0, Key::Unknown, {}, std::move(names)});
+}
+
+void ScriptedInput::SetTargets(std::unique_ptr<ScriptTargets> targets) { m_targets = std::move(targets); }
 
 ScriptedInput ScriptedInput::Parse(const std::string& text, const std::string& sourceName) {
     ScriptedInput s;
@@ -114,10 +106,25 @@ ScriptedInput ScriptedInput::Parse(const std::string& text, const std::string& s
         } else if (cmd == "mouse") {
             float x = num("x"), y = num("y");
             s.Mouse(frame, {x, y});
+        } else if (cmd == "press" || cmd == "gaze") {
+            // The rest of the line is the name, so names with spaces work too.
+            std::string name;
+            std::getline(ls >> std::ws, name);
+            name.erase(name.find_last_not_of(" \t\r") + 1);
+            if (name.empty()) fail("expected the name of a scene object");
+            if (cmd == "press") s.Press(frame, name);
+            else s.Gaze(frame, name);
+        } else if (cmd == "drag") {
+            std::vector<std::string> names;
+            for (std::string n; ls >> n;) names.push_back(n);
+            if (names.size() < 2) fail("a drag needs at least two names");
+            s.Drag(frame, std::move(names));
         } else {
             fail("unknown event '" + cmd + "'");
         }
+        std::prev(s.m_events.upper_bound(frame))->second.line = lineNo;
     }
+    s.m_source = sourceName;
     return s;
 }
 
@@ -129,7 +136,223 @@ ScriptedInput ScriptedInput::FromFile(const std::filesystem::path& file) {
     return Parse(ss.str(), file.string());
 }
 
+namespace {
+Touch* FindTouch(InputState& state, int finger) {
+    for (auto& t : state.touches)
+        if (t.fingerId == finger) return &t;
+    return nullptr;
+}
+
+void PutDown(InputState& state, Vec2 pos) {
+    Touch t;
+    t.fingerId = 0;
+    t.phase = TouchPhase::Began;
+    t.position = pos;
+    state.touches.push_back(t);
+    state.mousePosition = pos;
+}
+
+void MoveTo(InputState& state, Touch& t, Vec2 pos, float deltaTime) {
+    t.deltaPosition = pos - t.position;
+    t.position = pos;
+    t.phase = TouchPhase::Moved;
+    t.deltaTime = deltaTime;
+    state.mousePosition = pos;
+}
+
+std::string Why(const std::string& name, const ScriptTargets::PointerTarget& t) {
+    using Reach = ScriptTargets::Reach;
+    switch (t.reach) {
+    case Reach::Ok: return name + " was reachable";
+    case Reach::Missing: return "there is no active object named " + name;
+    case Reach::NotOnScreen: return name + " is not a control on the screen";
+    case Reach::Covered:
+        return t.blocker.empty() ? "nothing at the centre of " + name + " takes the pointer"
+                                 : name + " is covered by " + t.blocker;
+    case Reach::NotInteractable: return name + " is not interactable";
+    }
+    return {};
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
+    return out;
+}
+} // namespace
+
+std::string ScriptedInput::Where(const Event& e) const {
+    std::string at = e.line > 0 ? m_source + ":" + std::to_string(e.line) : m_source;
+    const char* what = e.kind == Kind::Press ? "press" : e.kind == Kind::Gaze ? "gaze" : "drag";
+    return at + ": " + what + " " + Joined(e.names);
+}
+
+void ScriptedInput::Apply(const Event& e, InputState& next) {
+    switch (e.kind) {
+    case Kind::TouchDown: {
+        Touch t;
+        t.fingerId = e.finger;
+        t.phase = TouchPhase::Began;
+        t.position = Vec2(e.value);
+        next.touches.push_back(t);
+        next.mousePosition = t.position;
+        break;
+    }
+    case Kind::TouchMove:
+        if (Touch* t = FindTouch(next, e.finger)) MoveTo(next, *t, Vec2(e.value), m_deltaTime);
+        break;
+    case Kind::TouchUp:
+        if (Touch* t = FindTouch(next, e.finger)) t->phase = TouchPhase::Ended;
+        break;
+    case Kind::KeyDown: next.keys[static_cast<size_t>(e.key)] = true; break;
+    case Kind::KeyUp: next.keys[static_cast<size_t>(e.key)] = false; break;
+    case Kind::KeyPress:
+        next.keys[static_cast<size_t>(e.key)] = true;
+        m_releaseNext.push_back(e.key);
+        break;
+    case Kind::Attitude:
+        m_gaze.reset();
+        next.gyroSupported = true;
+        next.attitude = math::Euler(e.value);
+        break;
+    case Kind::Look:
+        m_gaze.reset();
+        next.lookRate = Vec2(e.value);
+        break;
+    case Kind::Text: next.textInput += e.text; break;
+    case Kind::Mouse: next.mousePosition = Vec2(e.value); break;
+    case Kind::Press:
+    case Kind::Gaze:
+    case Kind::Drag: break; // TryNamed
+    }
+}
+
+ScriptedInput::Outcome ScriptedInput::TryNamed(const Event& e, InputState& next) {
+    if (!m_targets) {
+        m_lastReason = "this run has no scene to look in";
+        return Outcome::Wait;
+    }
+    if (e.kind == Kind::Gaze) {
+        if (!m_targets->WorldCentreOf(e.names[0])) {
+            m_lastReason = "there is no active object named " + e.names[0];
+            return Outcome::Wait;
+        }
+        if (!m_targets->MainView()) {
+            m_lastReason = "there is no main camera";
+            return Outcome::Wait;
+        }
+        m_gaze = e.names[0];
+        return Outcome::Done;
+    }
+    if (FindTouch(next, 0)) { // a click or stroke starts from a lifted pointer
+        m_lastReason = "the pointer (finger 0) is still down";
+        return Outcome::Wait;
+    }
+    ScriptTargets::PointerTarget t = m_targets->PointerTargetOf(e.names[0]);
+    if (t.reach != ScriptTargets::Reach::Ok) {
+        m_lastReason = Why(e.names[0], t);
+        return Outcome::Wait;
+    }
+    PutDown(next, t.screen);
+    if (e.kind == Kind::Press) {
+        m_pressUpNext = true;
+        return Outcome::Done;
+    }
+    m_stroke = Stroke{&e};
+    return Outcome::Stroking;
+}
+
+std::string ScriptedInput::NotReached(const Event& e, const std::string& name, const std::string& when) const {
+    std::string what = e.kind == Kind::Gaze ? "no object named " + name + " to look at"
+                                            : "no interactable object named " + name;
+    return Where(e) + ": " + what + " was reached " + when + " (" + m_lastReason + ")";
+}
+
+void ScriptedInput::CountWait(const Event& e, const std::string& name) {
+    if (++m_waitedFrames > maxWaitFrames) m_failure = NotReached(e, name, "in " + std::to_string(maxWaitFrames) + " frames");
+}
+
+bool ScriptedInput::RunTimeline(InputState& next, int frame) {
+    const int scriptFrame = frame - m_delay;
+    if (scriptFrame != m_resumeFrame) {
+        m_resumeFrame = scriptFrame;
+        m_resumeIndex = 0;
+    }
+    auto [begin, end] = m_events.equal_range(scriptFrame);
+    auto it = begin;
+    std::advance(it, static_cast<std::ptrdiff_t>(m_resumeIndex));
+    for (; it != end; ++it, ++m_resumeIndex) {
+        const Event& e = it->second;
+        if (e.kind != Kind::Press && e.kind != Kind::Gaze && e.kind != Kind::Drag) {
+            Apply(e, next);
+            continue;
+        }
+        Outcome o = TryNamed(e, next);
+        if (o == Outcome::Wait) {
+            m_waiting = &e;
+            CountWait(e, e.names[0]);
+            return true;
+        }
+        m_waiting = nullptr;
+        m_waitedFrames = 0;
+        if (o == Outcome::Stroking) {
+            ++m_resumeIndex;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScriptedInput::StepStroke(InputState& next) {
+    Touch* touch = FindTouch(next, 0);
+    if (!touch) { // something else lifted finger 0: the stroke is over
+        m_stroke.reset();
+        return false;
+    }
+    if (m_stroke->lifting) {
+        touch->phase = TouchPhase::Ended;
+        m_stroke.reset();
+        return false;
+    }
+    const Event& e = *m_stroke->event;
+    const std::string& name = e.names[m_stroke->next];
+    ScriptTargets::PointerTarget t = m_targets->PointerTargetOf(name);
+    using Reach = ScriptTargets::Reach;
+    if (t.reach == Reach::Missing || t.reach == Reach::NotOnScreen) {
+        m_lastReason = Why(name, t);
+        CountWait(e, name);
+        return true;
+    }
+    Vec2 to = t.screen - touch->position;
+    float distance = glm::length(to);
+    if (distance > dragStepPixels) {
+        MoveTo(next, *touch, touch->position + to * (dragStepPixels / distance), m_deltaTime);
+        return true;
+    }
+    if (distance > 0) MoveTo(next, *touch, t.screen, m_deltaTime);
+    if (t.reach != Reach::Ok) {
+        m_lastReason = Why(name, t);
+        CountWait(e, name);
+        return true;
+    }
+    m_waitedFrames = 0;
+    if (++m_stroke->next == e.names.size()) m_stroke->lifting = true;
+    return true;
+}
+
+void ScriptedInput::HoldGaze(InputState& next) {
+    if (!m_gaze || !m_targets) return;
+    auto target = m_targets->WorldCentreOf(*m_gaze);
+    auto view = m_targets->MainView();
+    if (!target || !view) return; // gone for now: the view stays where it last looked
+    Vec3 forward = *target - view->position;
+    if (glm::dot(forward, forward) < 1e-10f) return;
+    next.gyroSupported = true;
+    next.attitude = glm::normalize(glm::inverse(view->parentRotation) * math::LookRotation(forward));
+}
+
 void ScriptedInput::Poll(InputState& next, int frame, float deltaTime) {
+    m_deltaTime = deltaTime;
     for (Key k : m_releaseNext) next.keys[static_cast<size_t>(k)] = false;
     m_releaseNext.clear();
     // Touches that ended last frame are gone; the others are stationary until moved.
@@ -141,54 +364,27 @@ void ScriptedInput::Poll(InputState& next, int frame, float deltaTime) {
         t.deltaPosition = {0, 0};
         t.deltaTime += deltaTime;
     }
-    auto find = [&](int finger) -> Touch* {
-        for (auto& t : next.touches)
-            if (t.fingerId == finger) return &t;
-        return nullptr;
-    };
-    auto [begin, end] = m_events.equal_range(frame);
-    for (auto it = begin; it != end; ++it) {
-        const Event& e = it->second;
-        switch (e.kind) {
-        case Kind::TouchDown: {
-            Touch t;
-            t.fingerId = e.finger;
-            t.phase = TouchPhase::Began;
-            t.position = Vec2(e.value);
-            next.touches.push_back(t);
-            next.mousePosition = t.position;
-            break;
-        }
-        case Kind::TouchMove:
-            if (Touch* t = find(e.finger)) {
-                t->deltaPosition = Vec2(e.value) - t->position;
-                t->position = Vec2(e.value);
-                t->phase = TouchPhase::Moved;
-                t->deltaTime = deltaTime;
-                next.mousePosition = t->position;
-            }
-            break;
-        case Kind::TouchUp:
-            if (Touch* t = find(e.finger)) t->phase = TouchPhase::Ended;
-            break;
-        case Kind::KeyDown: next.keys[static_cast<size_t>(e.key)] = true; break;
-        case Kind::KeyUp: next.keys[static_cast<size_t>(e.key)] = false; break;
-        case Kind::KeyPress:
-            next.keys[static_cast<size_t>(e.key)] = true;
-            m_releaseNext.push_back(e.key);
-            break;
-        case Kind::Attitude:
-            next.gyroSupported = true;
-            next.attitude = math::Euler(e.value);
-            break;
-        case Kind::Look: next.lookRate = Vec2(e.value); break;
-        case Kind::Text: next.textInput += e.text; break;
-        case Kind::Mouse: next.mousePosition = Vec2(e.value); break;
-        }
+    if (m_pressUpNext) { // the second half of a press's click
+        if (Touch* t = FindTouch(next, 0)) t->phase = TouchPhase::Ended;
+        m_pressUpNext = false;
+    }
+    if (m_failure.empty()) {
+        bool held = m_stroke && StepStroke(next);
+        if (!held) held = RunTimeline(next, frame);
+        if (held) ++m_delay;
+        HoldGaze(next);
     }
     next.mouseButtons[0] = false;
     for (const auto& t : next.touches)
         if (t.fingerId == 0 && t.phase != TouchPhase::Ended) next.mouseButtons[0] = true;
+}
+
+std::string ScriptedInput::Unfinished() const {
+    if (!m_failure.empty()) return m_failure;
+    if (m_stroke && !m_stroke->lifting)
+        return NotReached(*m_stroke->event, m_stroke->event->names[m_stroke->next], "before the run ended");
+    if (m_waiting) return NotReached(*m_waiting, m_waiting->names[0], "before the run ended");
+    return {};
 }
 
 } // namespace engine

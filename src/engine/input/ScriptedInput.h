@@ -1,15 +1,27 @@
 #pragma once
-// Scripted input for tests and headless runs: events keyed by frame number.
+// Scripted input for tests, tools and players' automation: events keyed by frame number.
 // A held touch or key stays held until released; touches between down and up are Stationary
 // unless moved. Script files have one event per line ('#' starts a comment):
 //   <frame> touch-down X Y [finger]    <frame> touch-move X Y [finger]    <frame> touch-up [finger]
 //   <frame> key-down NAME              <frame> key-up NAME                <frame> key-press NAME
 //   <frame> attitude PITCH YAW ROLL    <frame> look YAW_RATE PITCH_RATE   <frame> text WORD
 //   <frame> mouse X Y
+// and the events that find their target by scene-object name (see ScriptTargets):
+//   <frame> press NAME                 a click at the centre of the control NAME
+//   <frame> gaze NAME                  the view turns to NAME and stays on it
+//   <frame> drag NAME NAME ...         one stroke through the centres of the named controls
+//
+// A named event waits, trying again every frame, until its target can be reached, and the
+// timeline waits with it: the events after it keep their frame distance from the frame it
+// happened on (for a drag, the frame its stroke ended). One that still waits after
+// `maxWaitFrames` frames, or when the run ends, is an error naming the script line.
 #include "engine/input/Input.h"
+#include "engine/input/ScriptTargets.h"
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,13 +36,22 @@ public:
 class ScriptedInput : public InputSource {
 public:
     struct Event {
-        enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, KeyPress, Attitude, Look, Text, Mouse };
+        enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, KeyPress, Attitude, Look, Text, Mouse,
+                          Press, Gaze, Drag };
         Kind kind;
         Vec3 value{0, 0, 0};
         int finger = 0;
         Key key = Key::Unknown;
         std::string text;
+        std::vector<std::string> names; // the targets of press, gaze and drag
+        int line = 0;                   // in the script file; 0 when built in code
     };
+
+    // 10 game minutes at 60 frames a second.
+    static constexpr int kDefaultMaxWaitFrames = 36000;
+    int maxWaitFrames = kDefaultMaxWaitFrames;
+    // How far a drag's pointer moves in one frame, in screen pixels (a hand's pace).
+    float dragStepPixels = 6;
 
     ScriptedInput& TouchDown(int frame, Vec2 pos, int finger = 0);
     ScriptedInput& TouchMove(int frame, Vec2 pos, int finger = 0);
@@ -42,17 +63,66 @@ public:
     ScriptedInput& Look(int frame, Vec2 rate);
     ScriptedInput& Text(int frame, std::string text);
     ScriptedInput& Mouse(int frame, Vec2 pos);
+    // Pointer down this frame and up the next, with finger 0.
+    ScriptedInput& Press(int frame, std::string name);
+    ScriptedInput& Gaze(int frame, std::string name);
+    // Finger 0 down at the first, moving through the others, up at the last (at least two names).
+    ScriptedInput& Drag(int frame, std::vector<std::string> names);
 
     // Parses a script; throws ScriptError naming the line of a malformed event.
     static ScriptedInput Parse(const std::string& text, const std::string& sourceName = "script");
     static ScriptedInput FromFile(const std::filesystem::path& file);
 
+    // Where named events look for their targets; without it they never find one.
+    void SetTargets(std::unique_ptr<ScriptTargets> targets);
+
     void Poll(InputState& next, int frame, float deltaTime) override;
-    int LastFrame() const { return m_events.empty() ? 0 : m_events.rbegin()->first; }
+
+    // A named event gave up after maxWaitFrames: the run should stop.
+    bool Failed() const { return !m_failure.empty(); }
+    // Empty when every event due so far has happened; else what still waits (or failed), naming
+    // the script line. Asked when the run ends.
+    std::string Unfinished() const;
+    // Frames the timeline has been held back by named events so far.
+    int Delay() const { return m_delay; }
 
 private:
+    // A drag under way: finger 0 is down and heads for names[next].
+    struct Stroke {
+        const Event* event;
+        size_t next = 1;
+        bool lifting = false; // arrived at the last: up on the next frame
+    };
+    enum class Outcome { Done, Wait, Stroking };
+
+    ScriptedInput& Add(int frame, Event e);
+    void Apply(const Event& e, InputState& next);
+    Outcome TryNamed(const Event& e, InputState& next);
+    bool RunTimeline(InputState& next, int frame);
+    bool StepStroke(InputState& next);
+    void HoldGaze(InputState& next);
+    // One more frame waited for `name`; past maxWaitFrames the script has failed.
+    void CountWait(const Event& e, const std::string& name);
+    std::string NotReached(const Event& e, const std::string& name, const std::string& when) const;
+    std::string Where(const Event& e) const;
+
+    std::string m_source = "script";
     std::multimap<int, Event> m_events;
     std::vector<Key> m_releaseNext;
+    bool m_pressUpNext = false;
+    float m_deltaTime = 0;
+    std::unique_ptr<ScriptTargets> m_targets;
+
+    int m_delay = 0;               // frames the timeline was held back
+    int m_resumeFrame = -1;        // the script frame being worked through
+    size_t m_resumeIndex = 0;      // events of that frame already done
+    const Event* m_waiting = nullptr;
+    int m_waitedFrames = 0;
+    std::string m_lastReason;      // why the waiting event could not happen last time
+    std::string m_failure;
+
+    std::optional<std::string> m_gaze; // the object the view stays on
+    std::optional<Stroke> m_stroke;
 };
 
 } // namespace engine

@@ -38,6 +38,8 @@ Vec2 Canvas::Size() const {
 
 Vec2 Canvas::ScreenToCanvas(const Vec2& screen) const { return (screen - ScreenSize() * 0.5f) / ScaleFactor(); }
 
+Vec2 Canvas::CanvasToScreen(const Vec2& p) const { return p * ScaleFactor() + ScreenSize() * 0.5f; }
+
 Vec2 Canvas::CanvasToPixels(const Vec2& p) const {
     Vec2 screen = ScreenSize();
     float s = ScaleFactor();

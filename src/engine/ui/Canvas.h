@@ -30,6 +30,7 @@ public:
     // Screen pixels (origin bottom-left) to canvas space (origin at the centre, y up) and back to
     // the draw list's pixels (origin top-left, y down).
     Vec2 ScreenToCanvas(const Vec2& screen) const;
+    Vec2 CanvasToScreen(const Vec2& canvasPoint) const;
     Vec2 CanvasToPixels(const Vec2& canvasPoint) const;
 
     // The scale factor a reference resolution gives for a screen.

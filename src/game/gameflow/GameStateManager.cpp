@@ -93,16 +93,20 @@ void GameStateManager::Setup() {
     SetupViewDuration();
 }
 
-bool GameStateManager::IsPausableState() const {
-    if (!m_stateManager) return false;
-    if (Utility::IsActiveScene(SceneTypes::LoadGame)) return false;
-    switch (m_stateManager->CurrentState()) {
+bool GameStateManager::IsPausable(States state) {
+    switch (state) {
     case States::Boot:
     case States::WaitAnswer:
     case States::Answer:
     case States::Gameover: return false;
     default: return true;
     }
+}
+
+bool GameStateManager::IsPausableState() const {
+    if (!m_stateManager) return false;
+    if (Utility::IsActiveScene(SceneTypes::LoadGame)) return false;
+    return IsPausable(m_stateManager->CurrentState());
 }
 
 InGameUI* GameStateManager::InGameInterface() {

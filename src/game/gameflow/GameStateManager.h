@@ -60,6 +60,8 @@ public:
     void UpdatePause();
     void UpdatePressTime();
     bool IsPausableState() const;
+    // Whether holding the touch or Escape may pause the game in this state.
+    static bool IsPausable(States state);
     const Timer* PauseTimer() const { return m_pauseTimer.get(); }
 
 protected:

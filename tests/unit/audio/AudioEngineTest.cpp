@@ -181,6 +181,23 @@ TEST_F(AudioEngineTest, DestroyingAPlayerSilencesItAndUnusedClipsCanBeReleased) 
     Resources::ResetSearchPaths();
 }
 
+TEST(MixerTest, EachSideOfAStereoClipReachesOnlyItsOwnChannel) {
+    struct Case {
+        const char* name;
+        float left, right;
+    };
+    for (const Case& c : {Case{"left only", 0.5f, 0.0f}, Case{"right only", 0.0f, 0.5f}}) {
+        Mixer mixer;
+        const int ch = mixer.Acquire();
+        mixer.SetClip(ch, Tone(0.1, 440, c.left, c.right));
+        mixer.Play(ch);
+        std::vector<float> block(1024 * 2);
+        mixer.Mix(block.data(), 1024);
+        EXPECT_NEAR(audio_test::Peak(block, 0, 1024, 0), c.left, 0.01f) << c.name;
+        EXPECT_NEAR(audio_test::Peak(block, 0, 1024, 1), c.right, 0.01f) << c.name;
+    }
+}
+
 TEST(MixerTest, TheDeviceThreadMixesWhileTheGameChangesPlayers) {
     // The device's callback runs on its own thread; the game adds, changes and drops players meanwhile.
     Mixer mixer;
@@ -218,7 +235,8 @@ TEST(MixerTest, TheDeviceThreadMixesWhileTheGameChangesPlayers) {
 }
 
 TEST(AudioSystemTest, NoSoundDeviceMeansOneWarningAndSilentPlayOnTheClock) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing_support::ScopedEnv env;
+    env.Set("SDL_AUDIODRIVER", "no-such-driver");
     Log::StartCapture();
     Log::ClearCaptured();
     {
@@ -239,7 +257,6 @@ TEST(AudioSystemTest, NoSoundDeviceMeansOneWarningAndSilentPlayOnTheClock) {
         EXPECT_FALSE(mixer.IsPlaying(ch));
     }
     Log::StopCapture();
-    unsetenv("SDL_AUDIODRIVER");
 }
 
 } // namespace

@@ -8,21 +8,32 @@
 
 namespace audio_test {
 
-// A sine tone of `seconds` at `amp`, stereo at the mix rate.
-inline std::shared_ptr<const engine::AudioClip> Tone(double seconds, double hz = 440, float amp = 0.5f) {
+// A sine tone of `seconds` at `amp` on the left and `right` (default: the same) on the right,
+// stereo at the mix rate.
+inline std::shared_ptr<const engine::AudioClip> Tone(double seconds, double hz = 440, float amp = 0.5f,
+                                                     float right = -1) {
+    if (right < 0) right = amp;
     const auto frames = static_cast<size_t>(std::llround(seconds * engine::AudioClip::MIX_RATE));
     std::vector<float> s(frames * 2);
-    for (size_t i = 0; i < frames; ++i)
-        s[i * 2] = s[i * 2 + 1] = amp * static_cast<float>(std::sin(6.283185307179586 * hz * static_cast<double>(i) / engine::AudioClip::MIX_RATE));
+    for (size_t i = 0; i < frames; ++i) {
+        const auto wave = static_cast<float>(std::sin(6.283185307179586 * hz * static_cast<double>(i) / engine::AudioClip::MIX_RATE));
+        s[i * 2] = amp * wave;
+        s[i * 2 + 1] = right * wave;
+    }
     return std::make_shared<engine::AudioClip>("tone", std::move(s));
 }
 
-// Peak of the left channel over frames [from, to).
-inline float Peak(const engine::AudioClip& clip, int64_t from, int64_t to) {
+// Peak of one channel (0 left, 1 right) of interleaved stereo samples over frames [from, to).
+inline float Peak(const std::vector<float>& samples, int64_t from, int64_t to, int channel = 0) {
     float p = 0;
-    for (int64_t i = std::max<int64_t>(0, from); i < std::min(to, clip.FrameCount()); ++i)
-        p = std::max(p, std::fabs(clip.Samples()[static_cast<size_t>(i * 2)]));
+    const auto frames = static_cast<int64_t>(samples.size() / 2);
+    for (int64_t i = std::max<int64_t>(0, from); i < std::min(to, frames); ++i)
+        p = std::max(p, std::fabs(samples[static_cast<size_t>(i * 2 + channel)]));
     return p;
+}
+
+inline float Peak(const engine::AudioClip& clip, int64_t from, int64_t to, int channel = 0) {
+    return Peak(clip.Samples(), from, to, channel);
 }
 
 inline double Rms(const std::vector<float>& s) {

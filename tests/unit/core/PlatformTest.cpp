@@ -1,4 +1,4 @@
-// Time, scripted input, device services and the resource store.
+// Time, device services and the resource store.
 #include "TestSupport.h"
 
 #include "engine/app/Device.h"
@@ -40,39 +40,6 @@ TEST(RandomGenerator, SameSeedSameDrawsAndRangesHold) {
     EXPECT_EQ(Random::Range(5, 5), 5);
 }
 
-TEST(ScriptedInputTest, TouchPhasesFollowTheScript) {
-    testing_support::HeadlessWorld hw;
-    hw.script().TouchDown(1, {10, 20}).TouchMove(3, {15, 20}).TouchUp(4).KeyPress(2, Key::Escape);
-    std::vector<TouchPhase> phases;
-    std::vector<bool> escape;
-    for (int f = 0; f < 5; ++f) {
-        hw.Step();
-        phases.push_back(Input::TouchCount() ? Input::GetTouch(0).phase : TouchPhase::Canceled);
-        escape.push_back(Input::GetKeyDown(Key::Escape));
-    }
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved,
-                                               TouchPhase::Ended, TouchPhase::Canceled}));
-    EXPECT_EQ(escape, (std::vector<bool>{false, true, false, false, false}));
-}
-
-TEST(ScriptedInputTest, ParseErrorsNameTheLine) {
-    struct Case {
-        const char* text;
-        const char* error;
-    };
-    for (const Case& c : {Case{"5 touch-down 1\n", "script:1: expected y"}, Case{"# ok\nx key-down A\n", "script:2"},
-                          Case{"3 key-down Bogus\n", "unknown key 'Bogus'"}, Case{"0 touch-up\n", "start at 1"},
-                          Case{"4 dance\n", "unknown event 'dance'"}}) {
-        try {
-            ScriptedInput::Parse(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const ScriptError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-        }
-    }
-    EXPECT_NO_THROW(ScriptedInput::Parse("# comment only\n\n10 attitude 0 90 0\n12 text hello\n"));
-}
-
 TEST(DeviceTest, LocaleNamesMapToLanguages) {
     struct Case {
         const char* locale;
@@ -87,22 +54,21 @@ TEST(DeviceTest, LocaleNamesMapToLanguages) {
 }
 
 TEST(DeviceTest, LanguageComesFromTheEnvironmentUnlessOverridden) {
-    setenv("LC_ALL", "", 1);
-    setenv("LC_MESSAGES", "fr_FR.UTF-8", 1);
-    setenv("LANG", "de_DE.UTF-8", 1);
+    testing_support::ScopedEnv env;
+    env.Set("LC_ALL", "").Set("LC_MESSAGES", "fr_FR.UTF-8").Set("LANG", "de_DE.UTF-8");
     EXPECT_EQ(Device::Language(), SystemLanguage::French);
     Device::SetLanguageOverride(SystemLanguage::Japanese);
     EXPECT_EQ(Device::Language(), SystemLanguage::Japanese);
     Device::SetLanguageOverride(std::nullopt);
-    unsetenv("LC_MESSAGES");
+    env.Unset("LC_MESSAGES");
     EXPECT_EQ(Device::Language(), SystemLanguage::German);
 }
 
 TEST(DeviceTest, DataFolderFollowsXdgOrTheOverride) {
-    setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
+    testing_support::ScopedEnv env;
+    env.Set("XDG_DATA_HOME", "/tmp/xdg-data");
     EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/tmp/xdg-data/waymark"));
-    setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    setenv("HOME", "/home/player", 1);
+    env.Set("XDG_DATA_HOME", "relative/ignored").Set("HOME", "/home/player");
     EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/home/player/.local/share/waymark"));
     Device::SetPersistentDataPath("/tmp/elsewhere");
     EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/tmp/elsewhere"));

@@ -105,6 +105,7 @@ TEST_F(ScenesTest, UnknownSceneIsAnErrorNotALoad) {
 }
 
 TEST_F(ScenesTest, PrefabInstantiateBuildsAFreshTreeAtThePlacement) {
+    Count::awakes = 0; // the counter is shared by every run of this test
     Prefab box("Box", [this](Transform* parent) {
         SceneObject* root = w.CreateObject("Box", parent);
         for (int i = 0; i < 3; ++i) w.CreateObject("part", &root->transform())->AddComponent<Count>();

@@ -105,7 +105,7 @@ TEST_F(Spine, GameSceneEntersTheStartStateInTheFourthFrame) {
     l.startScene = SceneTypes::Game;
     l.level = 3;
     Boot(l);
-    while (!Manager()) hw.Step();
+    ASSERT_TRUE(hw.StepUntil([&] { return Manager() != nullptr; })) << "the game scene never came";
     hw.Step(3); // Start (with Boot entered) and two more BootState updates
     EXPECT_EQ(Manager()->CurrentState(), States::Boot);
     hw.Step();
@@ -118,7 +118,7 @@ TEST_F(Spine, TutorialLoadsItsTableAndHasNoTimeLimit) {
     l.startScene = SceneTypes::Game;
     l.mode = Mode::Tutorial;
     Boot(l);
-    while (!Manager()) hw.Step();
+    ASSERT_TRUE(hw.StepUntil([&] { return Manager() != nullptr; })) << "the game scene never came";
     hw.Step();
     Local()->ViewDuration = 60;
     Manager()->SetupViewDuration();
@@ -136,7 +136,8 @@ protected:
         l.startScene = SceneTypes::Game;
         l.level = 2;
         Boot(l);
-        while (!Manager() || Manager()->CurrentState() != States::WaitingForInput) hw.Step();
+        ASSERT_TRUE(hw.StepUntil([&] { return Manager() && Manager()->CurrentState() == States::WaitingForInput; }))
+            << "the game never waited for input";
         frame = hw.world().GetTime().frameCount;
     }
     // Holds a touch from the next frame for `frames` frames, then lifts it.
@@ -180,6 +181,16 @@ TEST_F(Pause, ThePauseMenuOpensUnderTheInterfaceAndANewPressResumes) {
     hw.Step(4);
     EXPECT_TRUE(Manager()->Enabled());
     EXPECT_EQ(hw.world().Find("PauseMenu"), nullptr);
+}
+
+TEST(PausableStates, OnlyTheViewingPartOfALevelPauses) {
+    const std::pair<States, bool> table[] = {
+        {States::Boot, false},       {States::WaitingForInput, true}, {States::Viewing, true},
+        {States::Fading, true},      {States::NextPlayer, true},      {States::WaitAnswer, false},
+        {States::Answer, false},     {States::Gameover, false}};
+    static_assert(std::size(table) == static_cast<size_t>(States::Max), "every state has its row");
+    for (const auto& [state, pausable] : table)
+        EXPECT_EQ(GameStateManager::IsPausable(state), pausable) << static_cast<int>(state);
 }
 
 TEST_F(Pause, NoPauseWhileAnswering) {

@@ -26,7 +26,8 @@ GameData* Boot(testing_support::HeadlessWorld& hw) {
 } // namespace
 
 TEST(BootDataTest, TheBootSceneWiresSavesAndLevelTables) {
-    ::unsetenv(FileIOManager::CRYPT_KEY_SETTING);
+    testing_support::ScopedEnv env;
+    env.Unset(FileIOManager::CRYPT_KEY_SETTING);
     testing_support::HeadlessWorld hw;
     GameData* gd = Boot(hw);
     ASSERT_NE(gd, nullptr);
@@ -50,10 +51,10 @@ TEST(BootDataTest, TheBootSceneWiresSavesAndLevelTables) {
 }
 
 TEST(BootDataTest, TheKeySettingReachesTheFileManager) {
-    ::setenv(FileIOManager::CRYPT_KEY_SETTING, "installation-key", 1);
+    testing_support::ScopedEnv env;
+    env.Set(FileIOManager::CRYPT_KEY_SETTING, "installation-key");
     testing_support::HeadlessWorld hw;
     GameData* gd = Boot(hw);
-    ::unsetenv(FileIOManager::CRYPT_KEY_SETTING);
     ASSERT_NE(gd, nullptr);
     EXPECT_EQ(gd->FileManager()->cryptKey, "installation-key");
 }

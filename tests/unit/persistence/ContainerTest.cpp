@@ -9,6 +9,7 @@
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/FilePathUtil.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +56,9 @@ TEST(CompressionTest, KnownVectorsCompressAndExpandExactly) {
         {"empty", {}, {0, 0, 0, 0}},
         {"three literals", {0x41, 0x42, 0x43}, {3, 0, 0, 0, 0x02, 0x41, 0x42, 0x43}},
         {"run of twenty", Bytes(20, 0x41), {0x14, 0, 0, 0, 0x00, 0x41, 0x8F, 0x00, 0x00, 0x41}},
+        // "abc" stands 4 and 8 bytes back: of two equally long matches the nearest is taken.
+        {"nearest of equal matches", FromText("abcXabcYabcZ"),
+         {0x0C, 0, 0, 0, 0x03, 'a', 'b', 'c', 'X', 0x80, 0x03, 0x00, 'Y', 0x80, 0x03, 0x00, 'Z'}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Compression::Compress(c.input), c.compressed) << c.name;
@@ -143,24 +147,30 @@ TEST(CryptTest, RangesUseThePositionInTheWholeBufferAndEmptyKeysDoNothing) {
 struct DamagedCase {
     const char* name;
     Bytes data;
+    const char* reason; // what the error says
 };
 
 TEST(CodecTest, DamagedContainersAreFormatErrors) {
     const std::vector<DamagedCase> cases = {
-        {"shorter than the length field", {1, 0, 0}},
-        {"negative length", {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x41}},
-        {"length the stream cannot reach", {0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x41}},
-        {"declared length without tokens", {5, 0, 0, 0}},
-        {"literal run past the end", {3, 0, 0, 0, 0x02, 0x41}},
-        {"match without its second byte", {3, 0, 0, 0, 0x80}},
-        {"match before the start", {3, 0, 0, 0, 0x80, 0x00}},
-        {"output beyond the declared length", {1, 0, 0, 0, 0x01, 0x41, 0x42}},
-        {"match beyond the declared length", {3, 0, 0, 0, 0x00, 0x41, 0x80, 0x00}},
-        {"output short of the declared length", {3, 0, 0, 0, 0x00, 0x41}},
+        {"shorter than the length field", {1, 0, 0}, "shorter than its 4-byte length field"},
+        {"negative length", {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x41}, "negative length -1"},
+        {"length the stream cannot reach", {0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x41}, "declared length 2147483647 is more than 2 bytes of data can hold"},
+        {"declared length without tokens", {5, 0, 0, 0}, "declared length 5 is more than 0 bytes"},
+        {"literal run past the end", {3, 0, 0, 0, 0x02, 0x41}, "runs past the end"},
+        {"match without its second byte", {3, 0, 0, 0, 0x80}, "runs past the end"},
+        {"match before the start", {3, 0, 0, 0, 0x80, 0x00}, "reaches before the start"},
+        {"output beyond the declared length", {1, 0, 0, 0, 0x01, 0x41, 0x42}, "output beyond the declared length 1"},
+        {"match beyond the declared length", {3, 0, 0, 0, 0x00, 0x41, 0x80, 0x00}, "output beyond the declared length 3"},
+        {"output short of the declared length", {3, 0, 0, 0, 0x00, 0x41}, "ends after 1 of 3 bytes"},
     };
     for (const auto& c : cases) {
         Bytes data = c.data;
-        EXPECT_THROW(FileIOManagerBase::DefaultDecode({}, data), FormatError) << c.name;
+        try {
+            FileIOManagerBase::DefaultDecode({}, data);
+            ADD_FAILURE() << c.name << ": read without an error";
+        } catch (const FormatError& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.reason)) << c.name;
+        }
     }
 }
 
@@ -298,12 +308,12 @@ TEST_F(FileManagerTest, SoundClipsAreWaveFiles) {
 }
 
 TEST(KeySettingTest, TheEnvironmentSettingOverridesTheDefault) {
-    ::unsetenv(FileIOManager::CRYPT_KEY_SETTING);
+    testing_support::ScopedEnv env;
+    env.Unset(FileIOManager::CRYPT_KEY_SETTING);
     EXPECT_EQ(FileIOManager::KeySetting(), FileIOManager::DEFAULT_CRYPT_KEY);
     EXPECT_EQ(std::string(FileIOManager::DEFAULT_CRYPT_KEY).size(), 16u);
-    ::setenv(FileIOManager::CRYPT_KEY_SETTING, "my-own-key", 1);
+    env.Set(FileIOManager::CRYPT_KEY_SETTING, "my-own-key");
     EXPECT_EQ(FileIOManager::KeySetting(), "my-own-key");
-    ::setenv(FileIOManager::CRYPT_KEY_SETTING, "", 1);
+    env.Set(FileIOManager::CRYPT_KEY_SETTING, "");
     EXPECT_EQ(FileIOManager::KeySetting(), "") << "set but empty: no scrambling";
-    ::unsetenv(FileIOManager::CRYPT_KEY_SETTING);
 }

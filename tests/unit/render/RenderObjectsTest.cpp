@@ -55,6 +55,38 @@ TEST_F(RenderObjects, OnlyWhatACameraSeesIsDrawn) {
     EXPECT_EQ(renderer->LastFrame().drawn, 0);
 }
 
+// A device that draws nothing but writes down where each draw's model stands.
+class DrawOrderDevice : public engine::RenderDevice {
+public:
+    std::vector<float>* depths;
+    explicit DrawOrderDevice(std::vector<float>* out) : depths(out) {}
+    bool IsNull() const override { return false; }
+    void BeginFrame(int, int, const Color&) override { depths->clear(); }
+    void Draw(const engine::Mesh&, const engine::Material& m, const engine::Mat4& model,
+              std::span<const engine::GpuLight>) override {
+        depths->push_back(m.transparent ? model[3][2] : -model[3][2]); // opaque ones marked negative
+    }
+    bool ReadPixels(int, int, std::vector<uint8_t>&) override { return false; }
+};
+
+TEST(RenderOrder, OpaqueNearToFarThenTransparentFarToNear) {
+    testing_support::HeadlessWorld hw;
+    std::vector<float> depths;
+    hw.world().AddModule<engine::Renderer>(std::make_unique<DrawOrderDevice>(&depths));
+    auto mesh = std::make_shared<engine::Mesh>("Cube");
+    mesh->AddBox({0, 0, 0}, {1, 1, 1});
+    auto opaque = std::make_shared<engine::Material>();
+    auto glass = std::make_shared<engine::Material>();
+    glass->transparent = true;
+    for (float z : {6.0f, 3.0f, 9.0f}) {
+        hw.world().CreateObject("Glass")->AddComponent<engine::MeshRenderer>(mesh, glass).transform().SetPosition({0, 0, z});
+        hw.world().CreateObject("Stone")->AddComponent<engine::MeshRenderer>(mesh, opaque).transform().SetPosition({2, 0, z + 1});
+    }
+    hw.world().CreateObject("Cam")->AddComponent<engine::Camera>();
+    hw.Step();
+    EXPECT_EQ(depths, (std::vector<float>{-4, -7, -10, 9, 6, 3}));
+}
+
 TEST_F(RenderObjects, CameraHooksRunInOrderEveryFrame) {
     auto& cam = hw.world().CreateObject("Cam")->AddComponent<engine::Camera>();
     std::string calls;

@@ -1,0 +1,65 @@
+#include "engine/app/WorldTargets.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+ScriptTargets::PointerTarget WorldTargets::PointerTargetOf(std::string_view name) {
+    PointerTarget t;
+    SceneObject* o = m_world.Find(name);
+    if (!o) return t;
+    t.reach = Reach::NotOnScreen;
+    auto* rt = o->GetComponent<RectTransform>();
+    Canvas* canvas = rt ? rt->RootCanvas() : nullptr;
+    if (!canvas || !canvas->IsScreenSpace()) return t;
+    Vec4 centre = rt->LocalToCanvas() * Vec4(rt->Rect().Center(), 0, 1);
+    t.screen = canvas->CanvasToScreen({centre.x, centre.y});
+    Vec2 size = UISystem::Get(m_world).ScreenSize();
+    if (t.screen.x < 0 || t.screen.y < 0 || t.screen.x > size.x || t.screen.y > size.y) return t;
+
+    Graphic* hit = UISystem::Get(m_world).Raycast(t.screen);
+    if (!hit || !hit->transform().IsChildOf(o->transform())) {
+        t.reach = Reach::Covered;
+        t.blocker = hit ? hit->gameObject().Name() : "";
+        return t;
+    }
+    // Every control between the element hit and the named one must take the press.
+    for (SceneObject* s = &hit->gameObject();; s = s->Parent()) {
+        for (auto* sel : s->GetComponents<Selectable>())
+            if (!sel->IsInteractable()) {
+                t.reach = Reach::NotInteractable;
+                return t;
+            }
+        if (s == o) break;
+    }
+    t.reach = Reach::Ok;
+    return t;
+}
+
+std::optional<Vec3> WorldTargets::WorldCentreOf(std::string_view name) {
+    SceneObject* o = m_world.Find(name);
+    if (!o) return std::nullopt;
+    if (auto* rt = o->GetComponent<RectTransform>())
+        if (Canvas* canvas = rt->RootCanvas(); canvas && !canvas->IsScreenSpace()) {
+            Vec4 c = canvas->transform().LocalToWorld() * rt->LocalToCanvas() * Vec4(rt->Rect().Center(), 0, 1);
+            return Vec3(c);
+        }
+    return o->transform().Position();
+}
+
+std::optional<ScriptTargets::View> WorldTargets::MainView() {
+    Camera* cam = Camera::Main();
+    if (!cam) return std::nullopt;
+    View v;
+    v.position = cam->transform().Position();
+    if (Transform* parent = cam->transform().Parent()) v.parentRotation = parent->Rotation();
+    return v;
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The script's view of a World: named controls found through the UI module's own hit test,
+// named objects' world centres, and the main camera.
+#include "engine/input/ScriptTargets.h"
+
+namespace engine {
+
+class World;
+
+class WorldTargets : public ScriptTargets {
+public:
+    explicit WorldTargets(World& world) : m_world(world) {}
+
+    PointerTarget PointerTargetOf(std::string_view name) override;
+    std::optional<Vec3> WorldCentreOf(std::string_view name) override;
+    std::optional<View> MainView() override;
+
+private:
+    World& m_world;
+};
+
+} // namespace engine
