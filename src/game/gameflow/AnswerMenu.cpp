@@ -34,8 +34,9 @@ SceneObject* AnswerMenu::CreateInContent(const Prefab& prefab) {
 
 void AnswerMenu::Start() {
     EnableButtons(false);
-    // Under the interface, so a fade covers it too.
-    if (IFader* fader = Utility::FindFader()) fader->transform().SetParent(ContentRoot(), true);
+    // A screen fader of the interface goes under it, so a fade covers the interface too. A fader in
+    // the scene (in front of the camera, drawn once per eye in the viewer) stays with the camera.
+    if (auto* fader = Utility::FindUIFader()) fader->transform().SetParent(ContentRoot(), true);
 }
 
 void AnswerMenu::Update() {
@@ -132,6 +133,7 @@ void AnswerMenu::OnAnswerCheckEnd() {
 void AnswerMenu::ReturnFromLevel() {
     if (m_isReturning) return;
     m_isReturning = true;
+    EnableButtons(false);
     Utility::OnButtonClick();
     const SceneTypes scene = m_returnScene;
     IFader* fader = Utility::FindFader();

@@ -17,6 +17,7 @@ void StairCursor::OnStart() {
     m_isFinished = false;
     m_rate = 0;
     m_text = gameObject().GetComponentInChildren<engine::TextMesh>(true);
+    UpdateText();
 }
 
 void StairCursor::OnTriggerEnter(engine::Collider& other) { OnEnter(other.gameObject()); }
