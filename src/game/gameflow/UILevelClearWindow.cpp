@@ -1,6 +1,7 @@
 #include "game/gameflow/UILevelClearWindow.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
 #include "game/devicecamera/PinchZoomer.h"
 #include "game/devicecamera/TouchCameraControl.h"
 #include "game/foundation/Utility.h"
@@ -32,10 +33,23 @@ ScoreData* UILevelClearWindow::GetScoreData() const {
     return data ? data->GetScoreData(ScoreDataIndex()) : nullptr;
 }
 
+void UILevelClearWindow::Update() {
+    if (m_isOpen) return;
+    auto* animation = gameObject().GetComponentInChildren<UIImageEntryAnimation>();
+    if (animation && !animation->IsTweenEnd) return;
+    m_isOpen = true;
+    SetButtonsInteractable(true);
+}
+
+void UILevelClearWindow::SetButtonsInteractable(bool isInteractable) {
+    for (auto* button : gameObject().GetComponentsInChildren<engine::Selectable>(true)) button->SetInteractable(isInteractable);
+}
+
 void UILevelClearWindow::OnSelected(bool isComplete) {
     // The window closes with an animation; a second press meanwhile must not answer (or save) twice.
     if (m_isSelected) return;
     m_isSelected = true;
+    SetButtonsInteractable(false);
     if (isComplete) {
         Save();
     } else if (SoundManager* sound = SoundManager::Instance()) {
@@ -68,7 +82,10 @@ bool UILevelClearWindow::Save() {
 }
 
 void UILevelClearWindow::SaveScore(int scoreIndex, ScoreData& data) const {
-    data.UpdateScore(scoreIndex, ScoreCalculator::CalculateScoreFromTime(Utility::GetRemainingTime()), false);
+    const float remaining = Utility::GetRemainingTime();
+    const int32_t score = ScoreCalculator::CalculateScoreFromTime(remaining);
+    Log::Info("Time trial result: {} s left, score {}", remaining, score);
+    data.UpdateScore(scoreIndex, score, false);
 }
 
 void UILevelClearWindow::SaveClearLevel(int scoreIndex, ScoreData& data) const {

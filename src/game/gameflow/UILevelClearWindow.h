@@ -22,11 +22,18 @@ public:
     void SaveScore(int scoreIndex, ScoreData& data) const;
     void SaveClearLevel(int scoreIndex, ScoreData& data) const;
 
+    // The yes and no buttons (made not interactable) answer only once the window has opened.
+    bool IsOpen() const { return m_isOpen; }
+
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void SetButtonsInteractable(bool isInteractable);
+
     bool m_isSelected = false;
+    bool m_isOpen = false;
 };
 
 } // namespace game

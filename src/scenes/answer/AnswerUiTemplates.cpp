@@ -115,6 +115,9 @@ engine::Prefab LevelClearWindowTemplate() {
         question->AddComponent<game::UIMessageText>().m_messageType = Message::LevelCompleted;
         engine::Button& yes = MakeButton("YesButton", inner, {0.5f, 0}, {-170, 80}, config::kAnswerButtonSize, Message::Yes);
         engine::Button& no = MakeButton("NoButton", inner, {0.5f, 0}, {170, 80}, config::kAnswerButtonSize, Message::No);
+        // Not before the window has opened: the window lets them answer then.
+        yes.SetInteractable(false);
+        no.SetInteractable(false);
         game::UILevelClearWindow* w = &window;
         yes.onClick.AddListener([w] { w->OnSelected(true); });
         no.onClick.AddListener([w] { w->OnSelected(false); });
@@ -221,6 +224,9 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
                                            config::kAnswerButtonSize, Message::ToMenu);
         leave.onClick.AddListener([m = &menu] { m->ReturnFromLevel(); });
         menu.m_returnButton = &leave;
+        // Shown when the route may be watched again.
+        replay.gameObject().SetActive(false);
+        leave.gameObject().SetActive(false);
         return root;
     });
 }
