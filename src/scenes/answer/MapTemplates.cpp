@@ -46,7 +46,7 @@ TileArt ArtOf(TileType type) {
 // map's Up). Its first four children are the item slots, in item order; the picture comes after.
 engine::Prefab TileTemplate(TileType type) {
     return engine::Prefab("MapTile" + std::to_string(static_cast<int>(type)), [type](Transform* parent) {
-        SceneObject* root = W().CreateObject("MapTile", parent);
+        SceneObject* root = W().CreateObject("MapTile" + std::to_string(static_cast<int>(type)), parent);
         root->transform().SetLocalEulerAngles({90, 0, 0});
         auto& tile = root->AddComponent<game::MapTile2D>();
         tile.m_scaleDuration = config::kMapTilePopupSeconds;
