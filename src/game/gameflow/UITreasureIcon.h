@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Texture;
+}
+
 namespace game {
 
 class UIImageEntryAnimation;
@@ -17,7 +21,7 @@ public:
     UITreasureIcon();
 
     // Scene-configured: index 0 Normal, 1 Time, 2 Reverse.
-    std::vector<std::shared_ptr<const void>> m_images;
+    std::vector<std::shared_ptr<engine::Texture>> m_images;
 
     bool IsEndAnimation() const;
     void StartFadeOut(float duration);
