@@ -4,8 +4,9 @@ TEST_PRESET ?= debug
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(WAYMARK_WERROR),$(WAYMARK_WERROR),OFF)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps play build test bench fuzz clean
+.PHONY: deps play build test bench fuzz install deb clean
 
 deps:
 	@scripts/setup-deps
@@ -26,6 +27,15 @@ bench: deps
 	@cmake --preset release -DWAYMARK_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	scripts/run-benchmarks build/release
+
+# The game, its tools, assets, desktop entry, icons, metadata and manual pages under $(PREFIX)
+# (DESTDIR is honoured for staged installs).
+install: build
+	cmake --install build/$(PRESET) --prefix $(PREFIX)
+
+# A Debian package of the release build: build/release/waymark_<version>_<arch>.deb
+deb: build
+	cd build/$(PRESET) && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -62,7 +62,7 @@ inline constexpr engine::Color kExitGlowColour{1.0f, 0.8f, 0.35f, 1};
 // The timer floats low in the view, always readable, at a comfortable distance.
 inline constexpr engine::Vec3 kTimerTextOffset{0.0f, -0.42f, 1.5f};
 inline constexpr int kTimerFontSize = 48;
-inline constexpr float kTimerCharacterSize = 0.012f;
+inline constexpr float kTimerCharacterSize = 0.02f;
 // The screen fader: a quad just beyond the camera's near plane, so each eye of the viewer sees it.
 inline constexpr float kFaderDistance = 0.12f;
 // The gauge (hold to pause): a slim bar at the bottom of the screen.

@@ -36,8 +36,10 @@ void ExitObject::OnMaxRate() {
             viewing->EndView();
         return;
     }
-    // The tutorial has no end of its own: its exit leads back to the menu.
-    if (IFader* screen = Utility::FindFader()) {
+    // The tutorial has no end of its own: its exit leads back to the menu. The screen fader is the
+    // game's (it may be hidden, so a lookup by tag would miss it).
+    GameStateManager* gsm = Utility::FindGameStateManager();
+    if (IFader* screen = gsm && gsm->m_fader ? gsm->m_fader.Get() : Utility::FindFader()) {
         screen->gameObject().SetActive(true);
         screen->StartFade(m_targetColour, ColorDefine::BLACK, GameDefine::FADE_DURATION, [] {
             Utility::ChangeScene(SceneTypes::MainMenu, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);

@@ -18,14 +18,14 @@ void StairEffect::OnStart() {
     m_particleSystem = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
     if (m_particleSystem) {
         m_startSize = m_particleSystem->startSize;
-        m_startEmmisionrate = m_particleSystem->emissionRate;
+        m_startEmissionRate = m_particleSystem->emissionRate;
     }
 }
 
 void StairEffect::ResetParticleSettings() {
     if (!m_particleSystem) return;
     m_particleSystem->startSize = m_startSize;
-    m_particleSystem->emissionRate = m_startEmmisionrate;
+    m_particleSystem->emissionRate = m_startEmissionRate;
 }
 
 void StairEffect::OnEnter(SceneObject& other) {
@@ -45,7 +45,7 @@ void StairEffect::UpdateVisual() {
     }
     if (m_particleSystem) {
         m_particleSystem->startSize = m_startSize + (m_targetSize - m_startSize) * a;
-        m_particleSystem->emissionRate = m_startEmmisionrate + (m_targetEmmisionRate - m_startEmmisionrate) * a;
+        m_particleSystem->emissionRate = m_startEmissionRate + (m_targetEmissionRate - m_startEmissionRate) * a;
     }
 }
 

@@ -16,7 +16,7 @@ public:
     // Scene-configured.
     Ref<IFader> m_fader; // the flash
     float m_targetSize = 0.2f;
-    float m_targetEmmisionRate = 75.0f;
+    float m_targetEmissionRate = 75.0f;
     float m_startFadeRate = 0.75f;
     Color m_fadeColour{1, 1, 1, 1};
 
@@ -33,7 +33,7 @@ protected:
 private:
     Ref<engine::ParticleSystem> m_particleSystem;
     float m_startSize = 0;
-    float m_startEmmisionrate = 0;
+    float m_startEmissionRate = 0;
     bool m_isSkipVisual = false;
 };
 

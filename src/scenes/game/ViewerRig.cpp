@@ -20,6 +20,7 @@
 #include "game/gameflow/SpriteFader.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/TagDefine.h"
+#include "game/gameflow/ViewInput.h"
 #include "game/persistence/GameData.h"
 #include "scenes/SceneConfig.h"
 
@@ -147,6 +148,8 @@ ViewerRig BuildViewerRig(engine::World& w) {
     reticle->SetName("GazeReticle");
     reticle->transform().SetLocalPosition(Vec3(0, 0, config::kReticleDistance));
     reticle->transform().SetLocalScale(Vec3(0.05f));
+    // Time for gazing at items: kept for the day the switch is on; until then it removes itself.
+    r.camera->AddComponent<game::ViewInput>().m_camera = r.camera;
     r.timerText = BuildTimerText(w, r.camera);
     r.fader = BuildFader(w, r.camera);
     r.exitObject = BuildExitButton(w, r.rig);

@@ -34,13 +34,13 @@ engine::TextMesh& AddText(engine::World& w, SceneObject* parent, const char* nam
 }
 
 // A gaze button facing the viewer's eye from `offset` above the waiting place's floor.
-SceneObject* GazeButton(engine::World& w, SceneObject* place, const char* name, const Vec3& offset) {
-    SceneObject* o = art::BuildGazeButton(w, &place->transform());
+SceneObject* GazeButton(engine::World& w, SceneObject* parent, const char* name, const Vec3& offset) {
+    SceneObject* o = art::BuildGazeButton(w, &parent->transform());
     o->SetName(name);
     o->transform().SetLocalPosition(offset);
     o->transform().SetLocalScale(Vec3(config::kGazeButtonSize));
     // The disc shows its face along −z: turn +z away from the eye.
-    const Vec3 eye = place->transform().Position() + Vec3(0, config::kEyeHeight, 0);
+    const Vec3 eye = parent->transform().Position() + Vec3(0, config::kEyeHeight, 0);
     const Vec3 at = o->transform().Position();
     o->transform().LookAt(at + (at - eye));
     auto& collider = o->AddComponent<engine::SphereCollider>();
@@ -74,8 +74,10 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
     art::BuildRoomShell(w, &place->transform(), art::RoomShape::End, style)->transform().SetLocalEulerAngles(Vec3(0, 180, 0));
     p.locator = w.CreateObject("WaitLocator", &place->transform());
 
-    // The same message on every wall: the viewer may face any of them.
-    SceneObject* texts = w.CreateObject("MessageTexts", &place->transform());
+    // What the waiting place shows while the player waits: the same message on every wall (the
+    // viewer may face any of them) and the gaze buttons. The waiting state shows and hides it as a
+    // whole, so the buttons are fresh at every visit.
+    SceneObject* texts = w.CreateObject("WaitingUI", &place->transform());
     const float d = config::kWaitingRoomSize / 2 - style.wallThickness - 0.05f; // just off the walls
     const struct {
         Vec3 pos;
@@ -90,22 +92,22 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
     }
     texts->SetActive(false);
 
-    p.startButton = GazeButton(w, place, "StartButton", config::kStartButtonOffset);
+    p.startButton = GazeButton(w, texts, "StartButton", config::kStartButtonOffset);
     auto& start = p.startButton->AddComponent<game::StairEffect>();
     start.m_speed = config::kStartButtonSpeed;
     start.m_fader = FlashOf(p.startButton);
     start.m_targetSize = 0.16f;
 
     // The shortcut skips every remaining viewpoint: a developer's aid, offered with skip-all on.
-    SceneObject* shortcutGroup = w.CreateObject("ShortcutGroup", &place->transform());
-    p.shortcutButton = GazeButton(w, shortcutGroup, "ShortcutButton", config::kShortcutButtonOffset);
+    // Taken, it hides everything else of the waiting place.
+    p.shortcutButton = GazeButton(w, texts, "ShortcutButton", config::kShortcutButtonOffset);
     engine::TextMesh& mark = AddText(w, p.shortcutButton, "Mark", 64, 0.05f);
     mark.SetText("\u00BB"); // needs no words
     mark.transform().SetLocalPosition(Vec3(0, 0, -0.03f));
     auto& shortcut = p.shortcutButton->AddComponent<game::ShortcutStairTarget>();
     shortcut.m_speed = config::kShortcutButtonSpeed;
     game::LocalData* local = game::GameData::CurrentLocalData();
-    shortcutGroup->SetActive((local && local->IsSkipAllEnabled) || engine::Device::IsDev());
+    p.shortcutButton->SetActive((local && local->IsSkipAllEnabled) || engine::Device::IsDev());
     return p;
 }
 

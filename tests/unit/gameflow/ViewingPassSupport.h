@@ -3,14 +3,18 @@
 // its states and to hear what it plays.
 #include "TestSupport.h"
 
+#include "game/foundation/Utility.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
+#include "game/maze/FixedMapGenerator.h"
+#include "game/maze/Grid.h"
 #include "game/persistence/SoundManager.h"
 #include "scenes/Scenes.h"
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <vector>
@@ -25,13 +29,7 @@ using Bgm = game::SoundManager::BGMType;
 class Level {
 public:
     explicit Level(int level, Mode mode = Mode::Normal, bool autoView = false) {
-        scenes::Launch l;
-        l.startScene = game::SceneTypes::Game;
-        l.level = level;
-        l.mode = mode;
-        l.autoView = autoView;
-        scenes::RegisterScenes(hw.world(), l);
-        hw.world().LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
+        testing_support::BootLevel(hw.world(), level, mode, autoView);
         StepUntil([&] { return Manager() && Manager()->CurrentState() == States::WaitingForInput; });
     }
 
@@ -52,6 +50,13 @@ public:
         }
         return n;
     }
+    // The game time that passes until `done` (frames get longer while the waiting place has lowered
+    // the frame rate).
+    float SecondsUntil(const std::function<bool()>& done, int limit = 20000) {
+        const float start = hw.world().GetTime().time;
+        StepUntil(done, limit);
+        return hw.world().GetTime().time - start;
+    }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             hw.Step();
@@ -65,6 +70,19 @@ public:
             return State() == States::Viewing;
         });
     }
+
+    // Turns the view (as the gyroscope would) from the next frame on, in the rig's frame.
+    void Look(engine::Vec3 pitchYawRoll) { hw.script().Attitude(hw.world().GetTime().frameCount + 1, pitchYawRoll); }
+    // The attitude that looks from the camera at the centre of `target`.
+    engine::Vec3 Toward(const engine::SceneObject& target) {
+        engine::Transform& cam = hw.world().FindWithTag("Main Camera")->transform();
+        const engine::Vec3 d = glm::inverse(cam.Parent()->Rotation()) * (target.transform().Position() - cam.Position());
+        const float pitch = -glm::degrees(std::asin(d.y / glm::length(d))); // positive pitch looks down
+        return {pitch, glm::degrees(std::atan2(d.x, d.z)), 0};
+    }
+    void LookAt(const char* name) { Look(Toward(*Find(name))); }
+    bool Playing(game::SoundManager::SEType se) { return Sound()->IsPlayingSE(se); }
+    bool Processing() { return game::Utility::FindMapGenerator()->GetGrid()->IsProcessing(); }
 
     // What was heard since the level started, in order (voices started, music changes).
     std::vector<Voice> voices;

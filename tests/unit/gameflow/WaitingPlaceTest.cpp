@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/CameraLocator.h"
+#include "game/gameflow/CameraLocatorUI.h"
 #include "game/gameflow/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
@@ -64,8 +65,13 @@ TEST(WaitingPlace, TheMessageCountsTheViewpointsOnEveryWall) {
     EXPECT_EQ(Message(l), "Look up and hold your gaze to start viewing.\nViewpoint 2 / 4");
     engine::Transform& texts = Texts(l);
     ASSERT_GT(texts.ChildCount(), 1);
+    int walls = 0;
     for (int i = 0; i < texts.ChildCount(); ++i)
-        EXPECT_EQ(texts.GetChild(i)->gameObject().GetComponent<engine::TextMesh>()->Text(), Message(l));
+        if (auto* text = texts.GetChild(i)->gameObject().GetComponent<engine::TextMesh>()) {
+            EXPECT_EQ(text->Text(), Message(l));
+            ++walls;
+        }
+    EXPECT_EQ(walls, 4);
 }
 
 TEST(WaitingPlace, TimeTrialShowsItsRulesAndTheSecondsLeft) {
@@ -157,6 +163,26 @@ TEST_F(Viewpoints, RandomModeUsesEachOnceAndSkipsARemovedMarker) {
     EXPECT_EQ(used, (std::set<int>{1, 2, 4, 5}));
     EXPECT_EQ(setter->LocationCount(), 4);
     EXPECT_EQ(setter->SetupLocation(), nullptr);
+}
+
+TEST_F(Viewpoints, IconsNumberTheUsedViewpointsInTheOrderOfUse) {
+    Build({3, 1, 2}, false);
+    for (engine::SceneObject* m : markers)
+        m->GetComponent<game::CameraLocator>()->m_uiTemplate = engine::Prefab("Label", [](engine::Transform* parent) {
+            engine::SceneObject* o = engine::World::Current().CreateObject("Label", parent);
+            o->AddComponent<engine::TextMesh>();
+            o->AddComponent<game::CameraLocatorUI>();
+            return o;
+        });
+    setter->SetupLocation();
+    setter->SetupLocation();
+    setter->CreateIconsInLocators();
+    hw.Step();
+    std::vector<std::string> labels;
+    for (engine::SceneObject* m : markers)
+        if (m->transform().ChildCount() > 0)
+            labels.push_back(m->transform().GetChild(0)->gameObject().GetComponent<engine::TextMesh>()->Text());
+    EXPECT_EQ(labels, (std::vector<std::string>{"1", "2"})) << "markers 1 and 2 were used; 3 has none";
 }
 
 } // namespace
