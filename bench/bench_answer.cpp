@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "game/gameflow/AnswerState.h"
 #include "game/gameflow/GameStateManager.h"
+#include "game/gameflow/WaitAnswerButton.h"
 #include "game/gameflow/WaitAnswerState.h"
 #include "scenes/Scenes.h"
 
@@ -56,7 +57,7 @@ void BM_AnswerPhaseLevel16(benchmark::State& state) {
         auto* wait = dynamic_cast<game::WaitAnswerState*>(manager()->GetState(States::WaitAnswer));
         return wait && wait->IsReady();
     });
-    manager()->Select();
+    if (auto* button = w.FindObjectOfType<game::WaitAnswerButton>()) button->OnClick(); // takes its interface away
     auto* answer = dynamic_cast<game::AnswerState*>(manager()->GetState(States::Answer));
     stepUntil([&] { return answer && answer->State() == game::AnswerState::States::MoveMap; });
     if (!answer || answer->State() != game::AnswerState::States::MoveMap) {

@@ -9,6 +9,7 @@
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/Subtitle.h"
 #include "game/gameflow/UILevelClearWindow.h"
+#include "game/gameflow/WaitAnswerButton.h"
 #include "game/gameflow/WaitAnswerState.h"
 #include "scenes/Scenes.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 using States = game::GameStateManager::States;
 
-// Skips the viewing (as the shortcut does), asks for the answer as soon as it is ready, answers
+// Skips the viewing (as the shortcut does), presses the wait-answer button as soon as it can, answers
 // yes when asked, and holds the game still (as the pause does) once the moment to look at has come.
 class AnswerDirector : public engine::Component {
 public:
@@ -38,7 +39,7 @@ protected:
         if (gsm->CurrentState() == States::WaitingForInput) gsm->ChangeState(States::WaitAnswer);
         if (auto* wait = dynamic_cast<game::WaitAnswerState*>(gsm->GetState(States::WaitAnswer));
             wait && gsm->CurrentState() == States::WaitAnswer && wait->IsReady())
-            gsm->Select();
+            if (auto* button = gameObject().GetWorld().FindObjectOfType<game::WaitAnswerButton>()) button->OnClick();
         answer = dynamic_cast<game::AnswerState*>(gsm->GetState(States::Answer));
         if (!answer || !answer->Menu()) return;
         if (auto* s = answer->Menu()->m_subtitle.Get(); s && !s->Text().empty()) lastSubtitle = s->Text();

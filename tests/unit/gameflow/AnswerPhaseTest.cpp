@@ -15,6 +15,7 @@
 #include "game/gameflow/UICountUpText.h"
 #include "game/gameflow/UILevelClearWindow.h"
 #include "game/gameflow/UIResultScoreText.h"
+#include "game/gameflow/WaitAnswerButton.h"
 #include "game/gameflow/WaitAnswerState.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
@@ -41,7 +42,7 @@ protected:
             auto* wait = dynamic_cast<game::WaitAnswerState*>(level->Manager()->GetState(States::WaitAnswer));
             return wait && wait->IsReady();
         });
-        level->Manager()->Select();
+        level->hw.world().FindObjectOfType<game::WaitAnswerButton>()->OnClick();
         level->Step();
         ASSERT_EQ(level->State(), States::Answer);
     }
