@@ -3,6 +3,7 @@
 #include "ViewingPassSupport.h"
 
 #include "../maze/MazeTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Utility.h"
@@ -121,6 +122,30 @@ TEST_F(AnswerPhase, Level1WalksItsRouteSpeakingEachStepWithItsSubtitleThenAsks) 
                 EXPECT_EQ(tile->transform().LocalScale(), Vec3(1)) << x << "," << y;
             }
     EXPECT_EQ(Answer().Map()->GetTile(goal)->transform().LocalScale(), Vec3(1));
+}
+
+TEST_F(AnswerPhase, TheOverviewShowsTheWholeMapOfTheLargestLevel) {
+    Start(16);
+    StepUntilState(AState::MoveMap);
+    level->Step(5);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    game::Map2D* map = Answer().Map();
+    int tiles = 0;
+    for (int y = 0; y < map->NumberOfRows(); ++y)
+        for (int x = 0; x < map->NumberOfColumns(); ++x) {
+            if (!map->GetTile(x, y)) continue;
+            ++tiles;
+            for (float dx : {-0.5f, 0.5f})
+                for (float dz : {-0.5f, 0.5f}) {
+                    const Vec3 v = camera->WorldToViewportPoint(map->GetTilePosition(x, y) + Vec3(dx, 0, dz));
+                    EXPECT_TRUE(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1) << "tile " << x << "," << y;
+                }
+        }
+    EXPECT_GT(tiles, 50);
+    // Straight down, the map's first row at the top of the picture.
+    EXPECT_TRUE(engine::math::Approximately(camera->transform().Forward(), Vec3(0, -1, 0)));
+    EXPECT_GT(camera->WorldToViewportPoint(map->GetTilePosition(0, 0)).y, camera->WorldToViewportPoint(map->GetTilePosition(0, 7)).y);
 }
 
 TEST_F(AnswerPhase, AReplayDuringAPlaybackDoesNothingAndAfterTheEndDoesNotReopenTheWindow) {
