@@ -153,6 +153,9 @@ inline const engine::Vec3 kMap2DOrigin{0, 200, 0};
 inline constexpr float kAnswerMapMargin = 1.4f;
 inline constexpr float kAnswerCameraMinHeight = 3.0f;
 inline constexpr float kAnswerCameraMaxHeight = 9.0f;
+// On a flat screen the map is drawn in the left 70 % of the screen; the camera image has the strip
+// on the right (its 30 % of 1280 reference units is 384).
+inline constexpr float kAnswerMapViewportWidth = 0.7f;
 // Where the answer camera starts, over the 2D adventurer, and where it zooms in to, looking
 // straight down (the map's row 0 at the top of the picture).
 inline constexpr float kMapCameraStartHeight = 4.5f; // the rig's; the camera stands at eye height on it
@@ -174,8 +177,8 @@ inline constexpr int kAdventurerCameraHeight = 360;
 
 // The answer interface (1280 × 720 reference units).
 inline constexpr int kAnswerCanvasOrder = 20;                  // over the in-game interface
-inline const engine::Vec2 kCameraImageSize{384, 216};          // the picture-in-picture, top right
-inline constexpr float kCameraImageMargin = 24;
+inline const engine::Vec2 kCameraImageSize{352, 198};          // the picture-in-picture, top right
+inline constexpr float kCameraImageMargin = 16;
 inline constexpr int kSubtitleFontSize = 60;
 inline constexpr float kSubtitleBottom = 36;
 inline constexpr int kCountdownFontSize = 240;

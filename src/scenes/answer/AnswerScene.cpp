@@ -11,7 +11,7 @@
 #include "game/gameflow/GameStateManager.h"
 #include "game/persistence/VoiceLoader.h"
 #include "scenes/SceneConfig.h"
-#include "scenes/answer/AnswerCameraHeight.h"
+#include "scenes/answer/AnswerMapView.h"
 #include "scenes/answer/AnswerTemplates.h"
 
 namespace scenes::answer {
@@ -46,12 +46,13 @@ void SetupAnswerPhase(game::GameStateManager& controller, SceneObject& mainCamer
     controller.m_adventurerTemplate = AdventurerTemplate(cameraImage);
     SceneObject* location = w.CreateObject("AnswerCameraLocation");
     location->transform().SetPosition(config::kMap2DOrigin + engine::Vec3(0, config::kAnswerCameraMaxHeight, 0));
-    auto& height = location->AddComponent<AnswerCameraHeight>();
-    height.fieldOfView = config::kCameraFieldOfView;
-    height.margin = config::kAnswerMapMargin;
-    height.minHeight = config::kAnswerCameraMinHeight;
-    height.maxHeight = config::kAnswerCameraMaxHeight;
-    height.mapHeight = config::kMap2DOrigin.y;
+    auto& view = location->AddComponent<AnswerMapView>();
+    view.fieldOfView = config::kCameraFieldOfView;
+    view.viewportWidth = config::kAnswerMapViewportWidth;
+    view.margin = config::kAnswerMapMargin;
+    view.minHeight = config::kAnswerCameraMinHeight;
+    view.maxHeight = config::kAnswerCameraMaxHeight;
+    view.mapHeight = config::kMap2DOrigin.y;
     controller.m_answerCameraLocation = location;
 
     // The route and result voices of the level's guide; the answer interface unloads them too.

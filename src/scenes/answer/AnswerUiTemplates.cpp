@@ -200,7 +200,9 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
 
         const Vec2 size = config::kCameraImageSize;
         const float m = config::kCameraImageMargin;
-        SceneObject* image = Element("CameraImage", content, {0.5f, 0.5f}, {640 - m - size.x / 2, 360 - m - size.y / 2}, size);
+        // Centred in the strip right of the map's view, at the top.
+        const float stripCentre = 640 * config::kAnswerMapViewportWidth;
+        SceneObject* image = Element("CameraImage", content, {0.5f, 0.5f}, {stripCentre, 360 - m - size.y / 2}, size);
         auto& raw = image->AddComponent<engine::RawImage>();
         raw.SetNativeTexture(cameraImage);
         raw.color = game::ColorDefine::TRANSPARENT_WHITE;
