@@ -177,7 +177,8 @@ inline constexpr int kAdventurerCameraHeight = 360;
 
 // The answer interface (1280 × 720 reference units).
 inline constexpr int kAnswerCanvasOrder = 20;                  // over the in-game interface
-inline const engine::Vec2 kCameraImageSize{352, 198};          // the picture-in-picture, top right
+// The picture-in-picture in the top-right corner: with its margins it fills the 384-unit strip.
+inline const engine::Vec2 kCameraImageSize{352, 198};
 inline constexpr float kCameraImageMargin = 16;
 inline constexpr int kSubtitleFontSize = 60;
 inline constexpr float kSubtitleBottom = 36;

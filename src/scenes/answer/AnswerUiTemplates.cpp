@@ -200,9 +200,9 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
 
         const Vec2 size = config::kCameraImageSize;
         const float m = config::kCameraImageMargin;
-        // Centred in the strip right of the map's view, at the top.
-        const float stripCentre = 640 * config::kAnswerMapViewportWidth;
-        SceneObject* image = Element("CameraImage", content, {0.5f, 0.5f}, {stripCentre, 360 - m - size.y / 2}, size);
+        // In the top-right corner: on a flat screen that is the strip right of the map's view, in
+        // the viewer each eye's own corner.
+        SceneObject* image = Element("CameraImage", content, {1, 1}, {-(m + size.x / 2), -(m + size.y / 2)}, size);
         auto& raw = image->AddComponent<engine::RawImage>();
         raw.SetNativeTexture(cameraImage);
         raw.color = game::ColorDefine::TRANSPARENT_WHITE;
