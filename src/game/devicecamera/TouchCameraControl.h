@@ -33,7 +33,6 @@ public:
 
     float ScrollVelocity() const { return m_scrollVelocity; }
     bool IsCoasting() const { return m_inertiaTweener.IsActive; }
-    const Vec3& StartPosition() const { return m_startPosition; }
 
 protected:
     void Start() override;

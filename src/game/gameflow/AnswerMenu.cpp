@@ -127,7 +127,7 @@ void AnswerMenu::DestroyScoreText() {
 
 void AnswerMenu::OnAnswerCheckEnd() {
     ClearSubtitle();
-    m_levelClearWindow = CreateInContent(m_levelCompleteWindowTemplate);
+    CreateInContent(m_levelCompleteWindowTemplate);
 }
 
 void AnswerMenu::ReturnFromLevel() {

@@ -40,9 +40,6 @@ public:
     bool IsCameraImageFading() const;
     bool IsTreasureAnimating() const;
     bool IsShowScoreEnd() const;
-    UITreasureIcon* Treasure() const { return m_treasureImage.Get(); }
-    UIResultScoreText* ResultScore() const { return m_resultScore.Get(); }
-    SceneObject* LevelClearWindow() const { return m_levelClearWindow.Get(); }
 
     void EnableButtons(bool isEnable);
     void SetSubtitle(const std::string& text);
@@ -76,7 +73,6 @@ private:
     bool m_isInitialized = false;
     Ref<UITreasureIcon> m_treasureImage;
     Ref<UIResultScoreText> m_resultScore;
-    Ref<SceneObject> m_levelClearWindow;
     bool m_isReturning = false;
 };
 

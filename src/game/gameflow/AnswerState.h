@@ -84,7 +84,6 @@ public:
     Map2D* Map() const { return m_map2D.Get(); }
     Adventurer* Adventurer3D() const { return m_adventurer.Get(); }
     Adventurer* Adventurer2D() const { return m_adventurer2D.Get(); }
-    int PathIndex() const { return m_pathIndex; }
     int VoiceIndex() const { return m_voiceIndex; }
     SoundManager::VoiceType CurrentVoice() const { return m_currentVoice; }
 

@@ -22,10 +22,8 @@ public:
     void SaveScore(int scoreIndex, ScoreData& data) const;
     void SaveClearLevel(int scoreIndex, ScoreData& data) const;
 
-    // The yes and no buttons (made not interactable) answer only once the window has opened.
-    bool IsOpen() const { return m_isOpen; }
-
 protected:
+    // The yes and no buttons (made not interactable) answer only once the window has opened.
     void Update() override;
     void OnDestroy() override;
 

@@ -58,7 +58,6 @@ public:
 
     // The figure on the start tile, it and the start icon facing the route's second tile.
     Adventurer* CreateAdventurer();
-    Adventurer* GetAdventurer() const { return m_adventurer.Get(); }
     SceneObject* StartIcon() const { return m_startIcon.Get(); }
     // Walks the figure to the tile of route step `targetIndex` and pops that tile up.
     void MoveAdventurer(int targetIndex, float duration);
