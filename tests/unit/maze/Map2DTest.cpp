@@ -75,7 +75,7 @@ TEST(Map2D, EveryRoomOfThePackagedLevelsGetsItsShapesTileTurnedLikeTheRoom) {
                     << "level " << level << " (" << x << ", " << y << ") yaw " << room->transform().LocalEulerAngles().y;
             }
     }
-    EXPECT_GE(codes.size(), 14u) << "the levels use nearly every room code";
+    EXPECT_EQ(codes.size(), 15u) << "the levels use every room code, 0 to 14";
 }
 
 TEST(Map2D, StraightTilesTurnAboutTheirOwnAxisAgainstTheRoomsYawWithTheSideAdjustment) {
