@@ -15,8 +15,10 @@ cat >"$dir/script.txt" <<SCRIPT
 3 press ${answer}Button
 4 press ReturnButton
 SCRIPT
+status=0
 "$waymark" --headless --data-dir "$dir/data" --scene game --level "$level" --mode "$mode" --auto \
-    --script "$dir/script.txt" --frames 20000 >"$dir/log.txt" 2>&1 || { cat "$dir/log.txt"; echo "the game exited with $?"; exit 1; }
+    --script "$dir/script.txt" --frames 20000 >"$dir/log.txt" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$dir/log.txt"; echo "the game exited with $status"; exit 1; }
 grep -q "Loading scene MainMenu" "$dir/log.txt" || { cat "$dir/log.txt"; echo "the level was not left"; exit 1; }
 score="$dir/data/GameFile/Save/$file"
 if [ "$answer" = No ]; then
