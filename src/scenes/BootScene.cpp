@@ -25,6 +25,7 @@ protected:
         if (!local) return;
         if (m_launch.benchmark) local->IsBenchmarkMode = true;
         if (m_launch.autoView) local->IsAutoMode = true;
+        if (m_launch.recordItems) local->ObjectRecordMode = game::LocalData::MapObjectRecordMode::Record;
         if (m_launch.level || m_launch.mode) {
             if (m_launch.level) local->SelectedLevel = *m_launch.level;
             if (m_launch.mode) local->GameMode = *m_launch.mode;

@@ -14,6 +14,7 @@
 #include "scenes/answer/AnswerTemplates.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameInterface.h"
+#include "scenes/game/ViewingExtras.h"
 #include "scenes/game/ViewerRig.h"
 #include "scenes/game/WaitingPlace.h"
 #include "scenes/maze/MazeTemplates.h"
@@ -79,6 +80,8 @@ void BuildPlayScene() {
     gsm.m_startState = config::kGameStartState;
     gsm.m_pauseMenuTemplate = PauseMenuStandIn();
     answer::SetupAnswerPhase(gsm, *rig.camera);
+
+    AddViewingExtras(w);
 }
 
 } // namespace

@@ -11,7 +11,9 @@ inline constexpr int kBootWaitFrames = 2; // frames GameBoot waits before the fi
 inline constexpr game::SceneTypes kBootNextScene = game::SceneTypes::Title;
 inline constexpr bool kBenchmarkMode = false;
 inline constexpr bool kDebugMode = false;
-inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::None;
+// Levels are furnished from their packaged item tables, so they look the same every time
+// (--dev --record-items records a table instead).
+inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::Playback;
 
 // Menus: deep night-blue with sand and gold.
 inline constexpr engine::Color kMenuNight{0.04f, 0.06f, 0.15f, 1};
@@ -204,4 +206,34 @@ inline constexpr float kMapZoomMinFov = 20.0f;
 inline constexpr float kMapZoomMaxFov = 80.0f;
 inline constexpr float kMapWheelZoomStep = 4.0f;
 
+} // namespace scenes::config
+
+// Game scene: items, ghosts, the device camera and the debug aids.
+namespace scenes::config {
+// Item tables: level n reads "Tables/Items/Item<n>", a mirrored level "ItemReverse<n>".
+inline constexpr const char* kItemTableName = "Item";
+inline constexpr const char* kReverseItemTableName = "ItemReverse";
+// Every room has started and placed its items well within this time; then the table is written.
+inline constexpr float kItemRecordSeconds = 1.0f;
+// Items are made for a person's size; in the rooms they stand at this scale (as the markers do).
+inline constexpr float kItemScale = 0.6f;
+// The spots stand in the rooms' corners, facing the centre; a drawing turns 45° from there to hang
+// flat on one of the corner's walls, this far behind its spot (the spot's distance to the wall's face).
+inline constexpr float kDrawingTurn = 45.0f;
+inline constexpr float kDrawingWallDistance = 0.39f;
+// A ghost drifts at about one room per leg and pauses to turn at each waypoint.
+inline constexpr float kGhostMoveSeconds = 4.0f;
+inline constexpr float kGhostWaitSeconds = 1.5f;
+inline constexpr float kGhostScale = 0.8f;
+// Its veil breathes: from its full opacity down to this share and back, over this time each way.
+inline constexpr float kGhostMinAlpha = 0.5f;
+inline constexpr float kGhostFadeSeconds = 2.0f;
+// The game scene is entered straight from the menus as well as through the loading countdown (which
+// switches the camera on), so the gyroscope camera stays on after its start.
+inline constexpr bool kGyroCameraDisableAfterStart = false;
+// The FPS read-out (debug mode or --dev): small text at the top of the view, left of the cursor;
+// inside the narrower eye of the head-mounted viewer too.
+inline constexpr engine::Vec3 kFpsReadoutPosition{-0.5f, 0.6f, 1.0f}; // in front of the eye, camera space
+inline constexpr float kFpsReadoutCharacterSize = 0.006f;
+inline constexpr float kFpsReadoutInterval = 0.5f;
 } // namespace scenes::config

@@ -8,6 +8,7 @@
 #include "game/maze/Cell.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
+#include "game/maze/Item.h"
 #include "game/maze/MapTile2D.h"
 #include "game/maze/Room.h"
 
@@ -138,9 +139,17 @@ SceneObject* Map2D::AddMarker(MapTile2D& tile, ItemType type) {
     return marker;
 }
 
-// Rooms carry no item components yet (the items are placed by the item work), so there is nothing
-// to mark; the tiles already hold one slot per item kind for the markers.
-void Map2D::AddItems(MapTile2D&, Room&) {}
+// The tile templates hold one slot per possible item, in item order, as their first children.
+void Map2D::AddItems(MapTile2D& tile, Room& room) {
+    const auto items = room.gameObject().GetComponentsInChildren<Item>();
+    for (size_t i = 0; i < items.size() && static_cast<int>(i) < tile.transform().ChildCount(); ++i) {
+        const auto type = static_cast<size_t>(items[i]->Type());
+        if (type >= m_objectTemplates.size()) continue;
+        Transform* slot = tile.transform().GetChild(static_cast<int>(i));
+        if (SceneObject* marker = World::Current().Instantiate(m_objectTemplates[type], slot))
+            TransformExtension::ResetLocal(marker->transform(), true, false, true);
+    }
+}
 
 void Map2D::AddViewMarker(MapTile2D& tile, const Room& room) {
     if (!room.HasLocator()) return;

@@ -20,6 +20,7 @@
 #include "game/gameflow/WaitAnswerState.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
+#include "game/maze/Item.h"
 #include "game/maze/Map2D.h"
 #include "game/maze/MapTile2D.h"
 #include "game/maze/Room.h"
@@ -146,6 +147,25 @@ TEST_F(AnswerPhase, TheOverviewShowsTheWholeMapOfTheLargestLevel) {
     // Straight down, the map's first row at the top of the picture.
     EXPECT_TRUE(engine::math::Approximately(camera->transform().Forward(), Vec3(0, -1, 0)));
     EXPECT_GT(camera->WorldToViewportPoint(map->GetTilePosition(0, 0)).y, camera->WorldToViewportPoint(map->GetTilePosition(0, 7)).y);
+}
+
+TEST_F(AnswerPhase, EachItemOfARoomIsMarkedInItsTilesSlot) {
+    Start(16);
+    auto* generator = game::Utility::FindMapGenerator();
+    game::Grid* grid = generator->GetGrid();
+    int marked = 0;
+    for (int y = 0; y < grid->Height(); ++y)
+        for (int x = 0; x < grid->Width(); ++x) {
+            game::Room* room = grid->GetCell(x, y)->GetRoom();
+            if (!room || room->HasUnique()) continue;
+            const auto items = room->gameObject().GetComponentsInChildren<game::Item>();
+            game::MapTile2D* tile = Answer().Map()->GetTile(x, y);
+            for (size_t i = 0; i < items.size(); ++i) {
+                EXPECT_EQ(tile->transform().GetChild(static_cast<int>(i))->ChildCount(), 1) << x << "," << y << " item " << i;
+                ++marked;
+            }
+        }
+    EXPECT_GT(marked, 0) << "level 16 has items";
 }
 
 TEST_F(AnswerPhase, AReplayDuringAPlaybackDoesNothingAndAfterTheEndDoesNotReopenTheWindow) {
