@@ -7,6 +7,7 @@
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/LevelData.h"
+#include "game/persistence/PlayerSettings.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
 
@@ -72,6 +73,7 @@ void BuildBootScene(engine::Scene&, const Launch& launch) {
     local.IsBenchmarkMode = config::kBenchmarkMode;
     local.IsDebugMode = config::kDebugMode;
     local.ObjectRecordMode = config::kObjectRecordMode;
+    data->AddComponent<game::PlayerSettings>(); // the language, viewing time and volumes kept from last time
     data->AddComponent<LaunchSetup>(launch);
     BuildSoundManager();
 

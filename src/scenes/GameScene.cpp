@@ -9,7 +9,7 @@
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"
 #include "game/persistence/VoiceLoader.h"
-#include "scenes/PauseStandIn.h"
+#include "scenes/menus/PauseMenu.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/answer/AnswerTemplates.h"
 #include "scenes/Scenes.h"
@@ -78,7 +78,7 @@ void BuildPlayScene() {
     gsm.m_gameoverUITemplate = game_scene::GameoverInterface();
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
-    gsm.m_pauseMenuTemplate = PauseMenuStandIn();
+    gsm.m_pauseMenuTemplate = menus::PauseMenuTemplate();
     answer::SetupAnswerPhase(gsm, *rig.camera);
 
     AddViewingExtras(w);

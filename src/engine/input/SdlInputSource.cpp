@@ -59,6 +59,7 @@ struct SdlInputSource::Pending {
         bool down = true;
         bool moved = false;
         bool began = true;
+        bool pad = false; // the gamepad's A
     };
     std::map<int, Finger> fingers;
     float yaw = 0, pitch = 0;
@@ -189,12 +190,18 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
         bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
             p.buttons[0] = down;
+            p.keys[static_cast<size_t>(Key::Return)] = down; // presses the focused control of a menu
             if (down)
-                p.fingers[kMouseFinger] = {Vec2(m_screen.x / 2, m_screen.y / 2), true, false, true};
+                p.fingers[kMouseFinger] = {Vec2(m_screen.x / 2, m_screen.y / 2), true, false, true, true};
             else if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end())
                 it->second.down = false;
         }
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) p.keys[static_cast<size_t>(Key::Escape)] = down;
+        // The d-pad moves a menu's focus as the arrow keys do.
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP) p.keys[static_cast<size_t>(Key::Up)] = down;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) p.keys[static_cast<size_t>(Key::Down)] = down;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) p.keys[static_cast<size_t>(Key::Left)] = down;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) p.keys[static_cast<size_t>(Key::Right)] = down;
         break;
     }
     default: break;
@@ -219,6 +226,7 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
         Touch t;
         t.fingerId = id;
         t.position = f.pos;
+        t.fromGamepad = f.pad;
         for (const auto& old : next.touches)
             if (old.fingerId == id) {
                 t.deltaPosition = f.pos - old.position;
