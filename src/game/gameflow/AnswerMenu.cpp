@@ -136,7 +136,7 @@ void AnswerMenu::ReturnFromLevel() {
     EnableButtons(false);
     Utility::OnButtonClick();
     const SceneTypes scene = m_returnScene;
-    IFader* fader = Utility::FindFader();
+    IFader* fader = m_screenFader ? m_screenFader.Get() : Utility::FindFader();
     if (!fader) {
         Utility::ChangeScene(scene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
         return;

@@ -35,6 +35,9 @@ public:
     Prefab m_treasureTemplate;
     Prefab m_resultScoreTemplate;
     SceneTypes m_returnScene = SceneTypes::MainMenu;
+    // The game's screen fader, which the return fades to black (given by the answer state: the fader
+    // is hidden while the answer is shown, so no search by its tag finds it).
+    Ref<IFader> m_screenFader;
 
     bool IsCameraImageScaling() const;
     bool IsCameraImageFading() const;

@@ -129,6 +129,7 @@ void AnswerState::CreateUI() {
         m_subtitleTable->Clear();
     }
     if (SceneObject* ui = World::Current().Instantiate(m_answerUITemplate)) m_answerMenu = ui->GetComponent<AnswerMenu>();
+    if (m_answerMenu) m_answerMenu->m_screenFader = m_fader;
 }
 
 void AnswerState::StartFade() {

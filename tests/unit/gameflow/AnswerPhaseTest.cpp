@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/UIFader.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/Adventurer.h"
 #include "game/gameflow/AnswerButton.h"
@@ -197,6 +198,8 @@ TEST_F(AnswerPhase, LeavingTheLevelUnloadsTheRouteAndResultVoices) {
     game::SoundManager* sound = level->Sound();
     ASSERT_TRUE(sound->IsVoiceLoaded(Voice::Forward));
     Menu().ReturnFromLevel();
+    ASSERT_TRUE(Menu().m_screenFader);
+    EXPECT_TRUE(Menu().m_screenFader->IsFading()) << "the level fades to black first";
     level->StepUntil([&] { return level->hw.world().GetActiveScene()->BuildIndex() == static_cast<int>(game::SceneTypes::MainMenu); });
     level->hw.Step(2);
     for (int v = 10; v <= 16; ++v) EXPECT_FALSE(sound->IsVoiceLoaded(static_cast<Voice>(v))) << v;
