@@ -98,18 +98,26 @@ TEST_F(EditorScript, ADrawnMazeIsSavedLoadedBackAndSavedAgainWithABackup) {
     EXPECT_EQ(check.status, 0) << check.output;
 }
 
-// The drawing is played in Normal mode from its first viewpoint to the wait for the answer.
-TEST_F(EditorScript, PlayButtonPlaysTheDrawing) {
-    ProgramRun r =
-        Waymark(std::string(kDrawAndSave) + "45 press PlayButton\n", "--scene editor --auto --frames 8000");
+// The drawing is played in Normal mode: both viewpoints, the route, the level clear (which saves
+// nothing for a drawing), and the return button leads back to the editor.
+TEST_F(EditorScript, PlayButtonPlaysTheDrawingAndComesBack) {
+    ProgramRun r = Waymark(std::string(kDrawAndSave) + R"(45 press PlayButton
+46 press WaitAnswerButton
+50 press YesButton
+54 press ReturnButton
+)",
+                           "--scene editor --auto --frames 10000");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Playing the drawing Maze"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Loaded map name = Maze"), std::string::npos) << r.output;
+    const size_t loaded = r.output.find("Loaded map name = Maze");
+    ASSERT_NE(loaded, std::string::npos) << r.output;
     // Right, Down (a right turn), Right (a left turn): three steps and two turns.
     EXPECT_NE(r.output.find("Answer voice count = 5"), std::string::npos) << r.output;
-    const size_t loaded = r.output.find("Loaded map name = Maze");
-    EXPECT_NE(r.output.find("Viewing State", loaded), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Wait Answer State", loaded), std::string::npos) << r.output;
+    const size_t waiting = r.output.find("Wait Answer State", r.output.find("Viewing State", loaded));
+    ASSERT_NE(waiting, std::string::npos) << r.output;
+    const size_t cleared = r.output.find("Maze is not a level of the game: nothing is saved", waiting);
+    ASSERT_NE(cleared, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Loading scene Editor (5)", cleared), std::string::npos) << r.output;
 }
 
 TEST_F(EditorScript, APlayedMapIsCheckedBeforeTheGameStarts) {
