@@ -1,5 +1,6 @@
 // The answer phase of level 1 as a player sees it: the papyrus map with the adventurer mid-walk,
-// the camera image of the 3D adventurer and a subtitle; then the treasure after a yes.
+// the camera image of the 3D adventurer and a subtitle; the level-clear window; then the treasure
+// after a yes.
 #include "TestSupport.h"
 #include "VisualSupport.h"
 #include "engine/app/Device.h"
@@ -107,6 +108,23 @@ TEST(AnswerLook, MapMidWalkWithTheCameraImageAndASubtitle) {
     const auto image = run.frame.Mean(900, 40, 1240, 220);
     EXPECT_GT(image.r, image.b + 0.1f);
     EXPECT_GT(run.frame.Mean(560, 620, 720, 680).g, 0.15f);
+}
+
+TEST(AnswerLook, TheLevelClearWindowAsksWithYesAndNo) {
+    // Held once the window is there; the frames after that let it open fully.
+    const AnswerRun run = RenderAnswer("answer-level-clear", 2000, false, [](const game::AnswerState&) {
+        return engine::World::Current().FindObjectOfType<game::UILevelClearWindow>() != nullptr;
+    });
+    ASSERT_GT(run.frame.width, 0);
+    ASSERT_TRUE(run.held);
+    // A night-blue panel in a gold rim (not a white box), sand letters on it.
+    const auto inner = run.frame.Mean(280, 330, 310, 360);
+    EXPECT_GT(inner.b, inner.r);
+    EXPECT_LT(inner.r, 0.2f);
+    const auto rim = run.frame.Mean(261, 300, 264, 340);
+    EXPECT_GT(rim.r, 0.7f);
+    EXPECT_LT(rim.b, 0.4f);
+    EXPECT_GT(run.frame.Mean(400, 220, 880, 320).r, inner.r + 0.05f) << "the question";
 }
 
 TEST(AnswerLook, TreasureAfterAYes) {

@@ -72,7 +72,7 @@ engine::Button& MakeButton(const char* name, SceneObject* parent, Vec2 anchor, V
     rim->AddComponent<engine::Image>().color = config::kMenuGold;
     auto& button = rim->AddComponent<engine::Button>();
     SceneObject* face = W().CreateObject("Face", &rim->transform());
-    RectOf(*face).Stretch({4, 4}, {-4, -4});
+    RectOf(*face).Stretch({4, 4}, {4, 4});
     auto& faceImage = face->AddComponent<engine::Image>();
     faceImage.color = Color(0.16f, 0.12f, 0.10f, 0.92f);
     faceImage.raycastTarget = false;
@@ -107,10 +107,10 @@ engine::Prefab LevelClearWindowTemplate() {
         entry.m_easyType = engine::EaseType::EaseOutCubic;
         entry.m_destroyTarget = root;
         SceneObject* inner = W().CreateObject("Inner", &panel->transform());
-        RectOf(*inner).Stretch({6, 6}, {-6, -6});
+        RectOf(*inner).Stretch({6, 6}, {6, 6});
         inner->AddComponent<engine::Image>().color = Color(0.05f, 0.07f, 0.16f, 0.96f);
         SceneObject* question = W().CreateObject("Question", &inner->transform());
-        RectOf(*question).Stretch({30, 140}, {-30, -30});
+        RectOf(*question).Stretch({30, 140}, {30, 30});
         AddText(question, config::kLevelClearQuestionFontSize, config::kMenuSand, engine::TextAnchor::MiddleCenter);
         question->AddComponent<game::UIMessageText>().m_messageType = Message::LevelCompleted;
         engine::Button& yes = MakeButton("YesButton", inner, {0.5f, 0}, {-170, 80}, config::kAnswerButtonSize, Message::Yes);
