@@ -1,6 +1,7 @@
 // Fuzz target: the save-file container decoder and the record readers behind it. Any input must
 // either decode or raise FormatError, never touch memory outside the buffers, and whatever decodes
 // must round-trip through the encoder.
+#include "FuzzSupport.h"
 #include "game/foundation/Errors.h"
 #include "game/persistence/Compression.h"
 #include "game/persistence/FileIOManagerBase.h"

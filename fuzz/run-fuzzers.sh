@@ -30,6 +30,7 @@ if ! cmake --build "$build" -j "$jobs" --target "${targets[@]}" >"$build/build.l
   exit $skip
 fi
 
+export LSAN_OPTIONS="suppressions=$src/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0
 for t in "${targets[@]}"; do
   work="$build/corpus/$t"

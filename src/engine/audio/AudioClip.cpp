@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -35,15 +36,35 @@ std::vector<float> Resample(const std::vector<float>& in, int fromRate) {
     return out;
 }
 
-} // namespace
+// The bytes of a clip in memory, read by libsndfile through its virtual I/O.
+struct MemoryFile {
+    std::span<const uint8_t> bytes;
+    sf_count_t position = 0;
 
-std::shared_ptr<const AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& error) {
-    SF_INFO info{};
-    SNDFILE* sf = sf_open(file.string().c_str(), SFM_READ, &info);
-    if (!sf) {
-        error = sf_strerror(nullptr);
-        return nullptr;
+    static MemoryFile& Of(void* user) { return *static_cast<MemoryFile*>(user); }
+    static sf_count_t Length(void* user) { return static_cast<sf_count_t>(Of(user).bytes.size()); }
+    static sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+        MemoryFile& m = Of(user);
+        const sf_count_t size = Length(user);
+        sf_count_t base = whence == SEEK_CUR ? m.position : whence == SEEK_END ? size : 0;
+        // libsndfile seeks relative to what it has read; a damaged header may ask for any offset.
+        if (offset > size - base || offset < -base) return -1;
+        m.position = base + offset;
+        return m.position;
     }
+    static sf_count_t Read(void* out, sf_count_t count, void* user) {
+        MemoryFile& m = Of(user);
+        const sf_count_t n = std::clamp<sf_count_t>(count, 0, Length(user) - m.position);
+        if (n > 0) std::memcpy(out, m.bytes.data() + m.position, static_cast<size_t>(n));
+        m.position += n;
+        return n;
+    }
+    static sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+    static sf_count_t Tell(void* user) { return Of(user).position; }
+};
+
+// Reads an opened clip to the end and closes it.
+std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, std::string name, std::string& error) {
     if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000 || info.frames < 0) {
         sf_close(sf);
         error = "unsupported format";
@@ -64,7 +85,32 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(const std::filesystem::path& 
         stereo[static_cast<size_t>(i * 2)] = f[0];
         stereo[static_cast<size_t>(i * 2 + 1)] = info.channels > 1 ? f[1] : f[0];
     }
-    return std::make_shared<AudioClip>(file.stem().string(), Resample(stereo, info.samplerate));
+    return std::make_shared<AudioClip>(std::move(name), Resample(stereo, info.samplerate));
+}
+
+} // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& error) {
+    SF_INFO info{};
+    SNDFILE* sf = sf_open(file.string().c_str(), SFM_READ, &info);
+    if (!sf) {
+        error = sf_strerror(nullptr);
+        return nullptr;
+    }
+    return DecodeOpened(sf, info, file.stem().string(), error);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::DecodeMemory(std::span<const uint8_t> bytes, std::string name,
+                                                         std::string& error) {
+    SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, &MemoryFile::Write, &MemoryFile::Tell};
+    MemoryFile memory{bytes};
+    SF_INFO info{};
+    SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    if (!sf) {
+        error = sf_strerror(nullptr);
+        return nullptr;
+    }
+    return DecodeOpened(sf, info, std::move(name), error);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {
