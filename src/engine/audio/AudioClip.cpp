@@ -54,8 +54,10 @@ struct MemoryFile {
     }
     static sf_count_t Read(void* out, sf_count_t count, void* user) {
         MemoryFile& m = Of(user);
-        const sf_count_t n = std::clamp<sf_count_t>(count, 0, Length(user) - m.position);
-        if (n > 0) std::memcpy(out, m.bytes.data() + m.position, static_cast<size_t>(n));
+        const sf_count_t left = static_cast<sf_count_t>(m.bytes.size()) - m.position;
+        const sf_count_t n = count < left ? count : left;
+        if (n <= 0) return 0;
+        std::memcpy(out, m.bytes.data() + m.position, static_cast<size_t>(n));
         m.position += n;
         return n;
     }
@@ -70,20 +72,24 @@ std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, 
         error = "unsupported format";
         return nullptr;
     }
-    std::vector<float> raw(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    sf_count_t got = sf_readf_float(sf, raw.data(), info.frames);
+    // A block at a time until the data ends: the frame count of a damaged header may promise far
+    // more than the file holds (billions of frames in a few hundred bytes), so it sizes nothing.
+    const sf_count_t blockFrames = std::clamp<sf_count_t>(info.frames, 1, 1024);
+    const auto channels = static_cast<size_t>(info.channels);
+    std::vector<float> block(static_cast<size_t>(blockFrames) * channels);
+    std::vector<float> stereo;
+    for (sf_count_t got; (got = sf_readf_float(sf, block.data(), blockFrames)) > 0;) {
+        // To stereo: mono is doubled, more channels keep the first two.
+        for (sf_count_t i = 0; i < got; ++i) {
+            const float* f = &block[static_cast<size_t>(i) * channels];
+            stereo.push_back(f[0]);
+            stereo.push_back(info.channels > 1 ? f[1] : f[0]);
+        }
+    }
     sf_close(sf);
-    if (got < 0) got = 0;
-    if (got == 0 && info.frames > 0) {
+    if (stereo.empty() && info.frames > 0) {
         error = "no audio data could be read";
         return nullptr;
-    }
-    // To stereo: mono is doubled, more channels keep the first two.
-    std::vector<float> stereo(static_cast<size_t>(got) * 2);
-    for (sf_count_t i = 0; i < got; ++i) {
-        const float* f = &raw[static_cast<size_t>(i * info.channels)];
-        stereo[static_cast<size_t>(i * 2)] = f[0];
-        stereo[static_cast<size_t>(i * 2 + 1)] = info.channels > 1 ? f[1] : f[0];
     }
     return std::make_shared<AudioClip>(std::move(name), Resample(stereo, info.samplerate));
 }
