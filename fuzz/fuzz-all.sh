@@ -3,20 +3,24 @@
 # -workers sharing one corpus folder) for FUZZ_SECONDS, then what it found that adds coverage is
 # merged, minimised, into the committed corpus (fuzz/corpus/<target>/).
 #   fuzz/fuzz-all.sh [BUILD_DIR]      default build/fuzz
-# FUZZ_SECONDS: seconds per target (default 300). FUZZ_JOBS: processes per target (default: the
+# FUZZ_SECONDS: seconds per target (default 300, or no limit when FUZZ_RUNS is given). FUZZ_RUNS:
+# runs per target, shared out among its processes. FUZZ_JOBS: processes per target (default: the
 # cores, at most 6). FUZZ_MERGE=0 leaves the committed corpora alone. FUZZ_TARGETS: a subset.
 # Prints one report line per target (runs, coverage, findings, units merged) and writes them to
 # BUILD_DIR/fuzz-report.txt; exits 1 when a target found anything (inputs in BUILD_DIR/findings/).
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$src/build/fuzz}"
-seconds="${FUZZ_SECONDS:-300}"
+runs="${FUZZ_RUNS:-}"
+seconds="${FUZZ_SECONDS:-$([[ -n "$runs" ]] && echo 0 || echo 300)}"
 cores=$(nproc)
 jobs="${FUZZ_JOBS:-$((cores < 6 ? cores : 6))}"
 merge="${FUZZ_MERGE:-1}"
 targets="${FUZZ_TARGETS:-$(WAYMARK_FUZZ_JOBS=$jobs "$src/fuzz/build-fuzzers.sh" "$build")}"
 export LSAN_OPTIONS="suppressions=$src/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 flags=(-max_len=4096 -rss_limit_mb=1024 -print_final_stats=1)
+limits=(-max_total_time="$seconds")
+[[ -n "$runs" ]] && limits+=(-runs=$(( (runs + jobs - 1) / jobs )))
 
 report="$build/fuzz-report.txt"
 printf '%-22s %12s %9s %9s %7s\n' target runs coverage findings merged | tee "$report"
@@ -28,9 +32,9 @@ for t in $targets; do
   cp -n "$src/fuzz/corpus/$t"/* "$work"/ 2>/dev/null || true
   before=$(ls "$findings" | wc -l)
   # -jobs writes fuzz-<n>.log into the folder it starts in.
-  (cd "$logs" && "$build/fuzz/$t" "${flags[@]}" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" \
+  (cd "$logs" && "$build/fuzz/$t" "${flags[@]}" -jobs="$jobs" -workers="$jobs" "${limits[@]}" \
       -artifact_prefix="$findings/" "$work" >/dev/null 2>&1) || true
-  runs=$(cat "$logs"/fuzz-*.log | grep -a "stat::number_of_executed_units" | awk '{s += $2} END {print s + 0}') || true
+  executed=$(cat "$logs"/fuzz-*.log | grep -a "stat::number_of_executed_units" | awk '{s += $2} END {print s + 0}') || true
   cov=$(cat "$logs"/fuzz-*.log | grep -aoE "cov: [0-9]+" | awk '$2 > m {m = $2} END {print m + 0}') || true
   found=$(( $(ls "$findings" | wc -l) - before ))
   merged=0
@@ -39,7 +43,7 @@ for t in $targets; do
     "$build/fuzz/$t" "${flags[@]}" -merge=1 "$src/fuzz/corpus/$t" "$work" >"$logs/merge.log" 2>&1 || true
     merged=$(( $(ls "$src/fuzz/corpus/$t" | wc -l) - had ))
   fi
-  printf '%-22s %12s %9s %9s %7s\n' "$t" "$runs" "$cov" "$found" "$merged" | tee -a "$report"
+  printf '%-22s %12s %9s %9s %7s\n' "$t" "$executed" "$cov" "$found" "$merged" | tee -a "$report"
   if (( found > 0 )); then
     status=1
     ls "$findings" | sed "s|^|  $findings/|"
