@@ -4,8 +4,9 @@ TEST_PRESET ?= debug
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(WAYMARK_WERROR),$(WAYMARK_WERROR),OFF)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps play build test bench fuzz trials clean
+.PHONY: deps play build test bench fuzz trials install deb clean
 
 deps:
 	@scripts/setup-deps
@@ -37,6 +38,15 @@ trials: deps
 	@cmake --preset $(TEST_PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset $(TEST_PRESET) -j $(JOBS) --target save_trials save_writer
 	tests/trials/run-trials build/$(TEST_PRESET)
+
+# The game, its tools, assets, desktop entry, icons, metadata and manual pages under $(PREFIX)
+# (DESTDIR is honoured for staged installs).
+install: build
+	cmake --install build/$(PRESET) --prefix $(PREFIX)
+
+# A Debian package of the release build: build/release/waymark_<version>_<arch>.deb
+deb: build
+	cd build/$(PRESET) && cpack -G DEB
 
 clean:
 	rm -rf build

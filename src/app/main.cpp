@@ -40,7 +40,9 @@ template <class M> std::vector<std::string> Keys(const M& m) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Waymark: a maze-memory game in a temple at night"};
+    CLI::App cli{"Waymark " WAYMARK_VERSION ": a maze-memory game in a temple at night"};
+    cli.set_version_flag("--version", "waymark " WAYMARK_VERSION, "Print the version and exit");
+    cli.footer("Saves live in $XDG_DATA_HOME/waymark (see --data-dir). More in waymark(6).");
     engine::AppOptions app;
     int frames = -1;
     uint64_t seed = 0;
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
 
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) { // --help, --version
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "waymark: %s\nRun 'waymark --help' for the options.\n", e.what());

@@ -316,4 +316,52 @@ std::shared_ptr<Texture> AdventurerIconTexture() {
     });
 }
 
+std::shared_ptr<Texture> AppIconTexture(int size) {
+    const float s = static_cast<float>(size), mid = s * 0.5f;
+    Canvas c(size, size, Color(0, 0, 0, 0));
+    auto cover = [](float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }; // one-pixel soft edge
+    // The pyramid: apex high in the middle, base across the lower part.
+    const float ax = mid, ay = 0.17f * s, lx = 0.13f * s, rx = 0.87f * s, by = 0.80f * s;
+    auto edge = [](float px, float py, float x0, float y0, float x1, float y1) { // signed distance, > 0 outside
+        const float nx = y0 - y1, ny = x1 - x0, len = std::hypot(nx, ny);
+        return ((px - x0) * nx + (py - y0) * ny) / len;
+    };
+    const Color stone = Mul(palette::SandstoneDark, 0.45f);
+    const float ringX = mid, ringY = 0.60f * s, ringR = 0.12f * s;
+    const float stars[][3] = {{0.20f, 0.18f, 0.011f}, {0.78f, 0.14f, 0.009f}, {0.86f, 0.36f, 0.008f},
+                              {0.12f, 0.42f, 0.007f}, {0.66f, 0.27f, 0.006f}};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            // Night sky on a rounded square, lighter towards the horizon.
+            const float half = 0.47f * s, r = 0.17f * s;
+            const float qx = std::abs(px - mid) - (half - r), qy = std::abs(py - mid) - (half - r);
+            const float box = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+            const float inside = cover(box);
+            if (inside <= 0) continue;
+            const float t = py / s;
+            Color sky = {palette::NightBlue.r + 0.07f * t, palette::NightBlue.g + 0.09f * t, palette::NightBlue.b + 0.20f * t,
+                         inside};
+            c.at(x, y) = sky;
+            // What is painted over the sky keeps the square's soft corner.
+            auto opaque = [inside](Color col) { return Color(col.r, col.g, col.b, inside); };
+            for (const auto& star : stars)
+                c.Blend(x, y, opaque(palette::Papyrus),
+                        0.85f * cover(std::hypot(px - star[0] * s, py - star[1] * s) - std::max(0.6f, star[2] * s)));
+            // The pyramid in dim sandstone with a gold outline.
+            const float tri = std::max({edge(px, py, ax, ay, lx, by), edge(px, py, lx, by, rx, by), edge(px, py, rx, by, ax, ay)});
+            const float stroke = std::max(1.0f, 0.022f * s);
+            c.Blend(x, y, opaque(stone), cover(tri));
+            // Courses of stone: darker joints across the pyramid.
+            const float course = (by - ay) / 5.0f, joint = std::fmod(by - py + course * 0.5f, course) - course * 0.5f;
+            if (py > ay + course) c.Blend(x, y, opaque(Mul(stone, 0.55f)), cover(std::abs(joint) - 0.006f * s) * cover(tri));
+            c.Blend(x, y, opaque(palette::Gold), cover(std::abs(tri) - stroke * 0.5f));
+            // The waymark: the goal's gold ring and dot.
+            const float d = std::hypot(px - ringX, py - ringY);
+            c.Blend(x, y, opaque(palette::Gold), cover(std::abs(d - ringR) - std::max(1.0f, 0.028f * s)));
+            c.Blend(x, y, opaque(palette::Gold), cover(d - 0.05f * s));
+        }
+    return c.Make("AppIcon", false);
+}
+
 } // namespace art

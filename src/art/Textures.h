@@ -23,4 +23,8 @@ std::shared_ptr<engine::Texture> MapTileTexture(MapTileKind kind);
 // The adventurer's icon on the 2D map (a small figure with a hat, seen from above).
 std::shared_ptr<engine::Texture> AdventurerIconTexture();
 
+// The game's application icon, `size` pixels square: the temple's gold waymark (the goal's ring
+// and dot) inside a pyramid, on a night-blue rounded square with a transparent corner.
+std::shared_ptr<engine::Texture> AppIconTexture(int size);
+
 } // namespace art

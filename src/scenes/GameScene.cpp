@@ -1,31 +1,29 @@
-// The game scene (and the Random scene of benchmark runs): map generator, game controller, viewer
-// rig with the main camera, in-game interface.
+// The game scene (and the Random scene of benchmark runs): map generator, viewer rig, waiting
+// place, in-game interface, the game controller with its states, and the scene's voices.
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "art/RoomModel.h"
-#include "game/devicecamera/GyroCamera.h"
-#include "game/gameflow/CameraLocationSetter.h"
+#include "game/foundation/Fader.h"
 #include "game/gameflow/GameStateManager.h"
-#include "game/gameflow/InGameUI.h"
+#include "game/gameflow/ShortcutStairTarget.h"
 #include "game/gameflow/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"
-#include "scenes/maze/MazeTemplates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "game/persistence/VoiceLoader.h"
 #include "scenes/PauseStandIn.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
+#include "scenes/game/GameInterface.h"
+#include "scenes/game/ViewerRig.h"
+#include "scenes/game/WaitingPlace.h"
+#include "scenes/maze/MazeTemplates.h"
 
 namespace scenes {
 
 using game::TagDefine;
 
-static void BuildPlayScene() {
-    engine::World& w = engine::World::Current();
+namespace {
 
+void BuildMapGenerator(engine::World& w) {
     engine::SceneObject* mapGen = w.CreateObject("MapGenerator");
     mapGen->SetTag(TagDefine::MAP_GENERATOR);
     auto& grid = mapGen->AddComponent<game::Grid>();
@@ -43,38 +41,47 @@ static void BuildPlayScene() {
     generator.m_ghostLocatorTemplate = maze::MarkerTemplate(maze::MarkerKind::GhostLocator);
     generator.m_uniqueObjects = maze::UniqueObjectTemplates(config::kUniqueObjectCount);
     generator.m_fallbackScene = static_cast<int>(config::kMapFailureScene);
+}
 
-    engine::SceneObject* rig = w.CreateObject("VRCameraRig");
-    rig->SetTag(TagDefine::VR_CAMERA_RIG);
-    rig->AddComponent<game::CameraLocationSetter>();
-    engine::SceneObject* cam = w.CreateObject("Main Camera", &rig->transform());
-    cam->SetTag(TagDefine::CAMERA_MAIN);
-    cam->AddComponent<game::GyroCamera>();
-    auto& lens = cam->AddComponent<engine::Camera>();
-    lens.fieldOfView = config::kCameraFieldOfView;
-    lens.nearClip = config::kCameraNearClip;
-    lens.farClip = config::kCameraFarClip;
-    if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, &lens);
-    cam->transform().SetLocalPosition({0, config::kEyeHeight, 0});
-    // The camera's first child holds the cursors; its third child hides while paused.
-    engine::SceneObject* cursorRoot = w.CreateObject("CursorRoot", &cam->transform());
-    w.CreateObject("Cursor", &cursorRoot->transform())->SetTag(TagDefine::CURSOR);
-    w.CreateObject("DistantCursor", &cursorRoot->transform())->SetTag(TagDefine::DISTANT_CURSOR);
-    w.CreateObject("GazeReticle", &cursorRoot->transform());
+void BuildVoices(engine::World& w) {
+    auto& voices = w.CreateObject("GameVoices")->AddComponent<game::VoiceLoader>();
+    voices.m_voiceToLoad = config::kGameVoices;
+    voices.m_isSetCharaIDFromLevel = false;
+    voices.m_isRemoveVoiceOnDestroy = true;
+}
 
-    engine::SceneObject* ui = w.CreateObject("InGameUI");
-    ui->SetTag(TagDefine::IN_GAME_UI);
-    ui->AddComponent<game::InGameUI>();
-    ui->AddComponent<engine::Canvas>();
-    engine::RectOf(*w.CreateObject("Overlay", &ui->transform())).Stretch();
+void BuildPlayScene() {
+    engine::World& w = engine::World::Current();
+    BuildMapGenerator(w);
+    const game_scene::ViewerRig rig = game_scene::BuildViewerRig(w);
+    const game_scene::WaitingPlace place = game_scene::BuildWaitingPlace(w);
+    auto* screenFader = rig.fader->GetComponent<game::Fader>();
+    place.shortcutButton->GetComponent<game::ShortcutStairTarget>()->m_fader = screenFader;
+    engine::SceneObject* exitEffect = game_scene::BuildExitEffect(w);
+    game_scene::BuildInGameInterface(w);
+    BuildVoices(w);
 
     engine::SceneObject* controller = w.CreateObject("GameController");
     controller->SetTag(TagDefine::GAME_MANAGER);
     auto& gsm = controller->AddComponent<game::GameStateManager>();
+    gsm.m_messageText = place.messageText;
+    gsm.m_timerText = rig.timerText;
+    gsm.m_cursor = rig.cursor;
+    gsm.m_distantCursor = rig.distantCursor;
+    gsm.m_teleportLocator = place.locator;
+    gsm.m_fader = screenFader;
+    gsm.m_exitObject = rig.exitObject;
+    gsm.m_exitEffect = exitEffect;
+    gsm.m_waitAnswerUI = game_scene::WaitAnswerInterface();
+    gsm.m_gameoverUITemplate = game_scene::GameoverInterface();
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
     gsm.m_pauseMenuTemplate = PauseMenuStandIn();
+    // Filled by the answer phase: the 2D answer map and the answer state (m_answerStateTemplate).
+    gsm.m_map2DTemplate = {};
 }
+
+} // namespace
 
 void BuildGameScene(engine::Scene&) { BuildPlayScene(); }
 void BuildRandomScene(engine::Scene&) { BuildPlayScene(); }

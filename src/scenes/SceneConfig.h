@@ -29,6 +29,48 @@ inline constexpr float kEyeHeight = 1.6f;
 inline constexpr float kCameraFieldOfView = 70.0f;
 inline constexpr float kCameraNearClip = 0.05f;
 inline constexpr float kCameraFarClip = 120.0f;
+// Viewpoints are taken in random order (the choice is made once per viewpoint, when the waiting
+// place prepares it).
+inline constexpr bool kRandomViewOrder = true;
+// The waiting place: a small lit antechamber far enough from the maze that the fog hides it.
+inline constexpr engine::Vec3 kWaitingPlacePosition{-40.0f, 0.0f, 40.0f};
+inline constexpr float kWaitingRoomSize = 5.0f;
+inline constexpr float kWaitingRoomHeight = 3.4f;
+// The start button hangs above and ahead of the viewer ("look up"), the shortcut beside it.
+inline constexpr engine::Vec3 kStartButtonOffset{0.0f, 2.75f, 1.1f};
+inline constexpr engine::Vec3 kShortcutButtonOffset{1.2f, 2.6f, 1.1f};
+inline constexpr float kGazeButtonSize = 0.7f;
+// Gaze fill speeds in percent per second: the start and exit buttons fill in 2 s, the shortcut in 3 s.
+inline constexpr float kStartButtonSpeed = 50.0f;
+inline constexpr float kExitButtonSpeed = 50.0f;
+inline constexpr float kShortcutButtonSpeed = 34.0f;
+// Waiting-place texts: one on each wall at reading height, in the chosen language.
+inline constexpr float kMessageHeight = 1.75f;
+inline constexpr int kMessageFontSize = 48;
+inline constexpr float kMessageCharacterSize = 0.022f;
+inline constexpr engine::Color kMessageColour{0.16f, 0.09f, 0.04f, 1}; // dark ink on the sandstone
+// Texts floating in the view (the timer, a gaze button's fill) are pale over the dark maze.
+inline constexpr engine::Color kViewTextColour{0.96f, 0.88f, 0.66f, 1};
+// The gaze cursors reach along the view: the near one into the waiting place's buttons, the
+// distant one (while viewing) up to the exit button.
+inline constexpr float kCursorReach = 4.5f;
+inline constexpr float kDistantCursorReach = 8.0f;
+inline constexpr float kReticleDistance = 1.4f;
+// While viewing, the exit button hangs above the viewer's head; its glow is gold.
+inline constexpr float kExitButtonHeight = 2.75f;
+inline constexpr engine::Color kExitGlowColour{1.0f, 0.8f, 0.35f, 1};
+// The timer floats low in the view, always readable, at a comfortable distance.
+inline constexpr engine::Vec3 kTimerTextOffset{0.0f, -0.42f, 1.5f};
+inline constexpr int kTimerFontSize = 48;
+inline constexpr float kTimerCharacterSize = 0.02f;
+// The screen fader: a quad just beyond the camera's near plane, so each eye of the viewer sees it.
+inline constexpr float kFaderDistance = 0.12f;
+// The gauge (hold to pause): a slim bar at the bottom of the screen.
+inline constexpr engine::Vec2 kGaugeSize{360, 16};
+inline constexpr float kGaugeBottom = 48;
+// The game-over sequence: fade in, voice, wait, fade out.
+inline constexpr float kGameoverFadeSeconds = 1.0f;
+inline constexpr float kGameoverWaitSeconds = 1.75f;
 
 } // namespace scenes::config
 

@@ -3,6 +3,7 @@
 #include "engine/app/Device.h"
 #include "engine/app/WorldTargets.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "scenes/Scenes.h"
 
 #include <cstdlib>
 #include <random>
@@ -63,6 +64,16 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
+}
+
+void BootLevel(engine::World& world, int level, game::GameDefine::GameMode mode, bool autoView) {
+    scenes::Launch l;
+    l.startScene = game::SceneTypes::Game;
+    l.level = level;
+    l.mode = mode;
+    l.autoView = autoView;
+    scenes::RegisterScenes(world, l);
+    world.LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
 }
 
 } // namespace testing_support

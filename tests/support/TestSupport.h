@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/gameflow/GameDefine.h"
 
 #include <filesystem>
 #include <map>
@@ -65,5 +66,9 @@ private:
     std::unique_ptr<engine::World> m_world;
     engine::ScriptedInput* m_script;
 };
+
+// Registers the scenes and boots into the game scene with a level set up as the command line does
+// (--scene game --level N --mode M [--auto]).
+void BootLevel(engine::World& world, int level, game::GameDefine::GameMode mode, bool autoView);
 
 } // namespace testing_support

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -28,10 +29,33 @@ std::string Trim(std::string s) {
     return s;
 }
 
-// espeak-ng voices: a distinct female and male voice per language.
+// The voice folders and the espeak-ng voice that speaks each. Mandarin uses the pinyin variant of
+// the cmn voice: the plain one reads the dictionary's pinyin of many Hanzi as English letters.
+struct Language {
+    const char* folder;
+    const char* espeakVoice;
+    const char* wordsPerMinute;
+};
+constexpr Language kLanguages[] = {{"jp", "ja", "140"},
+                                   {"eg", "en-us", "150"},
+                                   {"ge", "de", "150"},
+                                   {"fr", "fr-fr", "150"},
+                                   {"cn", "cmn-latn-pinyin", "160"}};
+
+const Language* FindLanguage(const std::string& folder) {
+    for (const Language& l : kLanguages)
+        if (folder == l.folder) return &l;
+    return nullptr;
+}
+
+// A distinct female and male variant of the language's voice.
 std::string EspeakVoice(const VoiceLine& l) {
-    const std::string base = l.language == "jp" ? "ja" : "en-us";
-    return base + (l.voice == "female" ? "+f3" : "+m3");
+    return std::string(FindLanguage(l.language)->espeakVoice) + (l.voice == "female" ? "+f3" : "+m3");
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Runs a program with an argument list (no shell, so no text in the table can become a command).
@@ -114,7 +138,8 @@ std::vector<VoiceLine> ReadVoiceTable(const std::filesystem::path& table) {
         v.voice = Trim(line.substr(c2 + 1, c3 - c2 - 1));
         v.text = Trim(line.substr(c3 + 1));
         if (v.text.size() >= 2 && v.text.front() == '"' && v.text.back() == '"') v.text = v.text.substr(1, v.text.size() - 2);
-        if (v.language != "jp" && v.language != "eg") throw fail("language must be jp or eg, not \"" + v.language + "\"");
+        if (!FindLanguage(v.language))
+            throw fail("language must be one of jp, eg, ge, fr, cn, not \"" + v.language + "\"");
         if (v.voice != "female" && v.voice != "male") throw fail("voice must be female or male, not \"" + v.voice + "\"");
         if (v.text.empty()) throw fail("the line has no text");
         if (!seen.insert({v.language, v.fileNumber}).second)
@@ -127,28 +152,37 @@ std::vector<VoiceLine> ReadVoiceTable(const std::filesystem::path& table) {
 int MakeVoices(const std::vector<VoiceLine>& lines, const std::filesystem::path& outDir, const std::string& espeak) {
     int failures = 0;
     // Clips of rows no longer in the table must not linger.
-    for (const char* language : {"jp", "eg"}) {
+    for (const Language& language : kLanguages) {
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(outDir / language, ec))
+        for (const auto& entry : std::filesystem::directory_iterator(outDir / language.folder, ec))
             if (entry.path().extension() == ".wav") std::filesystem::remove(entry.path());
     }
     const std::filesystem::path work = outDir / ".work";
     std::filesystem::create_directories(work);
     for (const VoiceLine& l : lines) {
-        const std::filesystem::path text = work / "line.txt", raw = work / "line.wav";
+        const std::filesystem::path text = work / "line.txt", raw = work / "line.wav", phonemes = work / "line.pho";
         {
             std::ofstream t(text, std::ios::trunc);
             t << l.text << "\n";
         }
         // Speed and pitch: clear and unhurried; the male voice a little lower.
-        int rc = Run({espeak, "-v", EspeakVoice(l), "-s", l.language == "jp" ? "140" : "150", "-p",
-                      l.voice == "female" ? "60" : "38", "-w", raw.string(), "-f", text.string()});
+        int rc = Run({espeak, "-v", EspeakVoice(l), "-s", FindLanguage(l.language)->wordsPerMinute, "-p",
+                      l.voice == "female" ? "60" : "38", "-x", "--phonout=" + phonemes.string(), "-w", raw.string(),
+                      "-f", text.string()});
         std::vector<float> mono;
         int rate = 0;
         std::string error;
         if (rc != 0 || !ReadWavMono(raw, mono, rate, error)) {
             std::cerr << "soundgen: line " << l.lineNumber << ": espeak-ng failed (" << (rc != 0 ? "exit " + std::to_string(rc) : error)
                       << ")\n";
+            ++failures;
+            continue;
+        }
+        // espeak-ng marks words it reads with another language's rules, "(en)zaU55Tri:55(cmn)": a
+        // word it does not know in the voice's language, spoken as a foreigner would. Re-word the line.
+        if (const std::string read = ReadAll(phonemes); read.find('(') != std::string::npos) {
+            std::cerr << "soundgen: line " << l.lineNumber << ": espeak-ng reads part of \"" << l.text
+                      << "\" in another language: " << Trim(read) << "\n";
             ++failures;
             continue;
         }

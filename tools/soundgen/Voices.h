@@ -8,7 +8,7 @@ namespace soundgen {
 
 struct VoiceLine {
     int fileNumber;
-    std::string language; // "jp" or "eg"
+    std::string language; // voice folder: "jp", "eg", "ge", "fr" or "cn"
     std::string voice;    // "female" or "male"
     std::string text;
     int lineNumber;

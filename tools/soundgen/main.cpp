@@ -1,6 +1,6 @@
 // soundgen: makes the game's clips at build time.
 //   soundgen music  OUT_DIR                      -> OUT_DIR/BGM/<theme>.wav, OUT_DIR/SE/<effect>.wav
-//   soundgen voices TABLE OUT_DIR ESPEAK_NG      -> OUT_DIR/<jp|eg>/<number>.wav
+//   soundgen voices TABLE OUT_DIR ESPEAK_NG      -> OUT_DIR/<jp|eg|ge|fr|cn>/<number>.wav
 #include "Music.h"
 #include "Voices.h"
 #include "Wave.h"

@@ -36,6 +36,7 @@ public:
         m_eyeSeparation = eyeSeparation;
     }
     bool Stereo() const { return m_stereo; }
+    float EyeSeparation() const { return m_eyeSeparation; }
 
     // Overlay passes are not owned; remove one before it goes away.
     void AddOverlayPass(OverlayPass* pass);

@@ -8,6 +8,7 @@
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UISystem.h"
 
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -99,39 +100,56 @@ void UiOverlayPass::Render(OverlayContext& ctx) {
         const CpuImage* page0 = GlyphAtlas::Shared().PageCount() > 0 ? &GlyphAtlas::Shared().Page(0) : nullptr;
         std::erase_if(Cache(), [&](const auto& e) { return e.first != page0 && g_frame - e.second.lastUsed > kUnusedFrames; });
     }
-    ui->SetScreenSize({static_cast<float>(ctx.Width()), static_cast<float>(ctx.Height())});
     const float height = static_cast<float>(ctx.Height());
-    std::vector<OverlayVertex> tris;
     const Camera* camera = Camera::Main();
-    for (const UiDrawList& list : ui->BuildDrawLists()) {
-        // World canvases (labels in the maze) are projected through the main camera and drawn over
-        // the picture; without a camera there is nothing to project them with.
-        if (list.worldSpace && !camera) continue;
-        for (const UiDrawCommand& cmd : list.commands) {
-            const Texture* tex = nullptr;
-            if (cmd.texture.image) tex = TextureFor(*cmd.texture.image).get();
-            else if (cmd.texture.native) tex = static_cast<const Texture*>(cmd.texture.native);
-            if (cmd.clip.enabled)
-                ctx.SetClipRect(Rect{cmd.clip.x, height - cmd.clip.y - cmd.clip.height, cmd.clip.width, cmd.clip.height});
-            tris.clear();
-            for (uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3) {
-                OverlayVertex tri[3];
-                bool visible = true;
-                for (uint32_t k = 0; k < 3; ++k) {
-                    const UiVertex& v = list.vertices[list.indices[i + k]];
-                    if (list.worldSpace) {
-                        Vec4 w = list.model * Vec4(v.position, 0, 1);
-                        Vec3 s = camera->WorldToScreenPoint(Vec3(w));
-                        visible = visible && s.z > 0; // in front of the camera
-                        tri[k] = {{s.x, s.y}, v.uv, v.color};
-                    } else {
-                        tri[k] = {{v.position.x, height - v.position.y}, v.uv, v.color};
+    // In the head-mounted viewer each eye sees one half of the screen: the screen canvases are laid
+    // out for one eye and drawn once per eye, each copy moved towards the nose by half the
+    // disparity of something kViewerUiDepth away, so the interface floats at a comfortable depth
+    // (drawn once across both halves it could not be read at all).
+    const Renderer* renderer = m_world.GetModule<Renderer>();
+    const bool stereo = renderer && renderer->Stereo();
+    const float eyeWidth = stereo ? ctx.Width() * 0.5f : static_cast<float>(ctx.Width());
+    float halfDisparity = 0;
+    if (stereo && camera) {
+        const float focal = height * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+        halfDisparity = focal * renderer->EyeSeparation() / kViewerUiDepth * 0.5f;
+    }
+    ui->SetScreenSize({eyeWidth, height});
+    std::vector<OverlayVertex> tris;
+    const std::vector<UiDrawList>& lists = ui->BuildDrawLists();
+    for (int eye = 0; eye < (stereo ? 2 : 1); ++eye) {
+        const float shift = stereo ? (eye == 0 ? halfDisparity : eyeWidth - halfDisparity) : 0;
+        for (const UiDrawList& list : lists) {
+            // World canvases (labels in the maze) are projected through the main camera and drawn
+            // over the picture, once; without a camera there is nothing to project them with.
+            if (list.worldSpace && (!camera || eye > 0)) continue;
+            const float dx = list.worldSpace ? 0 : shift;
+            for (const UiDrawCommand& cmd : list.commands) {
+                const Texture* tex = nullptr;
+                if (cmd.texture.image) tex = TextureFor(*cmd.texture.image).get();
+                else if (cmd.texture.native) tex = static_cast<const Texture*>(cmd.texture.native);
+                if (cmd.clip.enabled)
+                    ctx.SetClipRect(Rect{cmd.clip.x + dx, height - cmd.clip.y - cmd.clip.height, cmd.clip.width, cmd.clip.height});
+                tris.clear();
+                for (uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3) {
+                    OverlayVertex tri[3];
+                    bool visible = true;
+                    for (uint32_t k = 0; k < 3; ++k) {
+                        const UiVertex& v = list.vertices[list.indices[i + k]];
+                        if (list.worldSpace) {
+                            Vec4 w = list.model * Vec4(v.position, 0, 1);
+                            Vec3 s = camera->WorldToScreenPoint(Vec3(w));
+                            visible = visible && s.z > 0; // in front of the camera
+                            tri[k] = {{s.x, s.y}, v.uv, v.color};
+                        } else {
+                            tri[k] = {{v.position.x + dx, height - v.position.y}, v.uv, v.color};
+                        }
                     }
+                    if (visible) tris.insert(tris.end(), tri, tri + 3);
                 }
-                if (visible) tris.insert(tris.end(), tri, tri + 3);
+                ctx.DrawTriangles(tex, tris);
+                if (cmd.clip.enabled) ctx.SetClipRect(std::nullopt);
             }
-            ctx.DrawTriangles(tex, tris);
-            if (cmd.clip.enabled) ctx.SetClipRect(std::nullopt);
         }
     }
 }

@@ -17,6 +17,8 @@ class UiOverlayPass : public OverlayPass {
 public:
     explicit UiOverlayPass(World& world) : m_world(world) {}
     int Order() const override { return 100; } // above other overlays (the gaze cursor and the like)
+    // In the head-mounted viewer the interface appears this far away (world units).
+    static constexpr float kViewerUiDepth = 2.0f;
     void Render(OverlayContext& ctx) override;
 
     // The texture that shows a CPU image, made or refreshed when the image changed.

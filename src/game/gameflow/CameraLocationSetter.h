@@ -1,27 +1,67 @@
 #pragma once
-// Collects the viewpoints and moves the viewer rig between them.
-// (Stand-in until the viewpoint work lands: it gathers the markers in ID order and stands the rig on
-// the first one, so the maze can already be looked at.)
+// Collects the viewpoint markers of the rooms once the maze exists, orders them by ID, and on each
+// request moves the viewer rig to the next viewpoint not yet used (in ID order, or at random),
+// turned by a random multiple of 90 degrees. The used list tells the game when every viewpoint
+// has been seen.
+//
+// The coming viewpoint is chosen once, when it is first asked for (CurrentLocation: the waiting
+// place culls the rooms and marks the ceiling for it), and SetupLocation then uses that same
+// choice, so in random order what is culled is always culled from where the player will stand.
 #include "game/foundation/Engine.h"
 
 #include <vector>
 
 namespace game {
 
-class CameraLocator;
-
 class CameraLocationSetter : public Component {
 public:
-    // Collects and sorts the viewpoint markers of the rooms (again next frame while none exist).
-    void CheckLocatorValidity();
+    // Scene-configured.
+    bool m_isRandomView = true;
+
+    bool HasRemovedNull = false;
+
+    bool HasStarted() const { return m_started && HasRemovedNull; }
+    bool IsAllLocationUsed() const { return UsedLocationCount() == LocationCount(); }
+    int UsedLocationCount() const { return static_cast<int>(m_usedLocations.size()); }
     int LocationCount() const { return static_cast<int>(m_locations.size()); }
-    int m_checkCount = 0;
+    int RemainingLocationCount() const { return LocationCount() - UsedLocationCount(); }
+    bool HasUsedLocation() const { return !m_usedLocations.empty(); }
+    Transform* LastLocationUsed() const;
+    // The viewpoint the next SetupLocation will use (chosen now if not yet); nullptr when all are used.
+    Transform* CurrentLocation();
+    // In ID order, the viewpoint after the current one; nullptr at the end or in random order.
+    Transform* NextLocation();
+    const std::vector<Ref<SceneObject>>& Locations() const { return m_locations; }
+    const std::vector<Ref<SceneObject>>& UsedLocations() const { return m_usedLocations; }
+
+    // Collects and sorts the markers if not done yet (again next frame while none exist).
+    void CheckLocatorValidity();
+    // Drops removed markers; keeps the old list when every marker is gone.
+    void RemoveNullLocators();
+    // Moves the rig to the coming viewpoint; returns its placement, or nullptr without markers.
+    Transform* SetupLocation();
+    // Puts the rig at the position and rotation of `target`.
+    void SetupLocation(const Transform& target);
+    void CreateIconsInLocators();
+    bool IsLocatorListValid() const { return !m_locations.empty(); }
+    static int CompareLocators(const SceneObject& a, const SceneObject& b);
 
 protected:
+    void Start() override;
     void Update() override { CheckLocatorValidity(); }
 
 private:
+    SceneObject* FindTargetLocation(int locatorSize);
+    SceneObject* FindRandomLocation(int locatorSize);
+    SceneObject* FindNextLocation();
+    bool IsUsed(const SceneObject* o) const;
+
+    bool m_started = false;
+    std::vector<Ref<SceneObject>> m_usedLocations;
     std::vector<Ref<SceneObject>> m_locations;
+    Ref<SceneObject> m_reserved; // the coming viewpoint, once chosen
+    int m_locatorIndex = 0;
+    Ref<SceneObject> m_camera;
 };
 
 } // namespace game

@@ -1,14 +1,19 @@
 #pragma once
 // A camera viewpoint marker inside a room; the room gives it the viewpoint ID from the map.
-// (Skeleton: the viewpoint controller and the icon arrive with the game-flow work.)
+// CreateIcon hangs the viewpoint's number label on it (the answer map shows it).
 #include "game/foundation/Engine.h"
 
 namespace game {
 
 class CameraLocator : public Component {
 public:
+    // Scene-configured: the number label (a CameraLocatorUI).
+    Prefab m_uiTemplate;
+
     int ID() const { return m_id; }
     void SetID(int id) { m_id = id; }
+    void CreateIcon();
+    static int CompareID(const CameraLocator& a, const CameraLocator& b) { return a.ID() - b.ID(); }
 
 private:
     int m_id = -1;

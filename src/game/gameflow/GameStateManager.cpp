@@ -6,13 +6,29 @@
 #include "game/gameflow/BootState.h"
 #include "game/gameflow/InGameUI.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/PlaceholderStates.h"
+#include "game/gameflow/FadingState.h"
+#include "game/gameflow/GameOverState.h"
+#include "game/gameflow/WaitAnswerState.h"
+#include "game/gameflow/WaitInputState.h"
 #include "game/gameflow/TagDefine.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
 
 namespace game {
+
+namespace {
+// The Answer state while the scene provides none: it announces itself and waits.
+class AnnouncingState : public IState<GameStateManager::States> {
+public:
+    using IState::IState;
+    void Update(float) override {}
+    void Initialize() override {}
+    void Shutdown() override {}
+    void OnEnter(GameStateManager::States) override { Log::Info("Answer State"); }
+    void OnExit(GameStateManager::States) override {}
+};
+} // namespace
 
 void GameStateManager::Start() {
     m_pauseTimer = std::make_unique<Timer>(m_pauseStartTime);
@@ -22,12 +38,19 @@ void GameStateManager::Start() {
     m_stateManager = std::make_unique<StateManager<States>>();
     auto& sm = *m_stateManager;
     sm.AddState(States::Boot, std::make_unique<BootState>(sm, m_startState));
-    sm.AddState(States::WaitingForInput, std::make_unique<WaitInputState>(sm));
-    sm.AddState(States::Fading, std::make_unique<FadingState>(sm));
-    sm.AddState(States::Viewing, std::make_unique<ViewingState>(sm, m_mapViewDuration));
-    sm.AddState(States::WaitAnswer, std::make_unique<WaitAnswerState>(sm));
-    sm.AddState(States::Answer, std::make_unique<AnswerState>(sm));
-    sm.AddState(States::Gameover, std::make_unique<GameOverState>(sm));
+    sm.AddState(States::WaitingForInput,
+                std::make_unique<WaitInputState>(sm, m_messageText.Get(), m_cursor.Get(), m_teleportLocator.Get(),
+                                                 m_timerText.Get(), m_fader.Get(), m_exitEffect.Get()));
+    sm.AddState(States::Fading, std::make_unique<FadingState>(sm, m_fader.Get(), m_exitObject.Get()));
+    sm.AddState(States::Viewing, std::make_unique<ViewingState>(sm, m_timerText.Get(), m_mapViewDuration,
+                                                                m_answerCameraLocation.Get(), m_distantCursor.Get(),
+                                                                m_exitObject.Get()));
+    sm.AddState(States::WaitAnswer, std::make_unique<WaitAnswerState>(sm, m_messageText.Get(), m_cursor.Get(),
+                                                                      m_teleportLocator.Get(), m_timerText.Get(),
+                                                                      m_waitAnswerUI, m_map2DTemplate));
+    sm.AddState(States::Answer,
+                m_answerStateTemplate ? m_answerStateTemplate(*this, sm) : std::make_unique<AnnouncingState>(sm));
+    sm.AddState(States::Gameover, std::make_unique<GameOverState>(sm, m_gameoverUITemplate));
 }
 
 void GameStateManager::OnDestroy() {

@@ -6,11 +6,12 @@
 #include "game/foundation/Timer.h"
 #include "game/gameflow/StateManager.h"
 
+#include <functional>
 #include <memory>
 
 namespace game {
 
-class UIFader;
+class IFader;
 class InGameUI;
 
 class GameStateManager : public Component {
@@ -30,8 +31,8 @@ public:
     Ref<SceneObject> m_teleportLocator;
     Prefab m_waitAnswerUI;
     Prefab m_answerUITemplate;
-    Prefab m_adventurereTemplate;
-    Ref<UIFader> m_fader;
+    Prefab m_adventurerTemplate;
+    Ref<IFader> m_fader;
     States m_startState = States::WaitingForInput;
     Ref<SceneObject> m_exitObject;
     Ref<SceneObject> m_exitEffect;
@@ -39,6 +40,11 @@ public:
     Prefab m_map2DTemplate;
     Prefab m_pauseMenuTemplate;
     float m_pauseStartTime = 3;
+    // The answer phase's state, made when the states are created (registered under Answer). The
+    // wait-answer state prepares it by calling its Initialize while the player waits. The scene
+    // provides it; without one, Answer is a state that only announces itself.
+    using StateTemplate = std::function<std::unique_ptr<IState<States>>(GameStateManager&, StateManager<States>&)>;
+    StateTemplate m_answerStateTemplate;
 
     float PauseTime() const { return m_pauseStartTime; }
 

@@ -18,6 +18,9 @@ struct PathDefine {
     static constexpr const char* SOUND_VOICE = "Sound/Voice/";
     static constexpr const char* VOICE_JP = "Sound/Voice/jp/";
     static constexpr const char* VOICE_EG = "Sound/Voice/eg/";
+    static constexpr const char* VOICE_GE = "Sound/Voice/ge/";
+    static constexpr const char* VOICE_FR = "Sound/Voice/fr/";
+    static constexpr const char* VOICE_CN = "Sound/Voice/cn/";
     static constexpr const char* LANGUAGE_JAPANESE = "_jp/";
     static constexpr const char* LANGUAGE_ENGLISH = "_eg/";
     static constexpr const char* LANGUAGE_GERMAN = "_ge/";
@@ -35,9 +38,16 @@ struct PathDefine {
         }
     }
     static std::string GetMixedMessageTablePath() { return std::string(MESSAGE_TABLES) + "/"; }
-    // Japanese voices for Japanese, English voices for every other language.
+    // The voices speak the language of the texts; English for any value not listed. A clip missing
+    // from a language's folder is taken from VOICE_EG (SoundManager::LoadVoice).
     static std::string GetVoicePath(GameDefine::Languages language) {
-        return language == GameDefine::Languages::Japanese ? VOICE_JP : VOICE_EG;
+        switch (language) {
+        case GameDefine::Languages::Japanese: return VOICE_JP;
+        case GameDefine::Languages::German: return VOICE_GE;
+        case GameDefine::Languages::French: return VOICE_FR;
+        case GameDefine::Languages::SimplifiedChinese: return VOICE_CN;
+        default: return VOICE_EG;
+        }
     }
 };
 

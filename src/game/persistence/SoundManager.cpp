@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "game/foundation/Utility.h"
+#include "game/persistence/PathDefine.h"
 
 #include <fmt/format.h>
 
@@ -179,8 +180,17 @@ void SoundManager::SetSELoop(SEType type, bool isLoop) {
 void SoundManager::LoadVoice(const std::string& fileName, VoiceType voiceType) {
     if (m_voiceList.count(voiceType))
         throw VoiceAlreadyLoadedError(fmt::format("voice {} is already loaded", static_cast<int>(voiceType)));
-    const std::string path = Utility::GetVoicePath() + fileName;
+    const std::string folder = Utility::GetVoicePath();
+    std::string path = folder + fileName;
     ClipRef clip = engine::AudioClip::Load(path);
+    if (!clip && folder != PathDefine::VOICE_EG) {
+        // A line not yet spoken in this language is better heard in English than not at all.
+        const std::string english = PathDefine::VOICE_EG + fileName;
+        clip = engine::AudioClip::Load(english);
+        if (clip && m_englishFallbacks.insert(path).second)
+            Log::Warning("voice {} is missing: {} speaks instead", path, english);
+        if (clip) path = english;
+    }
     if (!clip) {
         Log::Error("failed to load voice! filename = {}", fileName);
         return;

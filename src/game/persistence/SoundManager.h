@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -131,6 +132,7 @@ private:
     std::vector<engine::AudioSource*> m_seSourceList;
     std::map<VoiceType, engine::AudioSource*> m_voiceList;
     std::map<VoiceType, std::string> m_voicePaths; // resource path of each loaded voice, to release it
+    std::set<std::string> m_englishFallbacks;      // missing clips already warned about, once each
 
     BGMType m_previousBgm = BGMType::None;
     BGMType m_currentBgm = BGMType::None;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -17,10 +18,13 @@ namespace {
 constexpr double kPeakLimitDb = -1.0;
 constexpr double kSilentBelowDb = -40.0;
 
-// Every clip path the scenes' voice loaders can form, in both voice folders.
+constexpr const char* kVoiceFolders[] = {"Sound/Voice/jp/", "Sound/Voice/eg/", "Sound/Voice/ge/", "Sound/Voice/fr/",
+                                         "Sound/Voice/cn/"};
+
+// Every clip path the scenes' voice loaders can form, in every language's voice folder.
 std::set<std::string> VoicePaths() {
     std::set<std::string> out;
-    for (const char* folder : {"Sound/Voice/jp/", "Sound/Voice/eg/"}) {
+    for (const char* folder : kVoiceFolders) {
         for (const auto& e : scenes::config::kRouteVoices)
             for (int character : {1000, 2000}) out.insert(folder + std::to_string(std::stoi(e.FileName) + character));
         for (const auto* list : {&scenes::config::kGameVoices, &scenes::config::kLoadingVoices})
@@ -41,7 +45,7 @@ void ExpectAudibleAndClean(const std::string& path) {
 
 TEST(GeneratedClipsTest, EveryVoiceASceneCanAskForExistsIsAudibleAndDoesNotClip) {
     const auto paths = VoicePaths();
-    EXPECT_EQ(paths.size(), 2u * (8 * 2 + 14 + 7)); // no two entries share a file
+    EXPECT_EQ(paths.size(), std::size(kVoiceFolders) * (8 * 2 + 14 + 7)); // no two entries share a file
     for (const auto& p : paths) ExpectAudibleAndClean(p);
 }
 

@@ -201,20 +201,49 @@ TEST_F(SoundManagerTest, ButtonClickAndStartersUseTheManager) {
 }
 
 TEST_F(SoundManagerTest, VoicesComeFromTheFolderOfTheLanguage) {
-    UseVoiceFolder({"Sound/Voice/jp/11", "Sound/Voice/eg/11"});
+    UseVoiceFolder({"Sound/Voice/jp/11", "Sound/Voice/eg/11", "Sound/Voice/ge/11", "Sound/Voice/fr/11", "Sound/Voice/cn/11"});
+    using L = GameDefine::Languages;
     struct Case {
-        GameDefine::Languages language;
-        const char* folder;
+        L language;
+        const char* clip;
     };
-    for (const Case& c : {Case{GameDefine::Languages::Japanese, "Sound/Voice/jp/11"}, Case{GameDefine::Languages::English, "Sound/Voice/eg/11"},
-                          Case{GameDefine::Languages::French, "Sound/Voice/eg/11"}}) {
+    for (const Case& c : {Case{L::Japanese, "Sound/Voice/jp/11"}, Case{L::English, "Sound/Voice/eg/11"},
+                          Case{L::German, "Sound/Voice/ge/11"}, Case{L::French, "Sound/Voice/fr/11"},
+                          Case{L::SimplifiedChinese, "Sound/Voice/cn/11"}, Case{static_cast<L>(99), "Sound/Voice/eg/11"}}) {
         local->Language = c.language;
         sound->LoadVoice("11", Voice::TurnLeft);
         ASSERT_TRUE(sound->IsVoiceLoaded(Voice::TurnLeft));
-        EXPECT_EQ(engine::AudioClip::Load(c.folder), sound->VoiceSource(Voice::TurnLeft)->Clip()) << c.folder;
+        EXPECT_EQ(engine::AudioClip::Load(c.clip), sound->VoiceSource(Voice::TurnLeft)->Clip()) << c.clip;
         sound->RemoveVoice(Voice::TurnLeft);
         EXPECT_FALSE(sound->IsVoiceLoaded(Voice::TurnLeft));
     }
+}
+
+TEST_F(SoundManagerTest, AClipMissingFromALanguageIsSpokenInEnglishWithOneWarning) {
+    UseVoiceFolder({"Sound/Voice/eg/1010", "Sound/Voice/eg/1011", "Sound/Voice/ge/1011"});
+    local->Language = GameDefine::Languages::German;
+    engine::Log::ClearCaptured();
+    const std::string warning = "voice Sound/Voice/ge/1010 is missing: Sound/Voice/eg/1010 speaks instead";
+    for (int scene = 0; scene < 2; ++scene) { // the next scene asks again: no second warning
+        sound->LoadVoice("1010", Voice::Forward);
+        sound->LoadVoice("1011", Voice::TurnLeft);
+        ASSERT_TRUE(sound->IsVoiceLoaded(Voice::Forward));
+        EXPECT_EQ(engine::AudioClip::Load("Sound/Voice/eg/1010"), sound->VoiceSource(Voice::Forward)->Clip());
+        EXPECT_EQ(engine::AudioClip::Load("Sound/Voice/ge/1011"), sound->VoiceSource(Voice::TurnLeft)->Clip());
+        sound->PlayVoice(Voice::Forward);
+        EXPECT_TRUE(sound->IsPlayingVoice(Voice::Forward));
+        sound->RemoveVoice(Voice::Forward);
+        sound->RemoveVoice(Voice::TurnLeft);
+    }
+    int warnings = 0;
+    for (const auto& line : engine::Log::Captured())
+        warnings += line.level == engine::LogLevel::Warning && line.text == warning ? 1 : 0;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(engine::Log::Contains("failed to load voice!"));
+
+    sound->LoadVoice("1012", Voice::TurnRight); // in no folder at all: the error, and no voice
+    EXPECT_TRUE(engine::Log::Contains("failed to load voice! filename = 1012"));
+    EXPECT_FALSE(sound->IsVoiceLoaded(Voice::TurnRight));
 }
 
 TEST_F(SoundManagerTest, VoiceLoadErrors) {

@@ -85,7 +85,7 @@ TEST(UtilityTest, CharacterFollowsTheLevelPage) {
     }
     local.Language = GameDefine::Languages::French;
     EXPECT_EQ(Utility::GetMessageTablePath(), "Tables/Text_fr/");
-    EXPECT_EQ(Utility::GetVoicePath(), "Sound/Voice/eg/");
+    EXPECT_EQ(Utility::GetVoicePath(), "Sound/Voice/fr/");
     EXPECT_FALSE(Utility::IsJapanese());
 }
 

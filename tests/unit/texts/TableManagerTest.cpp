@@ -54,11 +54,11 @@ TEST(LanguageChoice, DeviceLanguageChoosesTextsAndVoices) {
     };
     for (const Case& c : {Case{SystemLanguage::Japanese, L::Japanese, "はい", "Sound/Voice/jp/"},
                           Case{SystemLanguage::English, L::English, "Yes", "Sound/Voice/eg/"},
-                          Case{SystemLanguage::German, L::German, "Ja", "Sound/Voice/eg/"},
-                          Case{SystemLanguage::French, L::French, "Oui", "Sound/Voice/eg/"},
-                          Case{SystemLanguage::ChineseSimplified, L::SimplifiedChinese, "是", "Sound/Voice/eg/"},
-                          Case{SystemLanguage::ChineseTraditional, L::SimplifiedChinese, "是", "Sound/Voice/eg/"},
-                          Case{SystemLanguage::Chinese, L::SimplifiedChinese, "是", "Sound/Voice/eg/"},
+                          Case{SystemLanguage::German, L::German, "Ja", "Sound/Voice/ge/"},
+                          Case{SystemLanguage::French, L::French, "Oui", "Sound/Voice/fr/"},
+                          Case{SystemLanguage::ChineseSimplified, L::SimplifiedChinese, "是", "Sound/Voice/cn/"},
+                          Case{SystemLanguage::ChineseTraditional, L::SimplifiedChinese, "是", "Sound/Voice/cn/"},
+                          Case{SystemLanguage::Chinese, L::SimplifiedChinese, "是", "Sound/Voice/cn/"},
                           Case{SystemLanguage::Korean, L::English, "Yes", "Sound/Voice/eg/"},
                           Case{SystemLanguage::Other, L::English, "Yes", "Sound/Voice/eg/"}}) {
         testing_support::HeadlessWorld world;
@@ -157,7 +157,7 @@ TEST(MainMenuTexts, EnteringTheMainMenuLoadsThemAgainEachTime) {
 TEST(PathDefineTest, EachLanguageHasItsFolderAndAnyOtherValueIsEnglish) {
     for (const auto& c : text_test::AllLanguages()) {
         EXPECT_EQ(PathDefine::GetMessageTablePath(c.language), c.folder);
-        EXPECT_EQ(PathDefine::GetVoicePath(c.language), c.language == L::Japanese ? "Sound/Voice/jp/" : "Sound/Voice/eg/");
+        EXPECT_EQ(PathDefine::GetVoicePath(c.language), c.voices);
     }
     EXPECT_EQ(PathDefine::GetMessageTablePath(static_cast<L>(99)), "Tables/Text_eg/");
     EXPECT_EQ(PathDefine::GetVoicePath(static_cast<L>(99)), "Sound/Voice/eg/");

@@ -16,17 +16,18 @@ namespace text_test {
 struct LanguageCase {
     game::GameDefine::Languages language;
     const char* folder; // as the resource path names it
+    const char* voices; // the voice folder of the language
 };
 
 inline void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.folder; }
 
 inline const std::vector<LanguageCase>& AllLanguages() {
     using L = game::GameDefine::Languages;
-    static const std::vector<LanguageCase> all = {{L::Japanese, "Tables/Text_jp/"},
-                                                  {L::English, "Tables/Text_eg/"},
-                                                  {L::German, "Tables/Text_ge/"},
-                                                  {L::French, "Tables/Text_fr/"},
-                                                  {L::SimplifiedChinese, "Tables/Text_cn/"}};
+    static const std::vector<LanguageCase> all = {{L::Japanese, "Tables/Text_jp/", "Sound/Voice/jp/"},
+                                                  {L::English, "Tables/Text_eg/", "Sound/Voice/eg/"},
+                                                  {L::German, "Tables/Text_ge/", "Sound/Voice/ge/"},
+                                                  {L::French, "Tables/Text_fr/", "Sound/Voice/fr/"},
+                                                  {L::SimplifiedChinese, "Tables/Text_cn/", "Sound/Voice/cn/"}};
     return all;
 }
 
@@ -102,15 +103,22 @@ inline bool ReadingMatches(const std::string& written, const std::string& readin
     return r.size() >= wk.size() + kanji;
 }
 
-// Lower-case letters, digits and apostrophes, words separated by one space.
-inline std::string Words(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '\'') out.push_back(static_cast<char>(std::tolower(u)));
-        else if (!out.empty() && out.back() != ' ') out.push_back(' ');
+// Punctuation of the five languages, which the voice does not say.
+inline bool IsPunctuation(char32_t c) {
+    return (c < 0x80 && !std::isalnum(static_cast<int>(c)) && c != U'\'') || c == 0xA0 || c == U'«' || c == U'»' ||
+           (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) ||
+           (c >= 0xFF1A && c <= 0xFF20);
+}
+
+// The words of a line: letters (of any script), digits and apostrophes, Latin letters lower-cased,
+// words separated by one space.
+inline std::u32string Words(const std::string& s) {
+    std::u32string out;
+    for (char32_t c : Decode(s)) {
+        if (!IsPunctuation(c)) out.push_back(c < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c);
+        else if (!out.empty() && out.back() != U' ') out.push_back(U' ');
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (!out.empty() && out.back() == U' ') out.pop_back();
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <iterator>
 #include <tuple>
 
 using namespace game;
@@ -48,25 +49,42 @@ std::map<int, std::string> ExpectedClips() {
     return clips;
 }
 
+// Each voice folder, the text folder of the same language, and the letters its lines may use:
+// Japanese in kana as it is spoken, Mandarin in Hanzi, the others in the Latin alphabet.
+struct Language {
+    const char* voices;
+    const char* texts;
+    bool (*isSpoken)(char32_t);
+};
+const Language kLanguages[] = {
+    {"jp", "Tables/Text_jp/", [](char32_t c) { return text_test::IsKana(c) || text_test::IsSpokenPunctuation(c); }},
+    {"eg", "Tables/Text_eg/", [](char32_t c) { return c >= 0x20 && c < 0x7F; }},
+    {"ge", "Tables/Text_ge/", [](char32_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xC0 && c <= 0xFF); }},
+    {"fr", "Tables/Text_fr/",
+     [](char32_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xC0 && c <= 0xFF) || c == U'œ' || c == U'\u00A0'; }},
+    {"cn", "Tables/Text_cn/", [](char32_t c) { return text_test::IsKanji(c) || text_test::IsPunctuation(c); }},
+};
+
+// What is heard is what is read: the same words, or for Japanese a kana reading of the written line.
+bool SaysTheSame(const std::string& language, const std::string& spoken, const std::string& shown) {
+    if (language == "jp") return text_test::ReadingMatches(shown, spoken);
+    return text_test::Words(spoken) == text_test::Words(shown);
+}
+
 TEST(VoiceLines, OneWellFormedRowPerClipAndLanguage) {
     const auto lines = ReadLines();
     const auto clips = ExpectedClips();
-    EXPECT_EQ(lines.size(), clips.size() * 2);
-    for (const char* language : {"eg", "jp"}) {
+    EXPECT_EQ(lines.size(), clips.size() * std::size(kLanguages));
+    for (const Language& language : kLanguages) {
         for (const auto& [number, voice] : clips) {
-            SCOPED_TRACE(std::string(language) + " " + std::to_string(number));
-            auto it = lines.find({number, language});
+            SCOPED_TRACE(std::string(language.voices) + " " + std::to_string(number));
+            auto it = lines.find({number, language.voices});
             ASSERT_NE(it, lines.end()) << "missing";
             EXPECT_EQ(it->second.voice, voice);
             const std::u32string text = text_test::Decode(it->second.text);
             ASSERT_FALSE(text.empty());
-            for (char32_t c : text) {
-                if (std::string(language) == "jp")
-                    EXPECT_TRUE(text_test::IsKana(c) || text_test::IsSpokenPunctuation(c))
-                        << "not kana: U+" << std::hex << static_cast<uint32_t>(c);
-                else
-                    EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "not plain text: U+" << std::hex << static_cast<uint32_t>(c);
-            }
+            for (char32_t c : text)
+                EXPECT_TRUE(language.isSpoken(c)) << it->second.text << ": U+" << std::hex << static_cast<uint32_t>(c);
         }
     }
     for (const auto& [key, line] : lines) EXPECT_TRUE(clips.count(key.first)) << "unknown clip " << key.first;
@@ -77,19 +95,16 @@ const std::map<int, int> kRouteSubtitleRow = {{10, 0}, {12, 1}, {11, 2}, {13, 3}
 
 TEST(VoiceLines, RouteVoicesSayTheirSubtitles) {
     const auto lines = ReadLines();
-    for (auto [language, folder] : {std::pair{"eg", "Tables/Text_eg/"}, std::pair{"jp", "Tables/Text_jp/"}}) {
+    for (const Language& language : kLanguages) {
         CSVReader subtitles("//");
-        subtitles.Load(std::string(folder) + "Subtitles");
+        subtitles.Load(std::string(language.texts) + "Subtitles");
         for (auto [voice, row] : kRouteSubtitleRow) {
             const std::string& shown = subtitles.GetString(row, 0);
             for (int character : {1000, 2000}) {
-                SCOPED_TRACE(std::string(language) + " clip " + std::to_string(voice + character));
-                auto it = lines.find({voice + character, language});
+                SCOPED_TRACE(std::string(language.voices) + " clip " + std::to_string(voice + character));
+                auto it = lines.find({voice + character, language.voices});
                 ASSERT_NE(it, lines.end());
-                if (std::string(language) == "eg")
-                    EXPECT_EQ(text_test::Words(it->second.text), text_test::Words(shown));
-                else
-                    EXPECT_TRUE(text_test::ReadingMatches(shown, it->second.text)) << shown << " / " << it->second.text;
+                EXPECT_TRUE(SaysTheSame(language.voices, it->second.text, shown)) << shown << " / " << it->second.text;
             }
         }
     }
@@ -97,23 +112,24 @@ TEST(VoiceLines, RouteVoicesSayTheirSubtitles) {
 
 TEST(VoiceLines, TutorialVoicesSayTheirSubtitles) {
     const auto lines = ReadLines();
-    for (auto [language, folder] : {std::pair{"eg", "Tables/Text_eg/"}, std::pair{"jp", "Tables/Text_jp/"}}) {
+    for (const Language& language : kLanguages) {
         TutorialTable tutorial;
-        tutorial.Load(folder);
+        tutorial.Load(language.texts);
         for (int i = 0; i < tutorial.Count(); ++i) {
-            SCOPED_TRACE(std::string(language) + " tutorial " + std::to_string(i));
-            auto it = lines.find({2000 + i, language});
+            SCOPED_TRACE(std::string(language.voices) + " tutorial " + std::to_string(i));
+            auto it = lines.find({2000 + i, language.voices});
             ASSERT_NE(it, lines.end());
             const std::string& shown = tutorial.GetMessage(i);
-            if (std::string(language) == "eg")
-                EXPECT_EQ(text_test::Words(it->second.text), text_test::Words(shown));
-            else
-                EXPECT_TRUE(text_test::ReadingMatches(shown, it->second.text)) << shown << " / " << it->second.text;
+            EXPECT_TRUE(SaysTheSame(language.voices, it->second.text, shown)) << shown << " / " << it->second.text;
         }
     }
 }
 
 TEST(VoiceLines, AReadingMissingAWordDoesNotMatch) {
+    EXPECT_TRUE(SaysTheSame("ge", "Schau nach unten zu deinen Füßen.", "schau nach unten zu deinen füßen"));
+    EXPECT_FALSE(SaysTheSame("ge", "Schau nach unten zu deinen Füßen.", "Schau nach unten zu deinen Fußen."));
+    EXPECT_TRUE(SaysTheSame("cn", "转过身来，环顾四周吧。", "转过身来 环顾四周吧"));
+    EXPECT_FALSE(SaysTheSame("cn", "右转", "左转"));
     EXPECT_TRUE(text_test::ReadingMatches("右に曲がる", "みぎに まがる"));
     EXPECT_FALSE(text_test::ReadingMatches("右に曲がる", "ひだりに"));
     EXPECT_FALSE(text_test::ReadingMatches("右に曲がる", "にがる")) << "the kanji are not read";

@@ -229,3 +229,46 @@ TEST(UiGallery, AWorldCanvasLabelStandsInTheSceneBeforeTheCamera) {
     EXPECT_GT(LitShare(f, 440, 260, 840, 460), 0.05f);
     EXPECT_LT(LitShare(f, 0, 0, 400, 720), 0.001f);
 }
+
+namespace {
+
+// In the head-mounted viewer a screen control is drawn once in each eye's half, moved a little
+// towards the nose in both, so that it floats before the viewer instead of being split in two.
+TEST(UiGallery, InTheViewerAScreenControlIsDrawnOncePerEye) {
+    const auto f = visual::Render(
+        "ui-viewer-per-eye",
+        [](World& w) {
+            auto* cam = w.CreateObject("Main Camera");
+            cam->SetTag(Camera::kMainTag);
+            cam->AddComponent<Camera>().background = kNight;
+            auto* c = w.CreateObject("Canvas");
+            c->AddComponent<Canvas>();
+            auto* o = w.CreateObject("Panel", &c->transform());
+            RectOf(*o).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+            o->AddComponent<Image>().color = kGold;
+        },
+        5, 1280, 720, true);
+    ASSERT_GT(f.width, 0);
+    auto gold = [&](int x) { return f.At(x, 360).r > 0.8f; };
+    // A copy around the middle of each half, nothing where the two halves meet.
+    int leftFrom = -1, leftTo = -1, rightFrom = -1, rightTo = -1;
+    auto span = [&](int from, int to, int& first, int& last) {
+        for (int x = from; x < to; ++x)
+            if (gold(x)) {
+                if (first < 0) first = x;
+                last = x;
+            }
+    };
+    span(0, 640, leftFrom, leftTo);
+    span(640, 1280, rightFrom, rightTo);
+    ASSERT_GE(leftFrom, 0);
+    ASSERT_GE(rightFrom, 0);
+    EXPECT_FALSE(gold(639) || gold(641));
+    const float leftCentre = (leftFrom + leftTo) / 2.0f, rightCentre = (rightFrom + rightTo) / 2.0f;
+    EXPECT_GT(leftCentre, 320) << "moved towards the nose";
+    EXPECT_LT(rightCentre, 960);
+    EXPECT_NEAR(leftCentre - 320, 960 - rightCentre, 1.5f);
+    EXPECT_LT(leftCentre - 320, 30) << "a small shift: the panel is near, not in the viewer's face";
+}
+
+} // namespace

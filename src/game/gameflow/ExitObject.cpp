@@ -1,0 +1,53 @@
+#include "game/gameflow/ExitObject.h"
+
+#include "game/foundation/ColorDefine.h"
+#include "game/foundation/UIFader.h"
+#include "game/foundation/Utility.h"
+#include "game/gameflow/LocalData.h"
+#include "game/gameflow/ViewingState.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/SoundManager.h"
+
+namespace game {
+
+void ExitObject::OnEnter(SceneObject&) {
+    if (m_fader) m_fader->gameObject().SetActive(true);
+}
+
+void ExitObject::OnExit(SceneObject& target) {
+    StairCursor::OnExit(target);
+    if (!m_isFinished && m_fader) m_fader->gameObject().SetActive(false);
+}
+
+void ExitObject::UpdateVisual() {
+    StairCursor::UpdateVisual();
+    if (!m_fader) return;
+    Color c = m_targetColour;
+    c.a = m_targetColour.a * m_rate / MAX_RATE;
+    m_fader->SetColour(c);
+}
+
+void ExitObject::OnMaxRate() {
+    LocalData* local = GameData::CurrentLocalData();
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopSE(SoundManager::SEType::SE_FILL);
+    if (!local || !local->IsTutorial()) {
+        GameStateManager* gsm = Utility::FindGameStateManager();
+        if (auto* viewing = gsm ? dynamic_cast<ViewingState*>(gsm->GetState(GameStateManager::States::Viewing)) : nullptr)
+            viewing->EndView();
+        return;
+    }
+    // The tutorial has no end of its own: its exit leads back to the menu. The screen fader is the
+    // game's (it may be hidden, so a lookup by tag would miss it).
+    GameStateManager* gsm = Utility::FindGameStateManager();
+    if (IFader* screen = gsm && gsm->m_fader ? gsm->m_fader.Get() : Utility::FindFader()) {
+        screen->gameObject().SetActive(true);
+        screen->StartFade(m_targetColour, ColorDefine::BLACK, GameDefine::FADE_DURATION, [] {
+            Utility::ChangeScene(SceneTypes::MainMenu, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+        });
+    } else {
+        Utility::ChangeScene(SceneTypes::MainMenu, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(GameDefine::FADE_DURATION);
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#include "game/gameflow/GameOverState.h"
+
+#include "game/foundation/Utility.h"
+#include "game/gameflow/GameoverUI.h"
+#include "game/gameflow/WaitAnswerState.h"
+
+namespace game {
+
+void GameOverState::OnEnter(States) {
+    Log::Info("Game Over State");
+    if (m_uiTemplate)
+        if (SceneObject* ui = World::Current().Instantiate(m_uiTemplate)) m_gameoverUI = ui->GetComponentInChildren<GameoverUI>(true);
+    if (auto* wait = dynamic_cast<WaitAnswerState*>(Manager().GetState(States::WaitAnswer))) {
+        wait->SetCameraToWaitLocation();
+        wait->ClearText();
+    }
+}
+
+void GameOverState::Update(float) {
+    // Without its interface there is nothing to wait for.
+    if (m_isLeaving || (m_gameoverUI && !m_gameoverUI->IsEnd())) return;
+    m_isLeaving = true;
+    Utility::ChangeScene(SceneTypes::MainMenu, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+}
+
+} // namespace game

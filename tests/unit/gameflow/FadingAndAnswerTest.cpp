@@ -1,0 +1,160 @@
+// Between viewpoints and after the last: the fading table, the wait for the answer with its
+// button, the game over of a time trial that ran out, and time gained by gazing at items.
+#include "ViewingPassSupport.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Material.h"
+#include "game/foundation/Fader.h"
+#include "game/gameflow/GameoverUI.h"
+#include "game/gameflow/InGameUI.h"
+#include "game/gameflow/TagDefine.h"
+#include "game/gameflow/ViewInput.h"
+#include "game/gameflow/WaitAnswerButton.h"
+#include "game/gameflow/WaitAnswerState.h"
+
+#include <gtest/gtest.h>
+
+using namespace viewing_test;
+using SE = game::SoundManager::SEType;
+
+namespace {
+
+float FaderAlpha(Level& l) {
+    auto* fader = l.Manager()->m_fader.Get();
+    return fader->gameObject().GetComponent<engine::MeshRenderer>()->GetMaterial()->GetColor().a;
+}
+
+TEST(Fading, ASkippedViewpointBlacksOutAtOnceAndTheNextFollowsAFrameLater) {
+    Level l(1);
+    l.StartViewing();
+    l.Step(30);
+    l.Viewing()->EndView();
+    l.Step();
+    ASSERT_EQ(l.State(), States::Fading);
+    EXPECT_EQ(FaderAlpha(l), 1) << "black in the first frame";
+    EXPECT_FALSE(l.Manager()->m_fader->IsFading());
+    l.Step();
+    EXPECT_EQ(l.State(), States::WaitingForInput);
+    EXPECT_TRUE(l.Playing(SE::SE_End_View));
+}
+
+TEST(Fading, ATimeUpFadesToBlackOverTheFadersTime) {
+    Level l(1);
+    l.Viewing()->GetTimer().SetDuration(1, true);
+    l.StartViewing();
+    l.StepUntil([&] { return l.State() == States::Fading; });
+    EXPECT_NEAR(l.SecondsUntil([&] { return l.State() != States::Fading; }), l.Manager()->m_fader->m_fadeDuration, 0.04f);
+    EXPECT_EQ(l.State(), States::WaitingForInput);
+}
+
+TEST(Fading, ATimeTrialRunningOutOnTheLastViewpointStillGoesToTheAnswer) {
+    Level l(5, Mode::Time);
+    while (l.Setter()->RemainingLocationCount() > 1) {
+        l.StartViewing();
+        l.Viewing()->EndView();
+        l.StepUntil([&] { return l.State() == States::WaitingForInput; });
+    }
+    l.Viewing()->GetTimer().SetDuration(1, true);
+    l.StartViewing();
+    l.StepUntil([&] { return l.State() == States::WaitAnswer || l.State() == States::Gameover; });
+    EXPECT_EQ(l.State(), States::WaitAnswer);
+    EXPECT_TRUE(l.Local()->IsGameOver);
+    EXPECT_TRUE(l.Playing(SE::SE_End_All_View));
+    EXPECT_EQ(l.voices.back(), Voice::EndAll);
+}
+
+TEST(GameOver, FadeInVoiceWaitFadeOutThenTheMainMenu) {
+    Level l(5, Mode::Time);
+    l.Viewing()->GetTimer().SetDuration(1, true);
+    l.StartViewing();
+    l.StepUntil([&] { return l.State() == States::Gameover; });
+    EXPECT_TRUE(l.Playing(SE::SE_End_View));
+    l.voices.clear();
+    const float seconds = l.SecondsUntil([&] { return l.hw.world().GetActiveScene()->BuildIndex() == 2; });
+    EXPECT_NEAR(seconds, 1.0f + 1.75f + 1.0f, 0.1f) << "give or take the frames each step waits for the next";
+    EXPECT_EQ(l.voices, std::vector<Voice>{Voice::Gameover});
+}
+
+// Reaches the wait for the answer through the last viewpoint.
+void ToWaitAnswer(Level& l) {
+    while (l.State() != States::WaitAnswer) {
+        l.StartViewing();
+        l.Viewing()->EndView();
+        l.StepUntil([&] { return l.State() == States::WaitingForInput || l.State() == States::WaitAnswer; });
+    }
+}
+
+TEST(WaitAnswer, AnEarlyPressIsRefusedAndTheButtonStaysForTheNextOne) {
+    Level l(1);
+    ToWaitAnswer(l);
+    auto* wait = dynamic_cast<game::WaitAnswerState*>(l.Manager()->GetState(States::WaitAnswer));
+    ASSERT_FALSE(wait->IsReady()) << "the hand-off to the answer takes two frames";
+    auto* button = l.hw.world().FindObjectOfType<game::WaitAnswerButton>();
+    ASSERT_NE(button, nullptr);
+    button->OnClick();
+    l.Step();
+    EXPECT_TRUE(engine::Log::Contains("2DMap is NOT ready!"));
+    EXPECT_EQ(l.State(), States::WaitAnswer);
+    button = l.hw.world().FindObjectOfType<game::WaitAnswerButton>();
+    ASSERT_NE(button, nullptr) << "the way to the answer stays open";
+    l.Step();
+    ASSERT_TRUE(wait->IsReady());
+    button->OnClick();
+    l.Step();
+    EXPECT_EQ(l.State(), States::Answer);
+    EXPECT_EQ(l.hw.world().FindObjectOfType<game::WaitAnswerButton>(), nullptr) << "the interface has gone";
+    EXPECT_EQ(l.hw.world().TargetFrameRate(), 60);
+}
+
+TEST(WaitAnswer, AFlatScreenFacesTheMapAndSlowsDownTheViewerKeepsItsView) {
+    for (bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "head-mounted viewer" : "flat screen");
+        Level l(1);
+        l.hw.world().GetModule<engine::InputSystem>()->SetHeadMountedViewer(viewer);
+        l.Look({20, 30, 0});
+        ToWaitAnswer(l);
+        engine::Transform& cam = l.hw.world().FindWithTag(game::TagDefine::CAMERA_MAIN)->transform();
+        EXPECT_EQ(std::abs(glm::dot(cam.LocalRotation(), engine::math::Identity())) > 0.9999f, !viewer);
+        EXPECT_EQ(l.hw.world().TargetFrameRate(), viewer ? 60 : 17);
+        EXPECT_TRUE(engine::math::Approximately(l.Setter()->transform().Position(), l.Manager()->m_teleportLocator->transform().Position()));
+    }
+}
+
+TEST(ViewInput, OffByTheSwitchItRemovesItself) {
+    Level l(5, Mode::Time);
+    auto& input = l.hw.world().CreateObject("ViewInput")->AddComponent<game::ViewInput>();
+    EXPECT_FALSE(input.m_isRecoveryEnabled);
+    l.Step(2);
+    EXPECT_EQ(l.hw.world().FindObjectOfType<game::ViewInput>(), nullptr);
+}
+
+TEST(ViewInput, TurnedOnGazingAtAnItemForTheGaugeTimeAddsTenSeconds) {
+    Level l(5, Mode::Time);
+    engine::SceneObject* camera = l.hw.world().FindWithTag(game::TagDefine::CAMERA_MAIN);
+    auto& input = l.hw.world().CreateObject("ViewInput")->AddComponent<game::ViewInput>();
+    input.m_isRecoveryEnabled = true;
+    input.m_camera = camera;
+    l.StartViewing();
+    l.Step(2);
+    // An item straight ahead of the view.
+    engine::SceneObject* item = l.hw.world().CreateObject("Vase");
+    item->SetTag(game::TagDefine::ITEM);
+    item->transform().SetPosition(camera->transform().Position() + camera->transform().Forward() * 2.0f);
+    item->AddComponent<engine::BoxCollider>().size = engine::Vec3(0.5f);
+    bool watched = false;
+    input.m_onWatched = [&](engine::SceneObject& o) { watched = &o == item; };
+    l.Step(2);
+    EXPECT_EQ(input.Target(), item);
+    EXPECT_TRUE(game::Utility::FindInGameUI()->IsGaugeVisible());
+    const float before = l.Viewing()->RemainingTime();
+    l.StepUntil([&] { return watched; }, 400);
+    EXPECT_NEAR(l.Viewing()->RemainingTime(), before - 3 + 10, 0.1f) << "3 s of gaze for 10 s more";
+    EXPECT_TRUE(l.Playing(SE::SE_RECOVER));
+    EXPECT_FALSE(game::Utility::FindInGameUI()->IsGaugeVisible());
+    l.Step(200);
+    EXPECT_NEAR(l.Viewing()->RemainingTime(), before + 7 - 200 / 60.0f, 0.1f) << "a watched item gives time once";
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// The timed viewing on the real game scene: the count-down voices, the music steps, the count-up
+// after added time, time trial's one budget, unlimited viewing.
+#include "ViewingPassSupport.h"
+
+#include "engine/render/TextMesh.h"
+
+#include <gtest/gtest.h>
+
+using namespace viewing_test;
+
+namespace {
+
+std::string TimerText(Level& l) {
+    engine::SceneObject* t = l.Find("TimerText");
+    return t ? t->GetComponent<engine::TextMesh>()->Text() : "";
+}
+
+struct CountDownCase {
+    const char* name;
+    int level;
+    Mode mode;
+    float secondsLeftOnEntry; // < 0: the mode's own
+    std::vector<Voice> voices;
+    std::vector<Bgm> music;
+};
+
+TEST(ViewingCountDown, VoicesAndMusicStepsOfAViewpoint) {
+    const std::vector<CountDownCase> cases = {
+        {"60 s viewpoint", 1, Mode::Normal, -1,
+         {Voice::Count_30, Voice::Count_10, Voice::Count_5, Voice::Count_4, Voice::Count_3, Voice::Count_2, Voice::Count_1},
+         {Bgm::Play0, Bgm::Play1, Bgm::Play2}},
+        {"30 s reverse viewpoint", 1, Mode::Reverse, -1,
+         {Voice::Count_10, Voice::Count_5, Voice::Count_4, Voice::Count_3, Voice::Count_2, Voice::Count_1},
+         {Bgm::Play0, Bgm::Play1, Bgm::Play2}},
+        {"time trial entered with 25 s left", 5, Mode::Time, 25,
+         {Voice::Count_10, Voice::Count_5, Voice::Count_4, Voice::Count_3, Voice::Count_2, Voice::Count_1},
+         {Bgm::Play0, Bgm::Play1, Bgm::Play2}},
+        // Both music steps fall in its first frame: what is heard goes straight to Play2.
+        {"time trial entered with 0.5 s left", 5, Mode::Time, 0.5f, {}, {Bgm::Play0, Bgm::Play2}},
+    };
+    for (const CountDownCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Level l(c.level, c.mode);
+        if (c.secondsLeftOnEntry >= 0) l.Viewing()->GetTimer().SetDuration(c.secondsLeftOnEntry, true);
+        l.StartViewing();
+        l.voices.clear();
+        l.music.clear();
+        const int frames = l.StepUntil([&] { return l.State() != States::Viewing; });
+        EXPECT_EQ(l.voices, c.voices);
+        // The music of the viewpoint (before the fade-out at its end).
+        std::vector<Bgm> heard;
+        for (Bgm b : l.music)
+            if (b != Bgm::None && (heard.empty() || heard.back() != b)) heard.push_back(b);
+        if (heard.empty() || heard.front() != Bgm::Play0) heard.insert(heard.begin(), Bgm::Play0);
+        EXPECT_EQ(heard, c.music);
+        const float expected = c.secondsLeftOnEntry >= 0 ? c.secondsLeftOnEntry : (c.mode == Mode::Reverse ? 30 : 60);
+        EXPECT_NEAR(frames / 60.0f, expected, 0.05f);
+        EXPECT_EQ(l.State(), States::Fading);
+    }
+}
+
+TEST(ViewingCountDown, AddedTimeCountsUpAndAnnouncesAgain) {
+    Level l(5, Mode::Time);
+    l.Viewing()->GetTimer().SetDuration(40, true);
+    l.StartViewing();
+    l.StepUntil([&] { return l.Viewing()->RemainingTime() <= 25; });
+    ASSERT_EQ(l.voices, std::vector<Voice>{Voice::Count_30});
+    l.Viewing()->AddTime(10);
+    std::vector<float> shown;
+    while (l.Viewing()->IsIncreasingScore()) {
+        l.Step();
+        shown.push_back(std::stof(TimerText(l)));
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(shown.size(), 25u);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the display counts up";
+    EXPECT_GT(shown.front(), 24.5f);
+    EXPECT_NEAR(shown.back(), l.Viewing()->RemainingTime(), 0.02f) << "it ends on the real remaining time";
+    EXPECT_TRUE(engine::Log::Contains("End Increment"));
+    l.StepUntil([&] { return l.State() != States::Viewing; });
+    EXPECT_EQ(l.voices, (std::vector<Voice>{Voice::Count_30, Voice::Count_30, Voice::Count_10, Voice::Count_5, Voice::Count_4,
+                                            Voice::Count_3, Voice::Count_2, Voice::Count_1}))
+        << "above 30 s again, the announcements start over";
+}
+
+TEST(ViewingCountDown, TimeTrialCarriesItsBudgetAndRunningOutIsTheGameOver) {
+    Level l(5, Mode::Time);
+    const int viewpoints = l.Setter()->LocationCount();
+    EXPECT_FLOAT_EQ(l.Viewing()->RemainingTime(), 60.0f * viewpoints) << "one budget of 60 s per viewpoint";
+    l.StartViewing();
+    l.Step(600);
+    l.Viewing()->EndView();
+    l.StepUntil([&] { return l.State() == States::WaitingForInput; });
+    EXPECT_NEAR(l.Viewing()->RemainingTime(), 60.0f * viewpoints - 10, 0.1f) << "the time left carries over";
+    EXPECT_FALSE(l.Local()->IsGameOver) << "a skip is not a time-up";
+    l.Viewing()->GetTimer().SetDuration(1, true);
+    l.StartViewing();
+    l.StepUntil([&] { return l.State() != States::Viewing && l.State() != States::Fading; });
+    EXPECT_TRUE(l.Local()->IsGameOver);
+    EXPECT_EQ(l.State(), States::Gameover);
+}
+
+TEST(ViewingCountDown, UnlimitedViewingShowsNoTimeAndNeverEndsByItself) {
+    Level l(0, Mode::Tutorial);
+    l.StartViewing();
+    EXPECT_TRUE(l.Viewing()->IsPermanentLevel());
+    l.Step(60 * 90);
+    EXPECT_EQ(l.State(), States::Viewing);
+    EXPECT_EQ(TimerText(l), "");
+    EXPECT_TRUE(l.voices.empty());
+}
+
+} // namespace
