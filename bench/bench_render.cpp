@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include <algorithm>
 #include <chrono>
@@ -87,17 +88,28 @@ void RunFrames(benchmark::State& state, View view) {
     auto* renderer = w.GetModule<engine::Renderer>();
     for (int i = 0; i < 5; ++i) w.Step(1.0f / 60.0f); // uploads and first-frame work
     renderer->Device().Finish();
-    std::vector<double> ms;
+    // CPU time of the whole process (the software rasteriser's threads too): on a shared machine
+    // it tells the work a frame costs better than the time on the wall.
+    auto processMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    };
+    std::vector<double> ms, cpu;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = processMs();
         w.Step(1.0f / 60.0f);
         renderer->Device().Finish();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        cpu.push_back(processMs() - c0);
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
     if (!ms.empty()) {
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["worst_ms"] = ms.back();
+        state.counters["cpu_ms"] = cpu[cpu.size() / 2];
     }
     state.counters["draws"] = renderer->LastFrame().drawn;
     if (!level.empty()) state.SetLabel(level);

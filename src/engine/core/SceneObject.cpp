@@ -17,33 +17,52 @@ Mat4 Transform::LocalMatrix() const {
     return m;
 }
 
-Mat4 Transform::LocalToWorld() const {
-    Mat4 m = LocalMatrix();
-    for (SceneObject* p = m_owner->m_parent; p; p = p->m_parent) m = p->m_transform.LocalMatrix() * m;
-    return m;
+void Transform::MarkStale() {
+    if (m_world.stale) return; // its descendants are stale already
+    m_world.stale = true;
+    m_worldStamp = s_placementEpoch;
+    for (const auto& child : m_owner->m_children) child->m_transform.MarkStale();
 }
 
-Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-
-Vec3 Transform::Position() const {
-    if (!m_owner->m_parent) return m_localPosition;
-    return Vec3(m_owner->m_parent->m_transform.LocalToWorld() * Vec4(m_localPosition, 1.0f));
+const Transform::WorldCache& Transform::Cached() const {
+    if (!m_world.stale) return m_world;
+    if (const SceneObject* parent = m_owner->m_parent) {
+        const WorldCache& p = parent->m_transform.Cached();
+        m_world.localToWorld = p.localToWorld * LocalMatrix();
+        m_world.rotation = p.rotation * m_localRotation;
+        m_world.lossyScale = p.lossyScale * m_localScale;
+    } else {
+        m_world.localToWorld = LocalMatrix();
+        m_world.rotation = m_localRotation;
+        m_world.lossyScale = m_localScale;
+    }
+    m_world.stale = false;
+    m_world.inverseStale = true;
+    return m_world;
 }
+
+Mat4 Transform::LocalToWorld() const { return Cached().localToWorld; }
+
+Mat4 Transform::WorldToLocal() const {
+    const WorldCache& c = Cached();
+    if (c.inverseStale) {
+        m_world.worldToLocal = glm::inverse(c.localToWorld);
+        m_world.inverseStale = false;
+    }
+    return m_world.worldToLocal;
+}
+
+Vec3 Transform::Position() const { return Vec3(Cached().localToWorld[3]); }
 
 void Transform::SetPosition(const Vec3& p) {
-    Moved();
     if (!m_owner->m_parent) {
-        m_localPosition = p;
+        SetLocalPosition(p);
         return;
     }
-    m_localPosition = Vec3(m_owner->m_parent->m_transform.WorldToLocal() * Vec4(p, 1.0f));
+    SetLocalPosition(Vec3(m_owner->m_parent->m_transform.WorldToLocal() * Vec4(p, 1.0f)));
 }
 
-Quat Transform::Rotation() const {
-    Quat q = m_localRotation;
-    for (SceneObject* p = m_owner->m_parent; p; p = p->m_parent) q = p->m_transform.m_localRotation * q;
-    return q;
-}
+Quat Transform::Rotation() const { return Cached().rotation; }
 
 void Transform::SetRotation(const Quat& q) {
     if (!m_owner->m_parent) {
@@ -53,11 +72,7 @@ void Transform::SetRotation(const Quat& q) {
     SetLocalRotation(glm::inverse(m_owner->m_parent->m_transform.Rotation()) * q);
 }
 
-Vec3 Transform::LossyScale() const {
-    Vec3 s = m_localScale;
-    for (SceneObject* p = m_owner->m_parent; p; p = p->m_parent) s *= p->m_transform.m_localScale;
-    return s;
-}
+Vec3 Transform::LossyScale() const { return Cached().lossyScale; }
 
 Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(LocalToWorld() * Vec4(p, 1.0f)); }
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const { return Vec3(WorldToLocal() * Vec4(p, 1.0f)); }
@@ -82,7 +97,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("Cannot parent '{}' under its own descendant '{}'", self.Name(), parent->gameObject().Name());
         return;
     }
-    Moved();
     Vec3 worldPos = Position();
     Quat worldRot = Rotation();
     Vec3 worldScale = LossyScale();
@@ -99,14 +113,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene->m_roots.push_back(std::move(owned));
     }
     world.SetSceneRecursive(self, scene);
+    // Under a new parent the world placement changes even where the local one stays.
+    Moved();
 
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
-        m_localScale = Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
-                            parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
-                            parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+        SetLocalScale(Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                           parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
+                           parentScale.z != 0 ? worldScale.z / parentScale.z : 0));
     }
     world.UpdateActiveState(self, parent ? parent->m_owner->ActiveInHierarchy() : true);
 }

@@ -94,15 +94,36 @@ public:
     // Grows whenever any placement or parent changes anywhere, so caches of world placements
     // (the physics world's colliders) can tell cheaply that nothing has moved.
     static uint64_t PlacementEpoch() { return s_placementEpoch; }
+    // The placement epoch at which this object's world placement last changed (its own placement,
+    // a parent's, or its parent itself): a cache of one object's world placement compares it.
+    uint64_t WorldChangeStamp() const { return m_worldStamp; }
 
 private:
-    static void Moved() { ++s_placementEpoch; }
+    // The world placement is computed when it is asked for and kept until this object or one of
+    // its parents moves; then it and every descendant are marked stale. A stale object's
+    // descendants are always stale too, so marking stops at the first one that already is.
+    struct WorldCache {
+        Mat4 localToWorld{1.0f};
+        Mat4 worldToLocal{1.0f};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 lossyScale{1, 1, 1};
+        bool stale = true;
+        bool inverseStale = true;
+    };
+    void Moved() {
+        ++s_placementEpoch;
+        MarkStale();
+    }
+    void MarkStale();
+    const WorldCache& Cached() const;
     static inline uint64_t s_placementEpoch = 0;
 
     SceneObject* m_owner;
     Vec3 m_localPosition{0, 0, 0};
     Quat m_localRotation{1, 0, 0, 0};
     Vec3 m_localScale{1, 1, 1};
+    uint64_t m_worldStamp = 0;
+    mutable WorldCache m_world;
 };
 
 class SceneObject final : public Object {

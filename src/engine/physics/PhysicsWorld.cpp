@@ -36,6 +36,7 @@ Transform* RaycastHit::transform() const { return collider ? &collider->transfor
 // One collider in the Bullet world, with what its shape was built from.
 struct PhysicsWorld::Body {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr; // the collider's object's, read every step
     uint64_t id = 0;
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
@@ -51,7 +52,8 @@ struct PhysicsWorld::Body {
     float builtRadius = -1;
     Vec3 builtScale{-1};
     Vec3 builtCenter{0};
-    Mat4 placed{0};
+    uint64_t placedStamp = 0; // the object's world-change stamp when the body was last placed
+    bool placed = false;
     bool events = false;
     bool inBullet = false;
 };
@@ -110,7 +112,7 @@ void SendToComponents(SceneObject& target, Collider& other, void (Component::*ho
 PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<Bullet>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& [id, body] : m_bodies) {
+    for (auto& body : m_bodies) {
         if (body->inBullet) m_bullet->world.removeCollisionObject(&body->object);
         body->collider->m_physics = nullptr;
         body->collider->m_physicsId = 0;
@@ -122,16 +124,22 @@ PhysicsWorld* PhysicsWorld::Of(const World& world) { return world.GetModule<Phys
 
 PhysicsWorld* PhysicsWorld::Current() { return World::HasCurrent() ? Of(World::Current()) : nullptr; }
 
+std::vector<std::unique_ptr<PhysicsWorld::Body>>::const_iterator PhysicsWorld::FindBody(uint64_t id) const {
+    auto it = std::lower_bound(m_bodies.begin(), m_bodies.end(), id, [](const auto& b, uint64_t v) { return b->id < v; });
+    return it != m_bodies.end() && (*it)->id == id ? it : m_bodies.end();
+}
+
 PhysicsWorld::Body* PhysicsWorld::BodyOf(const Collider& c) const {
     if (c.m_physics != this || c.m_physicsId == 0) return nullptr;
-    auto it = m_bodies.find(c.m_physicsId);
-    return it == m_bodies.end() ? nullptr : it->second.get();
+    auto it = FindBody(c.m_physicsId);
+    return it == m_bodies.end() ? nullptr : it->get();
 }
 
 void PhysicsWorld::Add(Collider& c) {
     if (c.m_physics) return;
     auto body = std::make_unique<Body>();
     body->collider = &c;
+    body->transform = &c.transform();
     body->id = m_nextId++;
     body->object.setUserPointer(body.get());
     body->object.setCollisionFlags(0);
@@ -143,7 +151,7 @@ void PhysicsWorld::Add(Collider& c) {
     c.m_physics = this;
     c.m_physicsId = body->id;
     Body& b = *body;
-    m_bodies.emplace(b.id, std::move(body));
+    m_bodies.push_back(std::move(body)); // ids grow, so the list stays in id order
     SyncBody(b, true);
 }
 
@@ -153,7 +161,7 @@ void PhysicsWorld::Remove(Collider& c) {
     c.m_physicsId = 0;
     if (!b) return;
     if (b->inBullet) m_bullet->world.removeCollisionObject(&b->object);
-    m_bodies.erase(b->id);
+    m_bodies.erase(FindBody(b->id));
 }
 
 void PhysicsWorld::RebuildShape(Collider& c) {
@@ -176,19 +184,8 @@ void PhysicsWorld::SyncTransforms() {
     m_needsSync = false;
 }
 
-// Colliders of one object sit next to each other in id order (several boxes on one object), so
-// each object's world matrix is computed once per pass.
 void PhysicsWorld::SyncAll(bool force) {
-    const Transform* last = nullptr;
-    Mat4 world{1};
-    for (auto& [id, body] : m_bodies) {
-        const Transform* t = &body->collider->transform();
-        if (t != last) {
-            last = t;
-            world = t->LocalToWorld();
-        }
-        SyncBody(*body, force, &world);
-    }
+    for (auto& body : m_bodies) SyncBody(*body, force);
 }
 
 void PhysicsWorld::SyncIfMoved() {
@@ -206,19 +203,20 @@ void PhysicsWorld::SyncIfMoved() {
 }
 
 // Brings one body to its collider's placement and shape; `force` re-places it even when unmoved.
-void PhysicsWorld::SyncBody(Body& b, bool force, const Mat4* world) {
+void PhysicsWorld::SyncBody(Body& b, bool force) {
     Collider& c = *b.collider;
-    const Transform& t = c.transform();
-    const Mat4 m = world ? *world : t.LocalToWorld();
+    const Transform& t = *b.transform;
     const bool events = c.isTrigger || c.reportContacts;
     auto* box = b.kind == Body::Kind::Box ? static_cast<BoxCollider*>(&c) : nullptr;
     auto* sphere = b.kind == Body::Kind::Sphere ? static_cast<SphereCollider*>(&c) : nullptr;
     auto* meshCollider = b.kind == Body::Kind::Mesh ? static_cast<MeshCollider*>(&c) : nullptr;
 
-    const bool moved = m != b.placed || c.center != b.builtCenter;
+    // An object that did not move keeps its stamp: a standing maze costs a comparison per collider.
+    const bool moved = !b.placed || t.WorldChangeStamp() != b.placedStamp || c.center != b.builtCenter;
     const bool resized = (box && box->size != b.builtSize) || (sphere && sphere->radius != b.builtRadius);
     if (!moved && !resized && !force && events == b.events && b.shape) return;
     if (b.kind == Body::Kind::Unknown) return;
+    const Mat4 m = t.LocalToWorld();
 
     const Vec3 scale = AbsScale(t);
     const bool needsMesh = meshCollider && !b.mesh && !b.meshRejected;
@@ -257,7 +255,8 @@ void PhysicsWorld::SyncBody(Body& b, bool force, const Mat4* world) {
     const Quat q = t.Rotation();
     placement.setRotation(btQuaternion(q.x, q.y, q.z, q.w));
     b.object.setWorldTransform(placement);
-    b.placed = m;
+    b.placed = true;
+    b.placedStamp = t.WorldChangeStamp();
     b.builtCenter = c.center;
 
     if (!b.inBullet) {

@@ -90,16 +90,17 @@ private:
     void Remove(Collider& c);
     void RebuildShape(Collider& c);
     void SyncIfMoved();
-    void SyncBody(Body& b, bool force, const Mat4* world = nullptr);
+    void SyncBody(Body& b, bool force);
     void SyncAll(bool force);
     void BuildMesh(Body& b, const MeshCollider& mc);
     void FindNewColliders(World& world);
     void DeliverEvents(const std::map<PairKey, Pair>& now);
     Body* BodyOf(const Collider& c) const;
+    std::vector<std::unique_ptr<Body>>::const_iterator FindBody(uint64_t id) const;
     bool Touching(btCollisionObject& a, btCollisionObject& b);
 
     std::unique_ptr<Bullet> m_bullet;
-    std::map<uint64_t, std::unique_ptr<Body>> m_bodies; // by id: the order colliders entered the world
+    std::vector<std::unique_ptr<Body>> m_bodies; // in id order: the order colliders entered the world
     uint64_t m_nextId = 1;
     uint64_t m_syncedEpoch = 0;
     bool m_needsSync = true;

@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -37,16 +38,17 @@ void main() {
 }
 )";
 
-const char* kSceneFs = R"(#version 330 core
+// Compiled once per shader kind, with and without fog and texture (LIT, ADDITIVE, FOG, TEXTURED are
+// defined in front): a software rasteriser runs every branch of a shader for every pixel, so the
+// choices a draw fixes are made when the program is built, not per pixel.
+const char* kSceneFs = R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
-uniform int u_mode; // 0 lit, 1 unlit, 2 additive
 uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform sampler2D u_tex;
-uniform int u_hasTex;
 uniform int u_flipTex; // render targets hold GL's bottom-up rows
 uniform vec3 u_ambient;
 uniform int u_dirCount;
@@ -56,7 +58,6 @@ uniform int u_pointCount;
 uniform vec3 u_pointPos[4];
 uniform vec3 u_pointColor[4];
 uniform float u_pointRange[4];
-uniform int u_fog;
 uniform vec3 u_fogColor;
 uniform float u_fogStart;
 uniform float u_fogEnd;
@@ -64,29 +65,35 @@ uniform vec3 u_eye;
 out vec4 o_color;
 void main() {
     vec4 base = u_color * v_color;
-    if (u_hasTex != 0) base *= texture(u_tex, u_flipTex != 0 ? vec2(v_uv.x, 1.0 - v_uv.y) : v_uv);
+#ifdef TEXTURED
+    base *= texture(u_tex, u_flipTex != 0 ? vec2(v_uv.x, 1.0 - v_uv.y) : v_uv);
+#endif
     vec3 rgb = base.rgb;
-    if (u_mode == 0) {
-        vec3 n = normalize(v_normal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = u_ambient;
-        for (int i = 0; i < u_dirCount; ++i) light += u_dirColor[i] * max(dot(n, -u_dirDir[i]), 0.0);
-        for (int i = 0; i < u_pointCount; ++i) {
-            vec3 l = u_pointPos[i] - v_world;
-            float d = length(l);
-            float r = clamp(1.0 - (d * d) / (u_pointRange[i] * u_pointRange[i]), 0.0, 1.0);
-            float diffuse = max(dot(n, l / max(d, 1e-4)), 0.0);
-            light += u_pointColor[i] * (r * r) * diffuse;
-        }
-        rgb = rgb * light + u_emission;
-        // A soft shoulder instead of a hard clip: a wall beside a torch glows, it does not burn out.
-        vec3 over = max(rgb - 0.75, 0.0);
-        rgb = min(rgb, 0.75) + 0.25 * (1.0 - exp(-over / 0.25));
+#ifdef LIT
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = u_ambient;
+    for (int i = 0; i < u_dirCount; ++i) light += u_dirColor[i] * max(dot(n, -u_dirDir[i]), 0.0);
+    for (int i = 0; i < u_pointCount; ++i) {
+        vec3 l = u_pointPos[i] - v_world;
+        float d = length(l);
+        float r = clamp(1.0 - (d * d) / (u_pointRange[i] * u_pointRange[i]), 0.0, 1.0);
+        float diffuse = max(dot(n, l / max(d, 1e-4)), 0.0);
+        light += u_pointColor[i] * (r * r) * diffuse;
     }
-    if (u_fog != 0) {
-        float f = clamp((distance(v_world, u_eye) - u_fogStart) / max(u_fogEnd - u_fogStart, 1e-3), 0.0, 1.0);
-        rgb = (u_mode == 2) ? rgb * (1.0 - f) : mix(rgb, u_fogColor, f);
-    }
+    rgb = rgb * light + u_emission;
+    // A soft shoulder instead of a hard clip: a wall beside a torch glows, it does not burn out.
+    vec3 over = max(rgb - 0.75, 0.0);
+    rgb = min(rgb, 0.75) + 0.25 * (1.0 - exp(-over / 0.25));
+#endif
+#ifdef FOG
+    float f = clamp((distance(v_world, u_eye) - u_fogStart) / max(u_fogEnd - u_fogStart, 1e-3), 0.0, 1.0);
+#ifdef ADDITIVE
+    rgb = rgb * (1.0 - f);
+#else
+    rgb = mix(rgb, u_fogColor, f);
+#endif
+#endif
     o_color = vec4(rgb, base.a);
 }
 )";
@@ -179,32 +186,7 @@ struct GlTexture final : GpuResource {
 class GlRenderDevice final : public RenderDevice {
 public:
     GlRenderDevice() {
-        m_scene = Link(kSceneVs, kSceneFs);
         m_overlay = Link(kOverlayVs, kOverlayFs);
-        auto loc = [&](const char* n) { return glGetUniformLocation(m_scene, n); };
-        u.model = loc("u_model");
-        u.viewProj = loc("u_viewProj");
-        u.normalMat = loc("u_normalMat");
-        u.uvScale = loc("u_uvScale");
-        u.mode = loc("u_mode");
-        u.color = loc("u_color");
-        u.emission = loc("u_emission");
-        u.tex = loc("u_tex");
-        u.hasTex = loc("u_hasTex");
-        u.flipTex = loc("u_flipTex");
-        u.ambient = loc("u_ambient");
-        u.dirCount = loc("u_dirCount");
-        u.dirDir = loc("u_dirDir");
-        u.dirColor = loc("u_dirColor");
-        u.pointCount = loc("u_pointCount");
-        u.pointPos = loc("u_pointPos");
-        u.pointColor = loc("u_pointColor");
-        u.pointRange = loc("u_pointRange");
-        u.fog = loc("u_fog");
-        u.fogColor = loc("u_fogColor");
-        u.fogStart = loc("u_fogStart");
-        u.fogEnd = loc("u_fogEnd");
-        u.eye = loc("u_eye");
         ov.size = glGetUniformLocation(m_overlay, "u_size");
         ov.tex = glGetUniformLocation(m_overlay, "u_tex");
         ov.hasTex = glGetUniformLocation(m_overlay, "u_hasTex");
@@ -225,7 +207,8 @@ public:
         m_alive.reset();
         glDeleteBuffers(1, &m_overlayVbo);
         glDeleteVertexArrays(1, &m_overlayVao);
-        glDeleteProgram(m_scene);
+        for (const auto& p : m_programs)
+            if (p.id) glDeleteProgram(p.id);
         glDeleteProgram(m_overlay);
     }
 
@@ -269,35 +252,20 @@ public:
         glFrontFace(p.invertCulling ? GL_CW : GL_CCW);
         glCullFace(GL_BACK);
 
-        glUseProgram(m_scene);
-        const Mat4 vp = p.projection * p.view;
-        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
-        const auto& s = p.settings;
-        glUniform3f(u.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
-        const int dirs = static_cast<int>(std::min<size_t>(p.directional.size(), kMaxDirectional));
-        glUniform1i(u.dirCount, dirs);
-        for (int i = 0; i < dirs; ++i) {
-            const auto& l = p.directional[static_cast<size_t>(i)];
-            const Vec3 d = glm::normalize(l.direction);
-            glUniform3f(u.dirDir + i, d.x, d.y, d.z);
-            glUniform3f(u.dirColor + i, l.color.r, l.color.g, l.color.b);
-        }
-        glUniform1i(u.fog, s.fog ? 1 : 0);
-        glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
-        glUniform1f(u.fogStart, s.fogStart);
-        glUniform1f(u.fogEnd, s.fogEnd);
-        glUniform3f(u.eye, p.eye.x, p.eye.y, p.eye.z);
-        glUniform1i(u.tex, 0);
+        // Each program takes the pass's uniforms when a draw of this pass first uses it.
+        m_pass = p;
+        ++m_passSerial;
+        m_current = nullptr;
     }
 
     void Draw(const Mesh& mesh, const Material& m, const Mat4& model, std::span<const GpuLight> lights) override {
         GlMesh& g = MeshFor(mesh);
         if (g.count == 0) return;
+        const Uniforms& u = Use(m);
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
         const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(nm));
         glUniform2f(u.uvScale, m.textureScale.x, m.textureScale.y);
-        glUniform1i(u.mode, m.shader == ShaderKind::Lit ? 0 : m.shader == ShaderKind::Unlit ? 1 : 2);
         const Color c = m.HasProperty(Material::kColor) ? m.GetColor(Material::kColor) : Color(1, 1, 1, 1);
         glUniform4f(u.color, c.r, c.g, c.b, c.a);
         const Color e = m.GetColor(Material::kEmission);
@@ -305,18 +273,15 @@ public:
         if (m.texture) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(*m.texture).tex);
-            glUniform1i(u.hasTex, 1);
             glUniform1i(u.flipTex, m.texture->IsRenderTarget() ? 1 : 0);
-        } else {
-            glUniform1i(u.hasTex, 0);
         }
         const int n = static_cast<int>(std::min<size_t>(lights.size(), kMaxPointLights));
         glUniform1i(u.pointCount, n);
         for (int i = 0; i < n; ++i) {
             const auto& l = lights[static_cast<size_t>(i)];
-            glUniform3f(u.pointPos + i, l.position.x, l.position.y, l.position.z);
-            glUniform3f(u.pointColor + i, l.color.r, l.color.g, l.color.b);
-            glUniform1f(u.pointRange + i, l.range);
+            glUniform3f(Element(u.pointPos, i), l.position.x, l.position.y, l.position.z);
+            glUniform3f(Element(u.pointColor, i), l.color.r, l.color.g, l.color.b);
+            glUniform1f(Element(u.pointRange, i), l.range);
         }
         const bool blended = m.transparent || m.shader == ShaderKind::Additive;
         if (blended) {
@@ -401,6 +366,70 @@ public:
     }
 
 private:
+    struct Uniforms {
+        GLint model, viewProj, normalMat, uvScale, color, emission, tex, flipTex, ambient, dirCount, dirDir, dirColor,
+            pointCount, pointPos, pointColor, pointRange, fogColor, fogStart, fogEnd, eye;
+    };
+    // Element i of a uniform array; -1 (ignored by GL) when the program has no such array.
+    static GLint Element(GLint first, int i) { return first < 0 ? -1 : first + i; }
+    struct Program {
+        GLuint id = 0;
+        Uniforms u{};
+        uint64_t passSerial = 0; // the pass whose uniforms it holds
+    };
+
+    // The program for a material in the current pass (built on first use), made current, with the
+    // pass's uniforms.
+    const Uniforms& Use(const Material& m) {
+        const int kind = m.shader == ShaderKind::Lit ? 0 : m.shader == ShaderKind::Unlit ? 1 : 2;
+        const bool fog = m_pass.settings.fog, textured = m.texture != nullptr;
+        Program& p = m_programs[static_cast<size_t>(kind * 4 + (fog ? 2 : 0) + (textured ? 1 : 0))];
+        if (!p.id) {
+            std::string fs = "#version 330 core\n";
+            if (kind == 0) fs += "#define LIT\n";
+            if (kind == 2) fs += "#define ADDITIVE\n";
+            if (fog) fs += "#define FOG\n";
+            if (textured) fs += "#define TEXTURED\n";
+            fs += kSceneFs;
+            p.id = Link(kSceneVs, fs.c_str());
+            auto loc = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+            p.u = {loc("u_model"),     loc("u_viewProj"),  loc("u_normalMat"),  loc("u_uvScale"),   loc("u_color"),
+                   loc("u_emission"),  loc("u_tex"),       loc("u_flipTex"),    loc("u_ambient"),   loc("u_dirCount"),
+                   loc("u_dirDir"),    loc("u_dirColor"),  loc("u_pointCount"), loc("u_pointPos"),  loc("u_pointColor"),
+                   loc("u_pointRange"), loc("u_fogColor"), loc("u_fogStart"),   loc("u_fogEnd"),    loc("u_eye")};
+        }
+        if (m_current != &p) {
+            glUseProgram(p.id);
+            m_current = &p;
+        }
+        if (p.passSerial != m_passSerial) {
+            SetPassUniforms(p.u);
+            p.passSerial = m_passSerial;
+        }
+        return p.u;
+    }
+
+    void SetPassUniforms(const Uniforms& u) {
+        const PassSetup& p = m_pass;
+        const Mat4 vp = p.projection * p.view;
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
+        const auto& s = p.settings;
+        glUniform3f(u.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
+        const int dirs = static_cast<int>(std::min<size_t>(p.directional.size(), kMaxDirectional));
+        glUniform1i(u.dirCount, dirs);
+        for (int i = 0; i < dirs; ++i) {
+            const auto& l = p.directional[static_cast<size_t>(i)];
+            const Vec3 d = glm::normalize(l.direction);
+            glUniform3f(Element(u.dirDir, i), d.x, d.y, d.z);
+            glUniform3f(Element(u.dirColor, i), l.color.r, l.color.g, l.color.b);
+        }
+        glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+        glUniform1f(u.fogStart, s.fogStart);
+        glUniform1f(u.fogEnd, s.fogEnd);
+        glUniform3f(u.eye, p.eye.x, p.eye.y, p.eye.z);
+        glUniform1i(u.tex, 0);
+    }
+
     GlMesh& MeshFor(const Mesh& mesh) {
         auto* g = dynamic_cast<GlMesh*>(mesh.gpu.get());
         auto& slot = const_cast<Mesh&>(mesh).gpu;
@@ -489,12 +518,13 @@ private:
     }
 
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
-    GLuint m_scene = 0, m_overlay = 0, m_overlayVao = 0, m_overlayVbo = 0;
+    GLuint m_overlay = 0, m_overlayVao = 0, m_overlayVbo = 0;
     int m_width = 0, m_height = 0;
-    struct {
-        GLint model, viewProj, normalMat, uvScale, mode, color, emission, tex, hasTex, flipTex, ambient, dirCount, dirDir, dirColor,
-            pointCount, pointPos, pointColor, pointRange, fog, fogColor, fogStart, fogEnd, eye;
-    } u{};
+    // Scene programs by shader kind (lit, unlit, additive) × fog × texture.
+    std::array<Program, 12> m_programs{};
+    Program* m_current = nullptr;
+    PassSetup m_pass;
+    uint64_t m_passSerial = 0;
     struct {
         GLint size, tex, hasTex, flipV;
     } ov{};
@@ -502,15 +532,21 @@ private:
 
 class NullRenderDevice final : public RenderDevice {
 public:
+    explicit NullRenderDevice(bool wantsDraws) : m_wantsDraws(wantsDraws) {}
     bool IsNull() const override { return true; }
+    bool WantsSceneDraws() const override { return m_wantsDraws; }
     void BeginFrame(int, int, const Color&) override { m_drawCalls = 0; }
     void Draw(const Mesh&, const Material&, const Mat4&, std::span<const GpuLight>) override { ++m_drawCalls; }
     bool ReadPixels(int, int, std::vector<uint8_t>&) override { return false; }
+
+private:
+    bool m_wantsDraws;
 };
 
 } // namespace
 
 std::unique_ptr<RenderDevice> CreateGlRenderDevice() { return std::make_unique<GlRenderDevice>(); }
-std::unique_ptr<RenderDevice> CreateNullRenderDevice() { return std::make_unique<NullRenderDevice>(); }
+std::unique_ptr<RenderDevice> CreateNullRenderDevice() { return std::make_unique<NullRenderDevice>(false); }
+std::unique_ptr<RenderDevice> CreateDrawListRenderDevice() { return std::make_unique<NullRenderDevice>(true); }
 
 } // namespace engine

@@ -49,6 +49,10 @@ public:
 
     virtual ~RenderDevice() = default;
     virtual bool IsNull() const = 0;
+    // Whether the renderer should hand this device the cameras' draws. A device without a picture
+    // does not want them: the frame then skips culling, sorting and drawing (the overlay passes
+    // still run, so the UI lays itself out for hit tests).
+    virtual bool WantsSceneDraws() const { return true; }
     // Starts a frame of the given size in pixels, cleared to `clear`.
     virtual void BeginFrame(int width, int height, const Color& clear) = 0;
     virtual void BeginPass(const PassSetup&) {}
@@ -71,6 +75,10 @@ protected:
 
 // Needs a current GL 3.3 core context (the window creates it).
 std::unique_ptr<RenderDevice> CreateGlRenderDevice();
+// No picture and no draws: what `--headless` uses.
 std::unique_ptr<RenderDevice> CreateNullRenderDevice();
+// No picture, but the renderer culls, sorts and counts the draws as for a window: for tests that
+// look at the draw list (Renderer::LastFrame(), DrawCalls()).
+std::unique_ptr<RenderDevice> CreateDrawListRenderDevice();
 
 } // namespace engine

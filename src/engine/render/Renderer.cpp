@@ -106,6 +106,12 @@ void Renderer::OnRender(World& world) {
 
 void Renderer::RenderCamera(World& world, Camera& cam, const Rect* eye, float eyeOffset) {
     cam.onPreCull.Invoke(cam);
+    if (!m_device->WantsSceneDraws()) {
+        // No picture: the camera's hooks run as in a window, nothing is collected or drawn.
+        cam.onPreRender.Invoke(cam);
+        cam.onPostRender.Invoke(cam);
+        return;
+    }
     Mat4 view = cam.WorldToCameraMatrix();
     Mat4 proj = cam.ProjectionMatrix();
     const bool invert = cam.InvertsCulling();

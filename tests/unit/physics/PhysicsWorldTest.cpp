@@ -233,6 +233,35 @@ TEST_F(PhysicsEventTest, TriggerEntersStaysAndExitsOnBothObjects) {
     EXPECT_TRUE(Take().empty());
 }
 
+// Colliders that stand still for many frames are not re-placed each step; their pairs go on, and a
+// move of a grandparent (the collider's own object untouched) is still seen at the next step.
+TEST_F(PhysicsEventTest, RestingCollidersKeepTheirPairsAndSeeMovesOfTheirParents) {
+    auto& cursor = Recorded(Make<SphereCollider>("cursor", {0, 0, 0}));
+    cursor.isTrigger = true;
+    cursor.radius = 0.2f;
+    Box("resting", {0, 0, 0});
+    SceneObject* room = world().CreateObject("room");
+    SceneObject* walls = world().CreateObject("walls", &room->transform());
+    auto& wall = Box("wall", {20, 0, 0});
+    wall.transform().SetParent(&walls->transform());
+    hw.Step(30);
+    std::vector<std::string> stays = Take();
+    ASSERT_EQ(stays.size(), 30u);
+    EXPECT_EQ(stays.back(), "cursor.TriggerStay:resting");
+
+    room->transform().SetPosition({-20, 0, 0}); // brings the wall onto the cursor
+    hw.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"cursor.TriggerEnter:wall", "cursor.TriggerStay:resting"}));
+    hw.Step(20);
+    Take();
+    room->transform().SetPosition({0, 0, 0});
+    hw.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"cursor.TriggerExit:wall", "cursor.TriggerStay:resting"}));
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast({15, 0, 0}, {1, 0, 0}, hit, 10, PhysicsWorld::DefaultRaycastLayers, QueryTriggers::Ignore));
+    EXPECT_EQ(hit.gameObject()->Name(), "wall");
+}
+
 TEST_F(PhysicsEventTest, MovingFromOneButtonToAnotherExitsBeforeEntering) {
     auto& cursor = Recorded(Make<SphereCollider>("cursor", {0, 0, 0}));
     cursor.isTrigger = true;

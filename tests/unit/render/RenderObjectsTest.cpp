@@ -19,9 +19,16 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
+// Writes "c", "r" and "p" as the camera's pre-cull, pre-render and post-render hooks run.
+void RecordHooks(engine::Camera& cam, std::string& calls) {
+    cam.onPreCull.AddListener([&calls](engine::Camera&) { calls += "c"; });
+    cam.onPreRender.AddListener([&calls](engine::Camera&) { calls += "r"; });
+    cam.onPostRender.AddListener([&calls](engine::Camera&) { calls += "p"; });
+}
+
 class RenderObjects : public ::testing::Test {
 protected:
-    RenderObjects() { renderer = &hw.world().AddModule<engine::Renderer>(engine::CreateNullRenderDevice()); }
+    RenderObjects() { renderer = &hw.world().AddModule<engine::Renderer>(engine::CreateDrawListRenderDevice()); }
     testing_support::HeadlessWorld hw;
     engine::Renderer* renderer;
 
@@ -53,6 +60,30 @@ TEST_F(RenderObjects, OnlyWhatACameraSeesIsDrawn) {
     cam->GetComponent<engine::Camera>()->cullingMask = ~1u;
     hw.Step();
     EXPECT_EQ(renderer->LastFrame().drawn, 0);
+}
+
+// The headless device has no picture: no drawable is asked for draws, nothing is culled or sent,
+// while cameras still get their size (screen conversions) and their hooks.
+TEST(HeadlessRenderer, AsksNoDrawableForDrawsYetCamerasKeepTheirSizeAndHooks) {
+    struct Counting : engine::RenderComponent {
+        int asked = 0;
+        void CollectDraws(const engine::Camera&, std::vector<engine::DrawItem>&) override { ++asked; }
+    };
+    testing_support::HeadlessWorld hw;
+    auto& renderer = hw.world().AddModule<engine::Renderer>(engine::CreateNullRenderDevice());
+    renderer.SetFrameSize(640, 360);
+    auto& drawable = hw.world().CreateObject("Thing")->AddComponent<Counting>();
+    drawable.transform().SetPosition({0, 0, 5});
+    auto& cam = hw.world().CreateObject("Cam")->AddComponent<engine::Camera>();
+    std::string calls;
+    RecordHooks(cam, calls);
+    hw.Step(2);
+    EXPECT_EQ(drawable.asked, 0);
+    EXPECT_EQ(renderer.LastFrame().cameras, 1);
+    EXPECT_EQ(renderer.LastFrame().drawn, 0);
+    EXPECT_EQ(renderer.LastFrame().culled, 0);
+    EXPECT_EQ(calls, "crpcrp");
+    EXPECT_FLOAT_EQ(cam.PixelRect().width, 640);
 }
 
 // A device that draws nothing but writes down where each draw's model stands.
@@ -90,9 +121,7 @@ TEST(RenderOrder, OpaqueNearToFarThenTransparentFarToNear) {
 TEST_F(RenderObjects, CameraHooksRunInOrderEveryFrame) {
     auto& cam = hw.world().CreateObject("Cam")->AddComponent<engine::Camera>();
     std::string calls;
-    cam.onPreCull.AddListener([&](engine::Camera&) { calls += "c"; });
-    cam.onPreRender.AddListener([&](engine::Camera&) { calls += "r"; });
-    cam.onPostRender.AddListener([&](engine::Camera&) { calls += "p"; });
+    RecordHooks(cam, calls);
     hw.Step(2);
     EXPECT_EQ(calls, "crpcrp");
 }

@@ -1,0 +1,91 @@
+// Frames of the largest packaged level (every room on) compared with reference pictures kept in
+// tests/visual/reference: how the rooms are put together for drawing may change, the picture may
+// not (beyond rounding). Run with WAYMARK_WRITE_REFERENCE=1 to write new references on purpose.
+#include "VisualSupport.h"
+#include "art/MazePreview.h"
+#include "art/RoomModel.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/foundation/CSVReader.h"
+#include "game/maze/MapData.h"
+
+#include <gtest/gtest.h>
+
+#include <stb_image_write.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using engine::Vec3;
+
+constexpr int kWidth = 640, kHeight = 360;
+
+std::string ReferencePath(const std::string& name) {
+    return std::string(WAYMARK_SOURCE_DIR) + "/tests/visual/reference/" + name + ".png";
+}
+
+visual::Frame Level16(const std::string& name, bool fromAbove) {
+    return visual::Render(name, [fromAbove](engine::World& w) {
+        game::CSVReader reader("//");
+        reader.Load("Tables/Map/Level16");
+        const auto maze = art::BuildMazePreview(w, game::MapData(reader, game::GameDefine::GameMode::Normal));
+        auto* cam = w.CreateObject("Main Camera");
+        cam->SetTag(engine::Camera::kMainTag);
+        auto& c = cam->AddComponent<engine::Camera>();
+        art::ApplyTempleAtmosphere(*w.GetModule<engine::Renderer>(), &c);
+        if (fromAbove) {
+            art::ViewFromAbove(w, c, maze, static_cast<float>(kWidth) / kHeight);
+            return;
+        }
+        // A corner, looking diagonally across the maze through the fog.
+        cam->transform().SetPosition(maze.centre + Vec3(-maze.extent.x * 0.5f + 1, 1.6f, -maze.extent.y * 0.5f + 1));
+        cam->transform().SetEulerAngles({0, 45, 0});
+    }, 10, kWidth, kHeight);
+}
+
+// Same size, and every pixel within rounding of the reference: the mean difference tiny, hardly
+// any pixel visibly off.
+void ExpectMatchesReference(const visual::Frame& f, const std::string& name) {
+    ASSERT_EQ(f.width, kWidth);
+    if (std::getenv("WAYMARK_WRITE_REFERENCE")) {
+        std::filesystem::create_directories(std::filesystem::path(ReferencePath(name)).parent_path());
+        std::vector<uint8_t> opaque = f.rgba;
+        for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+        ASSERT_TRUE(stbi_write_png(ReferencePath(name).c_str(), f.width, f.height, 4, opaque.data(), f.width * 4));
+        GTEST_SKIP() << "reference written: " << ReferencePath(name);
+    }
+    const visual::Frame ref = visual::LoadPng(ReferencePath(name));
+    ASSERT_FALSE(ref.rgba.empty()) << "no reference picture " << ReferencePath(name);
+    ASSERT_EQ(ref.width, f.width);
+    ASSERT_EQ(ref.height, f.height);
+    const int w = f.width, h = f.height;
+    double sum = 0;
+    int off = 0;
+    for (size_t i = 0; i < static_cast<size_t>(w * h); ++i) {
+        int worst = 0;
+        for (size_t k = 0; k < 3; ++k) {
+            const int d = std::abs(int(ref.rgba[i * 4 + k]) - int(f.rgba[i * 4 + k]));
+            sum += d;
+            worst = std::max(worst, d);
+        }
+        if (worst > 12) ++off;
+    }
+    const double meanDiff = sum / (3.0 * w * h);
+    EXPECT_LT(meanDiff, 0.5) << "mean difference per channel (of 255); see " << visual::ArtifactPath(name);
+    EXPECT_LT(off, w * h / 500) << "pixels off by more than 12 (of 255); see " << visual::ArtifactPath(name);
+}
+
+TEST(Level16Frame, FromInsideWithFogMatchesTheReference) {
+    ExpectMatchesReference(Level16("level16-inside-fog", false), "level16-inside-fog");
+}
+
+TEST(Level16Frame, FromAboveMatchesTheReference) {
+    ExpectMatchesReference(Level16("level16-above-small", true), "level16-above");
+}
+
+} // namespace
