@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Long fuzzing (make fuzz): each target in turn runs on several cores at once (libFuzzer -jobs and
-# -workers sharing one corpus folder) for FUZZ_SECONDS, then what it found that adds coverage is
-# merged, minimised, into the committed corpus (fuzz/corpus/<target>/).
+# -workers sharing one corpus folder) for FUZZ_SECONDS, then the committed corpus
+# (fuzz/corpus/<target>/) is minimised over what it and the new inputs reach.
 #   fuzz/fuzz-all.sh [BUILD_DIR]      default build/fuzz
 # FUZZ_SECONDS: seconds per target (default 300, or no limit when FUZZ_RUNS is given). FUZZ_RUNS:
 # runs per target, shared out among its processes. FUZZ_JOBS: processes per target (default: the
 # cores, at most 6). FUZZ_MERGE=0 leaves the committed corpora alone. FUZZ_TARGETS: a subset.
-# Prints one report line per target (runs, coverage, findings, units merged) and writes them to
+# Prints one report line per target (runs, coverage, findings, corpus files) and writes them to
 # BUILD_DIR/fuzz-report.txt; exits 1 when a target found anything (inputs in BUILD_DIR/findings/).
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,8 +22,24 @@ flags=(-max_len=4096 -rss_limit_mb=1024 -print_final_stats=1)
 limits=(-max_total_time="$seconds")
 [[ -n "$runs" ]] && limits+=(-runs=$(( (runs + jobs - 1) / jobs )))
 
+# The committed corpus becomes the smallest set of inputs that covers what it and the new inputs
+# reach (-merge=1 into an empty folder), next to the named seed files, which always stay: they
+# show what a real file looks like.
+merge_corpus() {
+  local t="$1" work="$2" log="$3" corpus="$src/fuzz/corpus/$1" fresh="$build/merged/$1"
+  rm -rf "$fresh" && mkdir -p "$fresh"
+  "$build/fuzz/$t" "${flags[@]}" -merge=1 "$fresh" "$corpus" "$work" >"$log" 2>&1 || return 0
+  find "$corpus" -regextype posix-extended -regex '.*/[0-9a-f]{40}' -delete
+  local seeds
+  seeds=$(cd "$corpus" && sha1sum -- * 2>/dev/null | cut -d' ' -f1)
+  for f in "$fresh"/*; do
+    [[ -e "$f" ]] && ! grep -qx "$(basename "$f")" <<<"$seeds" && cp "$f" "$corpus/"
+  done
+  return 0
+}
+
 report="$build/fuzz-report.txt"
-printf '%-22s %12s %9s %9s %7s\n' target runs coverage findings merged | tee "$report"
+printf '%-22s %12s %9s %9s %7s\n' target runs coverage findings corpus | tee "$report"
 status=0
 for t in $targets; do
   work="$build/corpus/$t" findings="$build/findings/$t" logs="$build/logs/$t"
@@ -37,13 +53,11 @@ for t in $targets; do
   executed=$(cat "$logs"/fuzz-*.log | grep -a "stat::number_of_executed_units" | awk '{s += $2} END {print s + 0}') || true
   cov=$(cat "$logs"/fuzz-*.log | grep -aoE "cov: [0-9]+" | awk '$2 > m {m = $2} END {print m + 0}') || true
   found=$(( $(ls "$findings" | wc -l) - before ))
-  merged=0
   if [[ "$merge" != 0 && -d "$src/fuzz/corpus/$t" ]]; then
-    had=$(ls "$src/fuzz/corpus/$t" | wc -l)
-    "$build/fuzz/$t" "${flags[@]}" -merge=1 "$src/fuzz/corpus/$t" "$work" >"$logs/merge.log" 2>&1 || true
-    merged=$(( $(ls "$src/fuzz/corpus/$t" | wc -l) - had ))
+    merge_corpus "$t" "$work" "$logs/merge.log"
   fi
-  printf '%-22s %12s %9s %9s %7s\n' "$t" "$executed" "$cov" "$found" "$merged" | tee -a "$report"
+  corpus=$(ls "$src/fuzz/corpus/$t" 2>/dev/null | wc -l)
+  printf '%-22s %12s %9s %9s %7s\n' "$t" "$executed" "$cov" "$found" "$corpus" | tee -a "$report"
   if (( found > 0 )); then
     status=1
     ls "$findings" | sed "s|^|  $findings/|"
