@@ -39,7 +39,7 @@ int CheckFolder(const std::filesystem::path& data, int g, const char* label, con
 // writer arguments) and checks that it failed with `reason`; `makeRoom` then frees the disc for a
 // last save.
 int Trial(const Options& o, const std::filesystem::path& data, const char* label, std::vector<std::string> limit,
-          const char* reason, const std::function<void()>& makeRoom, const std::function<void()>& fill) {
+          const char* reason, const std::function<void()>& fill, const std::function<void()>& makeRoom) {
     {
         SaveFolder folder(data);
         folder.Fill(1);
@@ -92,12 +92,12 @@ int TmpfsTrial(const Options& o) {
     const auto filler = disc / "filler";
     const int failures = Trial(
         o, disc / "data", "full disc (64 KiB tmpfs)", {}, "No space left on device",
-        [&] { std::filesystem::remove(filler); },
         [&] {
             std::ofstream out(filler, std::ios::binary);
             const std::vector<char> block(1024, 'x');
             while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) out.flush();
-        });
+        },
+        [&] { std::filesystem::remove(filler); });
     if (::umount(disc.c_str()) != 0) std::fprintf(stderr, "could not unmount %s: %s\n", disc.c_str(), std::strerror(errno));
     return failures;
 }
