@@ -48,14 +48,17 @@ int main(int argc, char** argv) {
     uint64_t seed = 0;
     std::string lang, dataDir, scene = "boot", mode, screenshot, script;
     int level = -1;
-    bool dev = false, autoView = false, benchmark = false;
+    bool dev = false, autoView = false, benchmark = false, recordItems = false;
 
     cli.add_flag("--headless", app.headless, "No window, no audio device, virtual clock");
     cli.add_option("--frames", frames, "Stop after N frames (exit 0, or 3 if a named script event still waits)")->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--lang", lang, "Language of texts and voices")->check(CLI::IsMember(Keys(kLanguages)));
     cli.add_option("--data-dir", dataDir, "Folder for saves and drawn maps (default: $XDG_DATA_HOME/waymark)");
-    cli.add_flag("--dev", dev, "Developer-only behaviour of the authoring tool");
+    CLI::Option* devFlag = cli.add_flag("--dev", dev, "Developer-only behaviour of the authoring tool");
+    cli.add_flag("--record-items", recordItems,
+                 "Record the level's items to <data>/Tables/Items/ instead of reading its item table")
+        ->needs(devFlag);
     cli.add_flag("--viewer", app.viewer, "Head-mounted viewer mode: side-by-side stereo");
     cli.add_option("--scene", scene, "Start there")->check(CLI::IsMember(Keys(kScenes)));
     cli.add_option("--level", level, "Set up this level as the menus do")->check(CLI::Range(0, 99));
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
     if (!mode.empty()) launch.mode = kModes.at(mode);
     launch.autoView = autoView;
     launch.benchmark = benchmark;
+    launch.recordItems = recordItems;
 
     engine::App game(app);
     std::string error;

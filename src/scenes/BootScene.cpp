@@ -7,6 +7,7 @@
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/LevelData.h"
+#include "game/persistence/PlayerSettings.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
 
@@ -25,6 +26,7 @@ protected:
         if (!local) return;
         if (m_launch.benchmark) local->IsBenchmarkMode = true;
         if (m_launch.autoView) local->IsAutoMode = true;
+        if (m_launch.recordItems) local->ObjectRecordMode = game::LocalData::MapObjectRecordMode::Record;
         if (m_launch.level || m_launch.mode) {
             if (m_launch.level) local->SelectedLevel = *m_launch.level;
             if (m_launch.mode) local->GameMode = *m_launch.mode;
@@ -71,6 +73,7 @@ void BuildBootScene(engine::Scene&, const Launch& launch) {
     local.IsBenchmarkMode = config::kBenchmarkMode;
     local.IsDebugMode = config::kDebugMode;
     local.ObjectRecordMode = config::kObjectRecordMode;
+    data->AddComponent<game::PlayerSettings>(); // the language, viewing time and volumes kept from last time
     data->AddComponent<LaunchSetup>(launch);
     BuildSoundManager();
 

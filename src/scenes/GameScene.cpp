@@ -9,10 +9,11 @@
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"
 #include "game/persistence/VoiceLoader.h"
-#include "scenes/PauseStandIn.h"
+#include "scenes/menus/PauseMenu.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameInterface.h"
+#include "scenes/game/ViewingExtras.h"
 #include "scenes/game/ViewerRig.h"
 #include "scenes/game/WaitingPlace.h"
 #include "scenes/maze/MazeTemplates.h"
@@ -76,9 +77,11 @@ void BuildPlayScene() {
     gsm.m_gameoverUITemplate = game_scene::GameoverInterface();
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
-    gsm.m_pauseMenuTemplate = PauseMenuStandIn();
+    gsm.m_pauseMenuTemplate = menus::PauseMenuTemplate();
     // Filled by the answer phase: the 2D answer map and the answer state (m_answerStateTemplate).
     gsm.m_map2DTemplate = {};
+
+    AddViewingExtras(w);
 }
 
 } // namespace

@@ -13,6 +13,7 @@ struct Launch {
     std::optional<game::GameDefine::GameMode> mode;         // --mode
     bool autoView = false;                                  // --auto
     bool benchmark = false;                                 // --benchmark
+    bool recordItems = false;                               // --record-items (with --dev)
 };
 
 } // namespace scenes

@@ -11,15 +11,15 @@ inline constexpr int kBootWaitFrames = 2; // frames GameBoot waits before the fi
 inline constexpr game::SceneTypes kBootNextScene = game::SceneTypes::Title;
 inline constexpr bool kBenchmarkMode = false;
 inline constexpr bool kDebugMode = false;
-inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::None;
+// Levels are furnished from their packaged item tables, so they look the same every time
+// (--dev --record-items records a table instead).
+inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::Playback;
 
 // Menus: deep night-blue with sand and gold.
 inline constexpr engine::Color kMenuNight{0.04f, 0.06f, 0.15f, 1};
 inline constexpr engine::Color kMenuSand{0.93f, 0.84f, 0.62f, 1};
 inline constexpr engine::Color kMenuGold{0.95f, 0.72f, 0.2f, 1};
 inline constexpr engine::Color kPauseDim{0.02f, 0.03f, 0.08f, 0.7f};
-// The title stand-in enters this level until the menus exist.
-inline constexpr int kTitleStandInLevel = 1;
 
 // Game scene.
 inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens the pause menu
@@ -132,10 +132,82 @@ inline const std::vector<VoiceEntry> kGameVoices = {
     {"2000", VoiceType::TutorialLookAround, {}}, {"2001", VoiceType::TutorialWhatsAround, {}},
     {"2002", VoiceType::TutorialLookDown, {}},   {"2003", VoiceType::TutorialPassIt, {}},
     {"2004", VoiceType::TutorialEnd, {}}};
-// The loading countdown's voices.
+// The loading countdown's voices: Prepare0 in the loading scene; the start voices of the mode
+// buttons, which play as the main menu fades out and must outlive it, stay loaded for the run once
+// the main menu has loaded them (the language menu loads them again from the new language's folder).
 inline const std::vector<VoiceEntry> kLoadingVoices = {
     {"1000", VoiceType::Prepare0, {}},     {"1100", VoiceType::StartGame0_0, {}}, {"1101", VoiceType::StartGame0_1, {}},
     {"1102", VoiceType::StartGame0_2, {}}, {"1200", VoiceType::StartGame1_0, {}}, {"1201", VoiceType::StartGame1_1, {}},
     {"1202", VoiceType::StartGame1_2, {}}};
+inline const std::vector<VoiceEntry> kPrepareVoices(kLoadingVoices.begin(), kLoadingVoices.begin() + 1);
+inline const std::vector<VoiceEntry> kStartVoices(kLoadingVoices.begin() + 1, kLoadingVoices.end());
 
+} // namespace scenes::config
+
+// Menus: title, main menu, loading countdown, the windows and the pause menu.
+#include <string_view>
+
+namespace scenes::config {
+
+inline constexpr engine::Color kMenuInk{0.22f, 0.14f, 0.06f, 1};      // text on sand buttons
+inline constexpr engine::Color kMenuDim{0.0f, 0.0f, 0.03f, 0.6f};      // behind an open window
+inline constexpr float kMenuFadeSeconds = 0.65f;                        // every fade to black
+inline constexpr float kTitleStartEntrySeconds = 0.8f;                  // the start mark fades in ...
+inline constexpr float kTitleStartEntryWait = 0.4f;                     // ... after this wait
+inline constexpr float kLevelPageWidth = 1280;                          // one page of the strip
+inline constexpr float kLevelPageMoveSeconds = 1.0f;                    // background cross-fade per page
+inline constexpr float kPageScrollSeconds = 0.5f;                       // a swipe's page animation
+inline constexpr int kPageFastSwipeThreshold = 100;                     // drag length that turns a page
+inline constexpr float kWindowCloseSeconds = 0.25f;                     // a window's fade-out
+inline constexpr float kLoadCountdownSeconds = 3.0f;
+inline constexpr int kLoadCountdownMaxDisplay = 3;
+inline constexpr int kStartVoiceTypeCount = 3;                          // StartGame*_0 .. _2
+// The viewing-time choices of the settings, in seconds; -1 is "no limit".
+inline const std::vector<int> kViewTimeChoices = {15, 30, 60, 90, -1};
+inline constexpr const char* kNoLimitText = "\u221E";                  // ∞ reads in every language
+// The game's web page for the menu's web button; empty: there is no web button.
+inline constexpr std::string_view kWebAddress = "";
+// The focus frame of keyboard and gamepad navigation.
+inline constexpr engine::Color kFocusFrame{1.0f, 0.96f, 0.78f, 1}; // brighter than the gold rims it surrounds
+// The tutorial's pauses before each of its five subtitles, in seconds.
+inline const std::vector<float> kTutorialSubtitlePauses = {1.0f, 2.0f, 2.0f, 2.0f, 3.0f};
+inline constexpr float kTutorialSubtitleFadeSeconds = 0.6f;
+inline constexpr float kTutorialSubtitleDisplaySeconds = 1.5f;
+inline constexpr float kSubtitleBandAlpha = 0.55f; // the dark band under a shown subtitle
+// The viewer's menu room: level buttons on a ring around the viewer, filled by a steady gaze.
+inline constexpr float kViewerMenuRoomSize = 9.0f;
+inline constexpr float kViewerMenuRadius = 3.2f;
+inline constexpr float kViewerMenuButtonSize = 0.55f;
+inline constexpr float kViewerMenuGazeSpeed = 50.0f; // percent a second: two seconds of gaze
+
+} // namespace scenes::config
+
+// Game scene: items, ghosts, the device camera and the debug aids.
+namespace scenes::config {
+// Item tables: level n reads "Tables/Items/Item<n>", a mirrored level "ItemReverse<n>".
+inline constexpr const char* kItemTableName = "Item";
+inline constexpr const char* kReverseItemTableName = "ItemReverse";
+// Every room has started and placed its items well within this time; then the table is written.
+inline constexpr float kItemRecordSeconds = 1.0f;
+// Items are made for a person's size; in the rooms they stand at this scale (as the markers do).
+inline constexpr float kItemScale = 0.6f;
+// The spots stand in the rooms' corners, facing the centre; a drawing turns 45° from there to hang
+// flat on one of the corner's walls, this far behind its spot (the spot's distance to the wall's face).
+inline constexpr float kDrawingTurn = 45.0f;
+inline constexpr float kDrawingWallDistance = 0.39f;
+// A ghost drifts at about one room per leg and pauses to turn at each waypoint.
+inline constexpr float kGhostMoveSeconds = 4.0f;
+inline constexpr float kGhostWaitSeconds = 1.5f;
+inline constexpr float kGhostScale = 0.8f;
+// Its veil breathes: from its full opacity down to this share and back, over this time each way.
+inline constexpr float kGhostMinAlpha = 0.5f;
+inline constexpr float kGhostFadeSeconds = 2.0f;
+// The game scene is entered straight from the menus as well as through the loading countdown (which
+// switches the camera on), so the gyroscope camera stays on after its start.
+inline constexpr bool kGyroCameraDisableAfterStart = false;
+// The FPS read-out (debug mode or --dev): small text at the top of the view, left of the cursor;
+// inside the narrower eye of the head-mounted viewer too.
+inline constexpr engine::Vec3 kFpsReadoutPosition{-0.5f, 0.6f, 1.0f}; // in front of the eye, camera space
+inline constexpr float kFpsReadoutCharacterSize = 0.006f;
+inline constexpr float kFpsReadoutInterval = 0.5f;
 } // namespace scenes::config

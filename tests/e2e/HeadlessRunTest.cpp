@@ -45,19 +45,3 @@ TEST(HeadlessRun, BootReachesTheGameAndItsFirstState) {
 }
 
 } // namespace
-
-namespace {
-
-TEST(HeadlessRun, ATouchOnTheTitleEntersTheFirstLevel) {
-    testing_support::HeadlessWorld hw;
-    scenes::RegisterScenes(hw.world(), {});
-    hw.world().LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
-    hw.Step(10);
-    ASSERT_EQ(hw.world().GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Title));
-    hw.script().TouchDown(12, {640, 360}).TouchUp(14);
-    hw.Step(10);
-    EXPECT_EQ(hw.world().GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Game));
-    EXPECT_TRUE(engine::Log::Contains("Loaded map name = Level1"));
-}
-
-} // namespace

@@ -67,6 +67,7 @@ SystemLanguage Device::Language() {
 }
 
 void Device::SetLanguageOverride(std::optional<SystemLanguage> language) { S().languageOverride = language; }
+bool Device::HasLanguageOverride() { return S().languageOverride.has_value(); }
 
 std::filesystem::path Device::PersistentDataPath() {
     if (S().dataPath) return *S().dataPath;

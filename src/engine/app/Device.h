@@ -20,6 +20,8 @@ public:
     // The language of the locale: LC_ALL, then LC_MESSAGES, then LANG; an override (--lang) wins.
     static SystemLanguage Language();
     static void SetLanguageOverride(std::optional<SystemLanguage> language);
+    // True when the language was given for this run (--lang), not read from the locale.
+    static bool HasLanguageOverride();
     // "ja_JP.UTF-8" → Japanese, "zh_TW" → ChineseTraditional, "zh_CN" → ChineseSimplified, "C" → English.
     static SystemLanguage LanguageFromLocale(std::string_view locale);
 

@@ -22,6 +22,7 @@ struct Touch {
     Vec2 deltaPosition{0, 0}; // movement since the last frame
     float deltaTime = 0;      // seconds since the last change of this touch
     int tapCount = 1;
+    bool fromGamepad = false; // the gamepad's A, a touch at the screen's centre
 };
 
 enum class Key {

@@ -1,5 +1,7 @@
 #include "engine/input/SdlInputSource.h"
 
+#include "engine/input/DeviceAttitude.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -57,16 +59,49 @@ struct SdlInputSource::Pending {
         bool down = true;
         bool moved = false;
         bool began = true;
+        bool pad = false; // the gamepad's A
     };
     std::map<int, Finger> fingers;
     float yaw = 0, pitch = 0;
     Vec2 stick{0, 0};
     SDL_GameController* pad = nullptr;
+    // A real gyroscope (the device's own, or a game controller's): its latest turn rates and the
+    // attitude they add up to, from an upright start.
+    SDL_Sensor* gyro = nullptr;
+    SDL_Sensor* accel = nullptr;
+    bool hasGyro = false;
+    Vec3 gyroRate{0, 0, 0};
+    Quat deviceAttitude = deviceattitude::Upright();
+    Vec3 acceleration{0, 0, -1};
 };
 
-SdlInputSource::SdlInputSource() : m_p(new Pending) {}
+namespace {
+
+void OpenDeviceSensors(SdlInputSource::Pending& p) {
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        const SDL_SensorType type = SDL_SensorGetDeviceType(i);
+        if (type == SDL_SENSOR_GYRO && !p.gyro) p.gyro = SDL_SensorOpen(i);
+        if (type == SDL_SENSOR_ACCEL && !p.accel) p.accel = SDL_SensorOpen(i);
+    }
+    p.hasGyro = p.gyro != nullptr;
+}
+
+void EnablePadGyro(SdlInputSource::Pending& p) {
+    if (p.gyro || !p.pad || !SDL_GameControllerHasSensor(p.pad, SDL_SENSOR_GYRO)) return;
+    p.hasGyro = SDL_GameControllerSetSensorEnabled(p.pad, SDL_SENSOR_GYRO, SDL_TRUE) == 0;
+    if (p.hasGyro) p.deviceAttitude = deviceattitude::Upright();
+}
+
+} // namespace
+
+SdlInputSource::SdlInputSource() : m_p(new Pending) {
+    // Phones and some controllers have a gyroscope; without one the view follows mouse-look only.
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) OpenDeviceSensors(*m_p);
+}
 SdlInputSource::~SdlInputSource() {
     if (m_p->pad) SDL_GameControllerClose(m_p->pad);
+    if (m_p->gyro) SDL_SensorClose(m_p->gyro);
+    if (m_p->accel) SDL_SensorClose(m_p->accel);
     delete m_p;
 }
 
@@ -121,13 +156,27 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
         break;
     }
     case SDL_CONTROLLERDEVICEADDED:
-        if (!p.pad) p.pad = SDL_GameControllerOpen(e.cdevice.which);
+        if (!p.pad) {
+            p.pad = SDL_GameControllerOpen(e.cdevice.which);
+            EnablePadGyro(p);
+        }
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
         if (p.pad) {
             SDL_GameControllerClose(p.pad);
             p.pad = nullptr;
+            if (!p.gyro) p.hasGyro = false;
         }
+        break;
+    case SDL_SENSORUPDATE:
+        if (p.gyro && e.sensor.which == SDL_SensorGetInstanceID(p.gyro))
+            p.gyroRate = Vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]);
+        if (p.accel && e.sensor.which == SDL_SensorGetInstanceID(p.accel))
+            p.acceleration = Vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]) / SDL_STANDARD_GRAVITY;
+        break;
+    case SDL_CONTROLLERSENSORUPDATE:
+        if (!p.gyro && e.csensor.sensor == SDL_SENSOR_GYRO)
+            p.gyroRate = Vec3(e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]);
         break;
     case SDL_CONTROLLERAXISMOTION: {
         float v = static_cast<float>(e.caxis.value) / 32767.0f;
@@ -141,12 +190,18 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
         bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
             p.buttons[0] = down;
+            p.keys[static_cast<size_t>(Key::Return)] = down; // presses the focused control of a menu
             if (down)
-                p.fingers[kMouseFinger] = {Vec2(m_screen.x / 2, m_screen.y / 2), true, false, true};
+                p.fingers[kMouseFinger] = {Vec2(m_screen.x / 2, m_screen.y / 2), true, false, true, true};
             else if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end())
                 it->second.down = false;
         }
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) p.keys[static_cast<size_t>(Key::Escape)] = down;
+        // The d-pad moves a menu's focus as the arrow keys do.
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP) p.keys[static_cast<size_t>(Key::Up)] = down;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) p.keys[static_cast<size_t>(Key::Down)] = down;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) p.keys[static_cast<size_t>(Key::Left)] = down;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) p.keys[static_cast<size_t>(Key::Right)] = down;
         break;
     }
     default: break;
@@ -171,6 +226,7 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
         Touch t;
         t.fingerId = id;
         t.position = f.pos;
+        t.fromGamepad = f.pad;
         for (const auto& old : next.touches)
             if (old.fingerId == id) {
                 t.deltaPosition = f.pos - old.position;
@@ -211,8 +267,17 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
     p.pitch = std::clamp(p.pitch, -89.0f, 89.0f);
     p.mouseLook = {0, 0};
     next.gyroSupported = true;
-    next.attitude = math::Euler(p.pitch, p.yaw, 0);
-    next.rotationRate = glm::radians(Vec3(rate.y, rate.x, 0));
+    next.acceleration = p.acceleration;
+    if (p.hasGyro) {
+        // The real gyroscope turns the view; mouse-look still turns it further, about the vertical
+        // and the view's own sideways axis.
+        p.deviceAttitude = deviceattitude::Integrate(p.deviceAttitude, p.gyroRate, dt);
+        next.attitude = math::Euler(0, p.yaw, 0) * deviceattitude::ToView(p.deviceAttitude) * math::Euler(p.pitch, 0, 0);
+        next.rotationRate = p.gyroRate;
+    } else {
+        next.attitude = math::Euler(p.pitch, p.yaw, 0);
+        next.rotationRate = glm::radians(Vec3(rate.y, rate.x, 0));
+    }
 }
 
 } // namespace engine

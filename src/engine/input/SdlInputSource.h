@@ -1,7 +1,9 @@
 #pragma once
 // Input from SDL events: keys, mouse (the left button is also touch 0), touch fingers, a gamepad's
-// right stick, and a view attitude steered by mouse-look (right button held), arrow keys or the
-// stick — the desktop's stand-in for a phone's gyroscope.
+// right stick and d-pad (as the arrow keys), its A (a touch at the centre and Return) and B (Escape),
+// and a view attitude steered by mouse-look (right button held), arrow keys or the stick — the
+// desktop's stand-in for a phone's gyroscope. Where SDL reports a real gyroscope (the device's or a
+// game controller's), its attitude turns the view too (see DeviceAttitude.h).
 #include "engine/input/Input.h"
 
 union SDL_Event;
@@ -17,8 +19,9 @@ public:
     void Poll(InputState& next, int frame, float deltaTime) override;
     void SetScreenSize(Vec2 size) { m_screen = size; }
 
-private:
     struct Pending;
+
+private:
     Pending* m_p;
     Vec2 m_screen{1280, 720};
 };

@@ -7,14 +7,15 @@
 
 namespace engine {
 
-struct Sprite {
+// (Not engine::Sprite, the renderer's sprite of a texture: one name for two types would clash at link time.)
+struct UiSprite {
     std::shared_ptr<CpuImage> image;
     UiRect uv{0, 0, 1, 1};            // part of the image: x, y is the top-left, v grows downward
     Vec4 border{0, 0, 0, 0};          // nine-slice borders in image pixels: left, bottom, right, top
     float pixelsPerUnit = 1;          // image pixels per canvas unit for the borders
 
-    static std::shared_ptr<Sprite> FromImage(std::shared_ptr<CpuImage> image) {
-        auto s = std::make_shared<Sprite>();
+    static std::shared_ptr<UiSprite> FromImage(std::shared_ptr<CpuImage> image) {
+        auto s = std::make_shared<UiSprite>();
         s->image = std::move(image);
         return s;
     }
@@ -25,7 +26,7 @@ public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-    std::shared_ptr<Sprite> sprite; // none: a plain coloured rectangle
+    std::shared_ptr<UiSprite> sprite; // none: a plain coloured rectangle
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;           // 0..1, for Filled

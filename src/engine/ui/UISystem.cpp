@@ -235,8 +235,10 @@ void UISystem::OnInput(World& world) {
     Vec2 pos = Input::MousePosition();
     if (Input::TouchCount() > 0) {
         Touch t = Input::GetTouch(0);
-        pos = t.position;
-        pressed = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+        if (!(t.fromGamepad && gamepadPointerBlockers > 0)) {
+            pos = t.position;
+            pressed = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+        }
     }
     if (m_canvases.empty() && !m_pressed) return;
     ProcessPointer(pressed, pos, Input::ScrollDelta(), world.GetTime().time);

@@ -41,6 +41,8 @@ public:
     float multiClickTime = 0.3f;
     // Turn pointer input into events at the input step (tests may feed Pointer* by hand instead).
     bool processInput = true;
+    // While above 0 (focus navigators are enabled), the gamepad's touch is not a pointer.
+    int gamepadPointerBlockers = 0;
 
     // The pointer's state for one frame: pressed or not, at a screen point.
     void ProcessPointer(bool pressed, const Vec2& screen, const Vec2& scroll, float now);

@@ -1,17 +1,25 @@
 #pragma once
-// Turns the main camera with the device's attitude (on the desktop: mouse-look, arrow keys, a
-// gamepad's right stick). (Stand-in until the camera-control work lands: the attitude is applied as
-// the camera's local rotation.)
-#include "engine/input/Input.h"
+// Turns the camera with the device: the input's view attitude (a real gyroscope's, already turned
+// into the world's frame by the input module, or the desktop's mouse-look) becomes the camera's
+// local rotation. After its start it switches itself off unless told to stay on; the scenes switch
+// it on when the camera should follow the device (and pausing switches it off).
 #include "game/foundation/Engine.h"
 
 namespace game {
 
 class GyroCamera : public Component {
+public:
+    bool m_isDisableAfterStart = true; // scene-configured
+
+    bool IsSupported() const { return m_isSupported; }
+
 protected:
-    void Update() override {
-        if (engine::Input::GyroSupported()) transform().SetLocalRotation(engine::Input::GyroAttitude());
-    }
+    void Start() override;
+    void Update() override;
+
+private:
+    Transform* m_transform = nullptr;
+    bool m_isSupported = false;
 };
 
 } // namespace game

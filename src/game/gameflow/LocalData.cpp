@@ -18,7 +18,8 @@ void LocalData::Reset() {
 
 void LocalData::Start() {
     Language = Utility::GetDeviceLanguage();
-    if (!engine::Device::IsAuthoringTool() && ObjectRecordMode == MapObjectRecordMode::Record)
+    // Recording item tables is a developer's job: only the authoring tool's --dev runs record.
+    if (!(engine::Device::IsAuthoringTool() && engine::Device::IsDev()) && ObjectRecordMode == MapObjectRecordMode::Record)
         ObjectRecordMode = MapObjectRecordMode::None;
     m_tableManager = TableManager::Create();
     m_tableManager->Load();

@@ -42,7 +42,11 @@ public:
         Ok = 29,
         Generate = 30,
         PrivacyPolicy = 31,
-        Max = 32,
+        Language = 32,
+        MusicVolume = 33,
+        EffectsVolume = 34,
+        VoiceVolume = 35,
+        Max = 36,
     };
     static constexpr const char* _FILE_NAME = "MainMenu";
 

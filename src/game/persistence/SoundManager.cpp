@@ -17,8 +17,8 @@ void SoundManager::Start() {
     m_bgmTweener = MakeFloatTweener();
     m_otherBgmTweener = MakeFloatTweener();
     m_currentBgm = BGMType::None;
-    for (const auto& clip : BgmClipList) m_bgmSourceList.push_back(&AddPlayer(clip, true, m_bgmVolume));
-    for (const auto& clip : SEClipList) m_seSourceList.push_back(&AddPlayer(clip, false, 1.0f));
+    for (const auto& clip : BgmClipList) m_bgmSourceList.push_back(&AddPlayer(clip, true, m_bgmVolume * m_musicScale));
+    for (const auto& clip : SEClipList) m_seSourceList.push_back(&AddPlayer(clip, false, m_effectsScale));
     m_previousBgm = m_reservedBgm = BGMType::None;
     if (m_isPlayBgmAtStart && !m_bgmSourceList.empty()) PlayBGM(BGMType::Menu, 1.0f, true);
 }
@@ -35,12 +35,12 @@ void SoundManager::Update() {
     const float delta = gameObject().GetWorld().GetTime().deltaTime;
     if (m_bgmTweener.IsActive) {
         m_bgmTweener.Update(delta);
-        if (auto* p = Bgm(m_currentBgm)) p->SetVolume(m_bgmTweener.CurrentValue);
+        if (auto* p = Bgm(m_currentBgm)) p->SetVolume(m_bgmTweener.CurrentValue * m_musicScale);
     }
     if (m_otherBgmTweener.IsActive) {
         const BGMType faded = m_previousBgm; // the end callback forgets it
         m_otherBgmTweener.Update(delta);
-        if (auto* p = Bgm(faded)) p->SetVolume(m_otherBgmTweener.CurrentValue);
+        if (auto* p = Bgm(faded)) p->SetVolume(m_otherBgmTweener.CurrentValue * m_musicScale);
     }
     if (m_reservedBgm != BGMType::None && !m_bgmTweener.IsActive && !m_otherBgmTweener.IsActive &&
         !IsPlayingCurrentBgm()) {
@@ -96,10 +96,10 @@ void SoundManager::PlayBGM(BGMType type, float duration, bool isLoop) {
     if (!next->IsPlaying()) {
         next->Play();
         if (duration <= 0) {
-            next->SetVolume(m_bgmVolume);
+            next->SetVolume(m_bgmVolume * m_musicScale);
         } else {
             m_bgmTweener.Start(0.0f, m_bgmVolume, duration);
-            next->SetVolume(m_bgmTweener.CurrentValue);
+            next->SetVolume(m_bgmTweener.CurrentValue * m_musicScale);
         }
     }
     next->SetLoop(isLoop);
@@ -114,7 +114,7 @@ void SoundManager::StopBGM(float duration) {
         return;
     }
     m_bgmTweener.Start(m_bgmVolume, 0.0f, duration, [this] { _StopBgm(); });
-    current->SetVolume(m_bgmTweener.CurrentValue);
+    current->SetVolume(m_bgmTweener.CurrentValue * m_musicScale);
 }
 
 void SoundManager::_StopBgm() {
@@ -195,7 +195,7 @@ void SoundManager::LoadVoice(const std::string& fileName, VoiceType voiceType) {
         Log::Error("failed to load voice! filename = {}", fileName);
         return;
     }
-    m_voiceList[voiceType] = &AddPlayer(clip, false, 1.0f);
+    m_voiceList[voiceType] = &AddPlayer(clip, false, m_voiceScale);
     m_voicePaths[voiceType] = path;
 }
 
@@ -226,6 +226,16 @@ bool SoundManager::IsPlayingVoice(VoiceType type) const {
 
 void SoundManager::StopVoice(VoiceType type) {
     if (engine::AudioSource* v = VoiceSource(type)) v->Stop();
+}
+
+void SoundManager::SetVolumeScales(float music, float effects, float voice) {
+    m_musicScale = music;
+    m_effectsScale = effects;
+    m_voiceScale = voice;
+    // Running fades pick the new music scale up at their next step.
+    if (auto* p = Bgm(m_currentBgm); p && !m_bgmTweener.IsActive) p->SetVolume(m_bgmVolume * m_musicScale);
+    for (auto* p : m_seSourceList) p->SetVolume(m_effectsScale);
+    for (auto& [type, p] : m_voiceList) p->SetVolume(m_voiceScale);
 }
 
 } // namespace game

@@ -109,6 +109,10 @@ public:
     void StopVoice(VoiceType type);
     bool IsVoiceLoaded(VoiceType type) const { return m_voiceList.count(type) > 0; }
 
+    // The player's volume sliders (0..1): music scales m_bgmVolume, effects and voices their players.
+    void SetVolumeScales(float music, float effects, float voice);
+    float MusicScale() const { return m_musicScale; }
+
     // Read-outs for tests and tools.
     BGMType CurrentBgm() const { return m_currentBgm; }
     BGMType PreviousBgm() const { return m_previousBgm; }
@@ -134,6 +138,9 @@ private:
     std::map<VoiceType, std::string> m_voicePaths; // resource path of each loaded voice, to release it
     std::set<std::string> m_englishFallbacks;      // missing clips already warned about, once each
 
+    float m_musicScale = 1;
+    float m_effectsScale = 1;
+    float m_voiceScale = 1;
     BGMType m_previousBgm = BGMType::None;
     BGMType m_currentBgm = BGMType::None;
     BGMType m_reservedBgm = BGMType::None;

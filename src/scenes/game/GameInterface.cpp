@@ -13,6 +13,7 @@
 #include "game/gameflow/TagDefine.h"
 #include "game/gameflow/WaitAnswerButton.h"
 #include "game/persistence/TableManager.h"
+#include "scenes/menus/TutorialSubtitle.h"
 #include "scenes/SceneConfig.h"
 
 namespace scenes::game_scene {
@@ -54,6 +55,7 @@ SceneObject* BuildInGameInterface(engine::World& w) {
     SceneObject* subtitles = w.CreateObject("Subtitles", &ui->transform());
     RectOf(*subtitles).Stretch();
     inGame.m_textParent = subtitles;
+    menus::WireTutorialSubtitle(inGame);
 
     SceneObject* gauge = w.CreateObject("Gauge", &ui->transform());
     RectOf(*gauge).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, config::kGaugeBottom}, config::kGaugeSize);

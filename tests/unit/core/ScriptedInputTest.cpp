@@ -200,7 +200,7 @@ protected:
     void SetUp() override {
         cam->SetTag(Camera::kMainTag);
         cam->AddComponent<Camera>();
-        cam->AddComponent<game::GyroCamera>();
+        cam->AddComponent<game::GyroCamera>().m_isDisableAfterStart = false; // as the game scene has it
         cam->transform().SetLocalPosition({0, 1.6f, 0});
         rig->transform().SetPosition({3, 0, -2});
         rig->transform().SetRotation(math::Euler(10, 70, 5));

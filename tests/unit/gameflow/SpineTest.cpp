@@ -178,7 +178,7 @@ TEST_F(Pause, ThePauseMenuOpensUnderTheInterfaceAndANewPressResumes) {
     engine::SceneObject* menu = hw.world().Find("PauseMenu");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->transform().Parent(), Ui()->transform().GetChild(0));
-    hw.Step(4);
+    hw.Step(30); // the second Escape presses the menu's resume: the menu fades out, then the game goes on
     EXPECT_TRUE(Manager()->Enabled());
     EXPECT_EQ(hw.world().Find("PauseMenu"), nullptr);
 }

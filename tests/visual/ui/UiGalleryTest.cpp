@@ -131,7 +131,7 @@ void BuildGallery(World& w) {
     b.Label("Hint", "seconds per view", {310, 350}, {260, 50}, 24, kSand);
 
     auto& gauge = b.Box("Gauge", {70, 420}, {80, 80}, kGold);
-    gauge.sprite = Sprite::FromImage(Disc(64));
+    gauge.sprite = UiSprite::FromImage(Disc(64));
     gauge.type = Image::Type::Filled;
     gauge.fillMethod = Image::FillMethod::Radial360;
     gauge.fillAmount = 0.7f;

@@ -1,0 +1,20 @@
+#pragma once
+// A real gyroscope's attitude in the frame the game reads. The sensor measures turn rates about the
+// device's own axes in a right-handed frame (x right, y up the screen, z out of the screen). Its
+// attitude starts upright (the back of the device towards the horizon) and follows the rates; the
+// game receives it turned into the world's left-handed frame, so the view attitude can be applied
+// as the camera's local rotation exactly as mouse-look's is.
+#include "engine/core/Math.h"
+
+namespace engine::deviceattitude {
+
+// 90° about x: the device lying flat looks at the floor, held upright it looks at the horizon.
+Quat BaseRotation();
+// A device attitude held upright, facing the horizon.
+Quat Upright();
+// The device's attitude after turning at `rate` (radians per second about its own axes) for `dt` s.
+Quat Integrate(const Quat& attitude, const Vec3& rate, float dt);
+// The view attitude of a device attitude: BaseRotation × (−x, −y, z, w).
+Quat ToView(const Quat& deviceAttitude);
+
+} // namespace engine::deviceattitude

@@ -1,0 +1,145 @@
+#include "game/menus/ChangeSceneButton.h"
+
+#include "engine/core/Random.h"
+#include "game/foundation/ColorDefine.h"
+#include "game/foundation/UIFader.h"
+#include "game/foundation/Utility.h"
+#include "game/gameflow/GameSetuper.h"
+#include "game/gameflow/InGameUI.h"
+#include "game/gameflow/LocalData.h"
+#include "game/menus/LevelButtonRoot.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/SoundManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kStopBgmDuration = 0.65f;
+
+void StopMusic() {
+    if (SoundManager* s = SoundManager::Instance()) s->StopBGM(kStopBgmDuration);
+}
+
+// The level buttons of the menu's row: the music fades out under the click.
+void StopMusicAndClick() {
+    StopMusic();
+    Utility::OnButtonClick();
+}
+
+LocalData* Local() {
+    return GameData::CurrentLocalData();
+}
+
+void SetupGame(GameDefine::GameMode mode) {
+    if (LocalData* l = Local()) {
+        l->GameMode = mode;
+        GameSetuper::Setup(*l);
+    }
+}
+
+void ClearFirstTimeAndSave() {
+    GameData* data = GameData::Instance();
+    if (!data || !data->SystemData()) return;
+    data->SystemData()->EnableFirstTimeFlag();
+    data->SaveSystemData();
+}
+
+} // namespace
+
+void ChangeSceneButton::Start() {
+    m_fader = FindFader();
+}
+
+IFader* ChangeSceneButton::FindFader() {
+    if (m_isFindFaderFromParent) {
+        Transform* t = transform().Parent();
+        for (int i = 0; i < 2 && t; ++i)
+            t = t->Parent();
+        Transform* holder = t ? t->GetChild(1) : nullptr;
+        return holder ? holder->gameObject().GetComponent<IFader>() : nullptr;
+    }
+    if (IFader* f = Utility::FindFader()) return f;
+    if (InGameUI* ui = Utility::FindInGameUI()) return ui->Fader();
+    return nullptr;
+}
+
+void ChangeSceneButton::OnClick() {
+    if (!m_fader) m_fader = FindFader();
+    IFader* fader = m_fader.Get();
+    if (!fader || fader->IsFading()) return;
+    fader->gameObject().SetActive(true);
+    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, m_fadeDuration,
+                     [this] { ChangeScene(); });
+    PlaySE();
+}
+
+void ChangeSceneButton::PlaySE() {
+    Utility::OnButtonClick();
+}
+
+void ChangeSceneButton::ChangeScene() {
+    Utility::ChangeScene(m_sceneToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+}
+
+void AutoMazeButton::PlaySE() {
+    StopMusicAndClick();
+}
+
+void AutoMazeButton::ChangeScene() {
+    ClearFirstTimeAndSave();
+    SetupGame(GameDefine::GameMode::Automatic);
+    ChangeSceneButton::ChangeScene();
+}
+
+void RandomButton::PlaySE() {
+    StopMusicAndClick();
+}
+
+void RandomButton::ChangeScene() {
+    if (LocalData* l = Local()) l->SelectedLevel = engine::Random::Range(MIN_LEVEL, MAX_LEVEL + 1);
+    SetupGame(GameDefine::GameMode::Normal);
+    ChangeSceneButton::ChangeScene();
+}
+
+void TutorialButton::PlaySE() {
+    StopMusicAndClick();
+}
+
+void TutorialButton::ChangeScene() {
+    ClearFirstTimeAndSave();
+    if (LocalData* l = Local()) l->SelectedLevel = GameDefine::TUTORIAL_LEVEL;
+    SetupGame(GameDefine::GameMode::Tutorial);
+    ChangeSceneButton::ChangeScene();
+}
+
+void EndlessModeButton::ChangeScene() {
+    if (LocalData* l = Local()) l->IsExhibitionMode = true;
+    TutorialButton::ChangeScene();
+}
+
+void MainMenuGameMode::Start() {
+    m_fader = Utility::FindUIFader();
+}
+
+void MainMenuGameMode::PlaySE() {
+    StopMusic();
+    PlayStartVoice();
+}
+
+int MainMenuGameMode::GetStartVoice() const {
+    auto* root = World::Current().FindObjectOfType<LevelButtonRoot>();
+    return static_cast<int>(root && root->CurrentPage() == 1 ? SoundManager::VoiceType::StartGame1_0
+                                                             : SoundManager::VoiceType::StartGame0_0);
+}
+
+void MainMenuGameMode::PlayStartVoice() {
+    const int voice = GetStartVoice() + engine::Random::Range(0, std::max(1, m_startVoiceTypeCount));
+    if (SoundManager* s = SoundManager::Instance()) s->PlayVoice(voice);
+}
+
+void MainMenuGameMode::ChangeScene() {
+    SetupGame(m_mode);
+    ChangeSceneButton::ChangeScene();
+}
+
+} // namespace game

@@ -1,0 +1,148 @@
+#include "game/menus/LevelSelectButton.h"
+
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/TransformExtension.h"
+#include "game/foundation/Utility.h"
+#include "game/gameflow/GameSetuper.h"
+#include "game/gameflow/LocalData.h"
+#include "game/gameflow/TagDefine.h"
+#include "game/menus/HorizontalScrollSnap.h"
+#include "game/menus/LevelButtonManager.h"
+#include "game/persistence/GameData.h"
+
+#include <string>
+
+namespace game {
+
+void LevelSelectButton::Setup(int levelIndex, SceneObject* windowParent, LevelButtonManager* manager) {
+    m_level = levelIndex;
+    m_windowParent = windowParent;
+    m_manager = manager;
+}
+
+void LevelSelectButton::Start() {
+    m_text = gameObject().GetComponent<engine::Text>();
+    SetupIcons();
+    SetupText();
+    m_scrollRect = gameObject().GetComponentInParent<engine::ScrollRect>();
+    if (m_scrollRect) m_scrollSnap = m_scrollRect->gameObject().GetComponent<HorizontalScrollSnap>();
+}
+
+void LevelSelectButton::DisableAllIcons(Transform& child) {
+    for (int i = 0; i < child.ChildCount(); ++i)
+        child.GetChild(i)->gameObject().SetActive(false);
+}
+
+void LevelSelectButton::SetupIcons() {
+    Transform* icons = transform().GetChild(_ICONS_INDEX);
+    if (!icons) return;
+    if (m_level == 0) {
+        DisableAllIcons(*icons);
+        return;
+    }
+    GameData* data = GameData::Instance();
+    ScoreData* record = data && m_manager ? data->GetScoreData(m_manager->PageNumber()) : nullptr;
+    for (int k = 0; k < icons->ChildCount(); ++k) {
+        const bool done = record && record->IsCompleted(static_cast<GameDefine::GameMode>(k), m_level - 1);
+        if (done || k >= static_cast<int>(m_itemIcons.size())) continue;
+        if (auto* image = icons->GetChild(k)->gameObject().GetComponent<engine::Image>())
+            image->sprite = m_itemIcons[k];
+    }
+}
+
+void LevelSelectButton::SetChildText(Transform& t, int index, const std::string& text) {
+    Transform* child = t.GetChild(index);
+    if (auto* label = child ? child->gameObject().GetComponent<engine::Text>() : nullptr)
+        label->SetText(text);
+}
+
+void LevelSelectButton::SetupText() {
+    if (m_level != 0) {
+        if (m_manager) m_level += m_manager->IndexToAdd();
+        gameObject().SetName("Level" + std::to_string(m_level)); // the stable name scripts press
+        SetChildText(transform(), _TEXT_INDEX, CreateLevelText(m_level, m_messageType));
+        SetupViewNumber(getViewNumberByLevel(m_level));
+    } else {
+        SetChildText(transform(), _TEXT_INDEX, GetText());
+    }
+}
+
+void LevelSelectButton::ReloadMessage() {
+    SetChildText(transform(), _TEXT_INDEX,
+                 m_level != 0 ? CreateLevelText(m_level, m_messageType) : GetText());
+}
+
+void LevelSelectButton::SetupViewNumber(int viewNumber) {
+    SetChildText(transform(), _VIEW_NUMBER_INDEX, std::to_string(viewNumber));
+}
+
+std::string LevelSelectButton::CreateLevelText(int level, MenuTextTable::MessageType messageType) {
+    MenuTextTable* t = TableManager::Instance()->MenuTextTable();
+    if (!t) throw std::logic_error("the menu texts are not loaded (a level text outside the menus)");
+    const int row = static_cast<int>(messageType);
+    return t->GetMessage(row) + std::to_string(level) + t->GetMessage(row + 1);
+}
+
+int LevelSelectButton::getViewNumberByLevel(int level) {
+    if (level <= 4) return 4;
+    if (level <= 20) return 7;
+    return 14;
+}
+
+void LevelSelectButton::OnClick() {
+    if (!m_canClick) return;
+    if (World::Current().FindWithTag(TagDefine::WINDOW)) {
+        Log::Info("Mode window already exists!");
+        return;
+    }
+    if (LocalData* l = GameData::CurrentLocalData()) l->SelectedLevel = m_level;
+    if (SceneObject* window = World::Current().Instantiate(
+            m_windowTemplate, m_windowParent ? &m_windowParent->transform() : nullptr)) {
+        TransformExtension::ResetLocal(window->transform());
+        window->transform().SetAsFirstSibling();
+    }
+    Utility::OnButtonClick();
+}
+
+void LevelSelectButton::ChangeScene() {
+    if (LocalData* l = GameData::CurrentLocalData()) GameSetuper::Setup(*l);
+    Utility::ChangeScene(m_sceneIndexToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+}
+
+template <class F> void LevelSelectButton::Forward(F&& f) {
+    if (engine::ScrollRect* s = m_scrollRect.Get()) f(*s);
+    if (HorizontalScrollSnap* s = m_scrollSnap.Get()) f(*s);
+}
+
+void LevelSelectButton::UpdateDragInfo(const engine::PointerEventData& e) {
+    const Vec2 d = e.delta - m_dragStartDelta;
+    m_dragDistance = d.x * d.x + d.y * d.y;
+    m_canClick = m_dragDistance < _MIN_DRAG_DISTANCE_TO_SCROLL;
+    Log::Info("{}", m_dragDistance);
+}
+
+void LevelSelectButton::OnBeginDrag(engine::PointerEventData& e) {
+    if (m_scrollSnap && m_scrollSnap->IsBeingDragged()) return;
+    m_canClick = true;
+    m_isDragged = true;
+    m_dragStartDelta = e.delta;
+    Forward([&](auto& h) { h.OnBeginDrag(e); });
+}
+
+void LevelSelectButton::OnDrag(engine::PointerEventData& e) {
+    if (!m_isDragged) return;
+    UpdateDragInfo(e);
+    Forward([&](auto& h) { h.OnDrag(e); });
+}
+
+void LevelSelectButton::OnEndDrag(engine::PointerEventData& e) {
+    if (!m_isDragged) return;
+    UpdateDragInfo(e);
+    if (m_canClick) OnClick();
+    m_canClick = true;
+    m_isDragged = false;
+    Forward([&](auto& h) { h.OnEndDrag(e); });
+}
+
+} // namespace game

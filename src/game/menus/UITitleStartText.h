@@ -1,0 +1,32 @@
+#pragma once
+// The title's start text: once it has finished appearing, a click fades to black and opens the
+// main menu.
+#include "game/foundation/Engine.h"
+#include "game/foundation/Timer.h"
+#include "game/gameflow/SceneTypes.h"
+
+namespace game {
+
+class UIFader;
+
+class UITitleStartText : public Component {
+public:
+    // Scene-configured.
+    Ref<UIFader> m_fader;
+    SceneTypes m_nextScene = SceneTypes::MainMenu;
+
+    static constexpr float FADE_DURATION = 0.65f;
+
+    void OnClick();
+    void ChangeScene();
+    bool CanClick() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Timer m_timer;
+};
+
+} // namespace game

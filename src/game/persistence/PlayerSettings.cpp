@@ -1,0 +1,165 @@
+#include "game/persistence/PlayerSettings.h"
+
+#include "engine/app/Device.h"
+#include "game/foundation/CSVReader.h"
+#include "game/foundation/Errors.h"
+#include "game/gameflow/LocalData.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/SoundManager.h"
+#include "game/persistence/TableManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace game {
+namespace {
+
+using L = GameDefine::Languages;
+constexpr L kLanguages[] = {L::Japanese, L::English, L::German, L::French, L::SimplifiedChinese};
+
+float ParseVolume(const CSVReader& table, int row) {
+    const float v = table.GetFloat(row, 1);
+    if (!(v >= 0 && v <= 1))
+        throw FormatError("row " + std::to_string(row + 1) + ": a volume runs from 0 to 1");
+    return v;
+}
+
+} // namespace
+
+const char* PlayerSettings::LanguageKey(GameDefine::Languages language) {
+    switch (language) {
+    case L::Japanese:
+        return "ja";
+    case L::German:
+        return "de";
+    case L::French:
+        return "fr";
+    case L::SimplifiedChinese:
+        return "zh";
+    default:
+        return "en";
+    }
+}
+
+PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
+    CSVReader table;
+    table.LoadText(tableText);
+    Values v;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        if (table.GetColumnCount(row) != 2)
+            throw FormatError("row " + std::to_string(row + 1) + ": expected key,value");
+        const std::string& key = table.GetString(row, 0);
+        if (key == "Language") {
+            const std::string& value = table.GetString(row, 1);
+            auto it = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                   [&](L l) { return value == LanguageKey(l); });
+            if (it == std::end(kLanguages))
+                throw FormatError("row " + std::to_string(row + 1) + ": unknown language " + value);
+            v.language = *it;
+        } else if (key == "ViewDuration") {
+            const float d = table.GetFloat(row, 1);
+            if (d != GameDefine::NO_LIMIT_VIEW_DURATION && !(d > 0 && d <= 3600))
+                throw FormatError("row " + std::to_string(row + 1) +
+                                  ": a viewing time is -1 or 1..3600 seconds");
+            v.viewDuration = d;
+        } else if (key == "MusicVolume") {
+            v.musicVolume = ParseVolume(table, row);
+        } else if (key == "EffectsVolume") {
+            v.effectsVolume = ParseVolume(table, row);
+        } else if (key == "VoiceVolume") {
+            v.voiceVolume = ParseVolume(table, row);
+        } else {
+            throw FormatError("row " + std::to_string(row + 1) + ": unknown setting " + key);
+        }
+    }
+    return v;
+}
+
+std::string PlayerSettings::Format(const Values& v) {
+    std::ostringstream out;
+    out << "// Waymark settings: the player's choices, rewritten by the game.\n";
+    if (v.language) out << "Language," << LanguageKey(*v.language) << '\n';
+    out << "ViewDuration," << v.viewDuration << '\n';
+    out << "MusicVolume," << v.musicVolume << '\n';
+    out << "EffectsVolume," << v.effectsVolume << '\n';
+    out << "VoiceVolume," << v.voiceVolume << '\n';
+    return out.str();
+}
+
+PlayerSettings* PlayerSettings::Instance() {
+    return World::Current().FindObjectOfType<PlayerSettings>(true);
+}
+
+std::string PlayerSettings::FilePath() const {
+    return (engine::Device::PersistentDataPath() / FILE_NAME).string();
+}
+
+void PlayerSettings::Load() {
+    m_values = {};
+    const std::string path = FilePath();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        try {
+            std::ifstream in(path, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (!in) throw FormatError("cannot be read");
+            m_values = Parse(text.str());
+        } catch (const std::exception& e) {
+            m_values = {};
+            std::string aside = path + GameData::DAMAGED_SUFFIX;
+            for (int n = 1; std::filesystem::exists(aside, ec); ++n)
+                aside = path + GameData::DAMAGED_SUFFIX + "." + std::to_string(n);
+            std::filesystem::rename(path, aside, ec);
+            Log::Warning("Settings file {} is damaged ({}); kept as {}, the defaults are used", path,
+                         e.what(), aside);
+        }
+    }
+    if (LocalData* local = GameData::CurrentLocalData()) {
+        local->ConfigViewDuration = m_values.viewDuration;
+        if (m_values.language && !engine::Device::HasLanguageOverride() &&
+            local->Language != *m_values.language) {
+            local->Language = *m_values.language;
+            if (TableManager* tables = TableManager::Instance()) tables->Reload();
+        }
+    }
+    ApplyVolumes();
+}
+
+bool PlayerSettings::Save(bool languageChosen) {
+    m_languageChosen = m_languageChosen || languageChosen;
+    if (LocalData* local = GameData::CurrentLocalData()) {
+        if (!engine::Device::HasLanguageOverride() || m_languageChosen) m_values.language = local->Language;
+        m_values.viewDuration = local->ConfigViewDuration;
+    }
+    const std::string path = FilePath();
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(engine::Device::PersistentDataPath(), ec);
+        CSVWriter writer(path);
+        std::istringstream lines(Format(m_values));
+        for (std::string line; std::getline(lines, line);)
+            writer.AddData(line, true);
+        writer.Save();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error("Settings could not be saved: {}", e.what());
+        return false;
+    }
+}
+
+void PlayerSettings::SetVolumes(float music, float effects, float voice) {
+    m_values.musicVolume = std::clamp(music, 0.0f, 1.0f);
+    m_values.effectsVolume = std::clamp(effects, 0.0f, 1.0f);
+    m_values.voiceVolume = std::clamp(voice, 0.0f, 1.0f);
+    ApplyVolumes();
+}
+
+void PlayerSettings::ApplyVolumes() const {
+    if (SoundManager* s = SoundManager::Instance())
+        s->SetVolumeScales(m_values.musicVolume, m_values.effectsVolume, m_values.voiceVolume);
+}
+
+} // namespace game

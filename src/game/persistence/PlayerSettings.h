@@ -1,0 +1,56 @@
+#pragma once
+// The player's lasting choices: text language, viewing time and the music / effects / voice
+// volumes, kept in "<data>/Settings.csv" as "key,value" rows and written atomically by the table
+// writer. Read when the game starts (a language given on the command line wins for that run); a
+// missing file gives the defaults, a damaged one the defaults, a warning, and is kept aside as the
+// save files are.
+#include "game/foundation/Engine.h"
+#include "game/gameflow/GameDefine.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+class PlayerSettings : public Component {
+public:
+    static constexpr const char* FILE_NAME = "Settings.csv";
+
+    struct Values {
+        std::optional<GameDefine::Languages> language; // none: the device's
+        float viewDuration = GameDefine::VIEW_DURATION;
+        float musicVolume = 1;
+        float effectsVolume = 1;
+        float voiceVolume = 1;
+    };
+
+    // The values of a settings table; raises FormatError naming the row for anything it cannot use.
+    static Values Parse(const std::string& tableText);
+    static std::string Format(const Values& values);
+    // The language's key in the file ("ja", "en", "de", "fr", "zh").
+    static const char* LanguageKey(GameDefine::Languages language);
+
+    static PlayerSettings* Instance();
+    std::string FilePath() const;
+    const Values& Current() const { return m_values; }
+
+    // Reads the file (defaults when missing or damaged) and applies it to the play settings and sound.
+    void Load();
+    // Takes the language and viewing time from the play settings and writes the file; false (and an
+    // error line) when it cannot be written, the old file staying intact. A language given on the
+    // command line is kept only once the player has chosen it in the menu (languageChosen).
+    bool Save(bool languageChosen = false);
+    void SetVolumes(float music, float effects, float voice);
+    void ApplyVolumes() const;
+
+    int ExecutionOrder() const override { return 5; } // after LocalData has started
+
+protected:
+    void Start() override { Load(); }
+
+private:
+    Values m_values;
+    bool m_languageChosen = false;
+};
+
+} // namespace game

@@ -1,0 +1,312 @@
+#include "scenes/menus/MainMenuTemplates.h"
+
+#include "art/MenuArt.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "game/foundation/TransformExtension.h"
+#include "game/foundation/UIFader.h"
+#include "game/gameflow/TagDefine.h"
+#include "game/menus/ChangeSceneButton.h"
+#include "game/menus/CompletionIcon.h"
+#include "game/menus/HorizontalScrollSnap.h"
+#include "game/menus/LanguageMenu.h"
+#include "game/menus/LevelButtonRoot.h"
+#include "game/menus/LevelSelectButton.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MainMenuBackground.h"
+#include "game/menus/ModeDescriptionButton.h"
+#include "game/menus/OpenWebButton.h"
+#include "game/menus/TimeSettingButton.h"
+#include "game/menus/UILevelTitleText.h"
+#include "game/menus/UIMenuWindowBase.h"
+#include "game/menus/VolumeSettings.h"
+#include "game/persistence/UITempleNameText.h"
+#include "scenes/SceneConfig.h"
+#include "scenes/menus/MenuWidgets.h"
+
+namespace scenes::menus {
+namespace {
+
+using engine::SceneObject;
+using engine::World;
+using game::GameDefine;
+using Row = game::MenuTextTable::MessageType;
+
+constexpr GameDefine::GameMode kModes[] = {GameDefine::GameMode::Normal, GameDefine::GameMode::Time,
+                                           GameDefine::GameMode::Reverse};
+
+// The close button in a panel's top-right corner.
+engine::Button& CornerClose(SceneObject& panel, Vec2 panelSize) {
+    engine::Button& b = Clicks(SandButton(panel, "CloseButton", {panelSize.x / 2 - 34, panelSize.y / 2 - 34}, {52, 52}));
+    ButtonLabel(b, "\u00D7", 40);
+    return b;
+}
+
+// A window that fades out on close and is then removed.
+game::UIMenuWindowBase& ClosingWindow(game::UIMenuWindowBase& window, engine::Button& close) {
+    window.m_closeDuration = config::kWindowCloseSeconds;
+    engine::Ref<SceneObject> self = &window.gameObject();
+    window.m_onCloseEnd.AddListener([self] {
+        if (self) World::Current().Destroy(self.Get());
+    });
+    engine::Ref<game::UIMenuWindowBase> w = &window;
+    close.onClick.AddListener([w] {
+        if (w) w->Close();
+    });
+    return window;
+}
+
+engine::Prefab DescriptionPanel(Row row) {
+    return engine::Prefab("ModeDescription", [row](engine::Transform* parent) {
+        SceneObject* root = World::Current().CreateObject("ModeDescription", parent);
+        engine::RectOf(*root).Stretch();
+        auto& img = root->AddComponent<engine::Image>();
+        img.sprite = art::Panel();
+        img.type = engine::Image::Type::Sliced;
+        // A tap on the panel puts it away.
+        auto& b = root->AddComponent<engine::Button>();
+        engine::Ref<SceneObject> self = root;
+        b.onClick.AddListener([self] {
+            if (self) World::Current().Destroy(self.Get());
+        });
+        engine::Text& t = MenuText(*root, "Description", row, {0, 0}, {0, 0}, 24, config::kMenuSand);
+        engine::RectOf(t.gameObject()).Stretch({24, 8}, {24, 8});
+        return root;
+    });
+}
+
+} // namespace
+
+engine::Prefab LevelButtonTemplate() {
+    return engine::Prefab("LevelButton", [](engine::Transform* parent) {
+        SceneObject* root = World::Current().CreateObject("LevelButton", parent);
+        engine::RectOf(*root).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {262, 186});
+        auto& face = root->AddComponent<engine::Image>();
+        face.sprite = art::Panel();
+        face.type = engine::Image::Type::Sliced;
+        auto& button = root->AddComponent<engine::Button>();
+        button.colors.highlightedColor = {1.0f, 0.92f, 0.75f, 1};
+        auto& level = root->AddComponent<game::LevelSelectButton>();
+        level.m_messageType = Row::PreLevel;
+        level.m_windowTemplate = ModeWindowTemplate();
+        for (GameDefine::GameMode m : kModes)
+            level.m_itemIcons.push_back(art::ModeIcon(m, false));
+        root->SetTag(game::TagDefine::UI_MESSAGE_TEXT); // its name follows the language
+        engine::Ref<game::LevelSelectButton> self = &level;
+        button.onClick.AddListener([self] {
+            if (self) self->OnClick();
+        });
+        // 0: one icon per mode (completed pictures; the button swaps in the "not yet" ones).
+        SceneObject* icons = Box(*root, "Icons", {0, -56}, {180, 44});
+        for (int k = 0; k < 3; ++k)
+            Picture(*icons, "ModeIcon", {-56.0f + 56.0f * k, 0}, {40, 40}).sprite =
+                art::ModeIcon(kModes[k], true);
+        // 1: the eye beside 2: the number of viewpoints; 3: the level's name.
+        Picture(*root, "Eye", {-28, 2}, {44, 28}).sprite = art::EyeIcon();
+        Label(*root, "ViewCount", "", {26, 2}, {60, 40}, 30, config::kMenuSand,
+              engine::TextAnchor::MiddleLeft);
+        Label(*root, "LevelName", "", {0, 54}, {240, 46}, 30, config::kMenuGold);
+        return root;
+    });
+}
+
+engine::Prefab LevelPageTemplate() {
+    return engine::Prefab("LevelPage", [](engine::Transform* parent) {
+        SceneObject* page = World::Current().CreateObject("LevelPage", parent);
+        engine::RectOf(*page).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0},
+                                  {config::kLevelPageWidth, 440});
+        auto& manager = page->AddComponent<game::LevelButtonManager>();
+        manager.m_buttonTemplate = LevelButtonTemplate();
+        // Eight slots: two rows of four.
+        for (int i = 0; i < GameDefine::LEVEL_COUNT_PER_PAGE; ++i) {
+            SceneObject* slot = World::Current().CreateObject("Slot", &page->transform());
+            const float x = 190.0f + 300.0f * static_cast<float>(i % 4);
+            const float y = i < 4 ? 105.0f : -105.0f;
+            engine::RectOf(*slot).Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, y}, {262, 186});
+        }
+        return page;
+    });
+}
+
+engine::Prefab ModeWindowTemplate() {
+    return engine::Prefab("ModeWindow", [](engine::Transform* parent) {
+        SceneObject* root = World::Current().CreateObject("ModeWindow", parent);
+        engine::RectOf(*root).Stretch();
+        root->SetTag(game::TagDefine::WINDOW);
+        auto& dim = root->AddComponent<engine::Image>();
+        dim.color = config::kMenuDim;
+        auto& scope = root->AddComponent<engine::FocusScope>();
+        const Vec2 size{820, 500};
+        SceneObject* panel = &NightPanel(*root, "Panel", {0, 10}, size).gameObject();
+        engine::Text& title = Label(*panel, "LevelTitle", "", {0, 200}, {600, 56}, 40, config::kMenuGold);
+        title.gameObject().AddComponent<game::UILevelTitleText>().m_messageType = Row::PreLevel;
+
+        SceneObject* holder = Box(*panel, "DescriptionHolder", {0, -185}, {760, 110});
+        World::Current().CreateObject("Anchor", &holder->transform());
+        const char* names[] = {"NormalButton", "TimeButton", "ReverseButton"};
+        const char* helpNames[] = {"NormalHelp", "TimeHelp", "ReverseHelp"};
+        const Row labels[] = {Row::Normal, Row::TimeTraial, Row::Extra};
+        const Row descriptions[] = {Row::NormalDescription, Row::TimeTraialDescription,
+                                    Row::ExtraDescription};
+        for (int k = 0; k < 3; ++k) {
+            const float y = 105.0f - 92.0f * static_cast<float>(k);
+            engine::Button& b = SandButton(*panel, names[k], {-110, y}, {380, 76});
+            ButtonMenuText(b, labels[k], 32);
+            auto& mode = b.gameObject().AddComponent<game::MainMenuGameMode>();
+            mode.m_mode = kModes[k];
+            mode.m_sceneToLoad = game::SceneTypes::LoadGame;
+            mode.m_isFindFaderFromParent = false;
+            mode.m_fadeDuration = config::kMenuFadeSeconds;
+            mode.m_startVoiceTypeCount = config::kStartVoiceTypeCount;
+            engine::Ref<game::MainMenuGameMode> m = &mode;
+            b.onClick.AddListener([m] {
+                if (m) m->OnClick();
+            });
+            if (k == 0) scope.firstSelected = &b;
+            auto& icon = Picture(*panel, "CompletionIcon", {130, y}, {58, 58});
+            icon.sprite = art::ModeIcon(kModes[k], false);
+            auto& completion = icon.gameObject().AddComponent<game::CompletionIcon>();
+            completion.m_completedImage = art::ModeIcon(kModes[k], true);
+            completion.m_iconType = kModes[k];
+            engine::Button& help = Clicks(SandButton(*panel, helpNames[k], {220, y}, {58, 58}));
+            ButtonLabel(help, "?", 34);
+            auto& describe = help.gameObject().AddComponent<game::ModeDescriptionButton>();
+            describe.m_objectTemplate = DescriptionPanel(descriptions[k]);
+            describe.m_spawnTarget = holder;
+            engine::Ref<game::ModeDescriptionButton> d = &describe;
+            help.onClick.AddListener([d] {
+                if (d) d->OnClick();
+            });
+        }
+        engine::Button& close = CornerClose(*panel, size);
+        scope.backControl = &close;
+        ClosingWindow(root->AddComponent<game::UIMenuWindowBase>(), close);
+        return root;
+    });
+}
+
+engine::Prefab TipsWindowTemplate() {
+    return engine::Prefab("FirstTimeTips", [](engine::Transform* parent) {
+        SceneObject* root = World::Current().CreateObject("FirstTimeTips", parent);
+        engine::RectOf(*root).Stretch();
+        root->AddComponent<engine::Image>().color = config::kMenuDim;
+        auto& scope = root->AddComponent<engine::FocusScope>();
+        const Vec2 size{780, 300};
+        SceneObject* panel = &NightPanel(*root, "TipsPanel", {0, 60}, size).gameObject();
+        MenuText(*panel, "Message", Row::FirstTimeMessage, {0, 10}, {660, 160}, 38, config::kMenuSand);
+        engine::Button& close = CornerClose(*panel, size);
+        scope.backControl = &close;
+        // The tutorial button joins as child 1 (the main menu moves it in) and takes the focus.
+        ClosingWindow(root->AddComponent<game::FirstTimeTipsWindow>(), close);
+        return root;
+    });
+}
+
+engine::Prefab SettingsWindowTemplate() {
+    return engine::Prefab("SettingsWindow", [](engine::Transform* parent) {
+        SceneObject* root = World::Current().CreateObject("SettingsWindow", parent);
+        engine::RectOf(*root).Stretch();
+        root->SetTag(game::TagDefine::WINDOW);
+        root->AddComponent<engine::Image>().color = config::kMenuDim;
+        auto& scope = root->AddComponent<engine::FocusScope>();
+        const Vec2 size{960, 620};
+        SceneObject* panel = &NightPanel(*root, "Panel", {0, 0}, size).gameObject();
+        MenuText(*panel, "Title", Row::Config, {0, 262}, {600, 56}, 40, config::kMenuGold);
+
+        // The viewing time: one button per choice; the current one is shown disabled.
+        MenuText(*panel, "ViewTimeLabel", Row::TimeConfig, {0, 196}, {700, 40}, 28, config::kMenuSand);
+        SceneObject* times = Box(*panel, "ViewTimes", {-40, 140}, {760, 64});
+        times->AddComponent<game::TimeButtonRoot>();
+        const auto& choices = config::kViewTimeChoices;
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const int seconds = choices[i];
+            const std::string name = seconds < 0 ? "ViewTimeNoLimit" : "ViewTime" + std::to_string(seconds);
+            const float x = (static_cast<float>(i) - (static_cast<float>(choices.size()) - 1) / 2) * 146.0f;
+            engine::Button& b = Clicks(SandButton(*times, name.c_str(), {x, 0}, {128, 60}));
+            ButtonLabel(b, "", 30);
+            auto& t = b.gameObject().AddComponent<game::TimeSettingButton>();
+            t.m_duration = seconds;
+            t.m_isUnlimited = seconds < 0;
+            t.m_unlimitedText = config::kNoLimitText;
+            t.m_unlimitedTextScale = 1;
+            engine::Ref<game::TimeSettingButton> r = &t;
+            b.onClick.AddListener([r] {
+                if (r) r->OnClick();
+            });
+            if (i == 0) scope.firstSelected = &b;
+        }
+        MenuText(*panel, "Seconds", Row::Seconds, {375, 140}, {110, 40}, 26, config::kMenuSand);
+
+        // The languages, each named in its own script.
+        MenuText(*panel, "LanguageLabel", Row::Language, {0, 68}, {700, 40}, 28, config::kMenuSand);
+        auto& languages = panel->AddComponent<game::LanguageMenu>();
+        struct Choice {
+            const char* name;
+            const char* label;
+            GameDefine::Languages language;
+            engine::Ref<engine::Button> game::LanguageMenu::*slot;
+        };
+        const Choice choicesL[] = {
+            {"LanguageJa", "\u65E5\u672C\u8A9E", GameDefine::Languages::Japanese,
+             &game::LanguageMenu::m_buttonJp},
+            {"LanguageEn", "English", GameDefine::Languages::English, &game::LanguageMenu::m_buttonEg},
+            {"LanguageDe", "Deutsch", GameDefine::Languages::German, &game::LanguageMenu::m_buttonGe},
+            {"LanguageFr", "Fran\u00E7ais", GameDefine::Languages::French, &game::LanguageMenu::m_buttonFr},
+            {"LanguageZh", "\u4E2D\u6587", GameDefine::Languages::SimplifiedChinese,
+             &game::LanguageMenu::m_buttonCn}};
+        for (int i = 0; i < 5; ++i) {
+            engine::Button& b = Clicks(SandButton(*panel, choicesL[i].name, {-340.0f + 170.0f * i, 14}, {156, 60}));
+            ButtonLabel(b, choicesL[i].label, 28);
+            languages.*(choicesL[i].slot) = &b;
+            auto& option = b.gameObject().AddComponent<game::LanguageOptionButton>();
+            option.m_language = choicesL[i].language;
+            option.m_languageMenu = &languages;
+            engine::Ref<game::LanguageOptionButton> r = &option;
+            b.onClick.AddListener([r] {
+                if (r) r->OnClick();
+            });
+        }
+
+        // Music, effects and voices.
+        auto& volumes = panel->AddComponent<game::VolumeSettings>();
+        const char* sliderNames[] = {"MusicVolume", "EffectsVolume", "VoiceVolume"};
+        const Row sliderLabels[] = {Row::MusicVolume, Row::EffectsVolume, Row::VoiceVolume};
+        engine::Ref<engine::Slider>* slots[] = {&volumes.m_music, &volumes.m_effects, &volumes.m_voice};
+        for (int i = 0; i < 3; ++i) {
+            const float y = -70.0f - 66.0f * static_cast<float>(i);
+            engine::Text& label =
+                MenuText(*panel, "VolumeLabel", sliderLabels[i], {-290, y}, {240, 44}, 28, config::kMenuSand);
+            label.alignment = engine::TextAnchor::MiddleRight;
+            SceneObject* track = Box(*panel, sliderNames[i], {110, y}, {480, 22});
+            track->AddComponent<engine::Image>().color = {0.18f, 0.2f, 0.34f, 1};
+            auto& slider = track->AddComponent<engine::Slider>();
+            slider.colors.highlightedColor = {1, 1, 1, 1};
+            SceneObject* fill = Fill(*track, "Fill");
+            fill->AddComponent<engine::Image>().color = config::kMenuGold;
+            fill->GetComponent<engine::Image>()->raycastTarget = false;
+            SceneObject* handle = Box(*track, "Handle", {0, 0}, {30, 42});
+            auto& knob = handle->AddComponent<engine::Image>();
+            knob.sprite = art::ButtonFace();
+            knob.type = engine::Image::Type::Sliced;
+            knob.raycastTarget = false;
+            slider.fillRect = &engine::RectOf(*fill);
+            slider.handleRect = &engine::RectOf(*handle);
+            *slots[i] = &slider;
+        }
+        engine::Button& close = CornerClose(*panel, size);
+        scope.backControl = &close;
+        engine::Ref<SceneObject> self = root;
+        close.onClick.AddListener([self] {
+            if (self) World::Current().Destroy(self.Get());
+        });
+        return root;
+    });
+}
+
+} // namespace scenes::menus

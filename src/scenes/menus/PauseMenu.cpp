@@ -1,0 +1,61 @@
+#include "scenes/menus/PauseMenu.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/UIFader.h"
+#include "game/gameflow/PauseMenuUI.h"
+#include "game/menus/ChangeSceneButton.h"
+#include "game/persistence/UIMessageText.h"
+#include "scenes/SceneConfig.h"
+#include "scenes/menus/MenuWidgets.h"
+
+namespace scenes::menus {
+
+// PauseMenu: 0 Panel (the mark and Buttons: ResumeButton, LeaveButton), 1 Fader. The leave button
+// finds the fader where scene-change buttons look: the second child of its third ancestor.
+engine::Prefab PauseMenuTemplate() {
+    return engine::Prefab("PauseMenu", [](engine::Transform* parent) {
+        engine::World& w = engine::World::Current();
+        engine::SceneObject* root = w.CreateObject("PauseMenu", parent);
+        engine::RectOf(*root).Stretch();
+        root->AddComponent<engine::Image>().color = config::kPauseDim;
+        auto& pause = root->AddComponent<game::PauseMenuUI>();
+        pause.m_closeDuration = config::kWindowCloseSeconds;
+        auto& navigator = root->AddComponent<engine::FocusNavigator>();
+        navigator.frameColor = config::kFocusFrame;
+
+        engine::SceneObject* panel = &NightPanel(*root, "Panel", {0, 0}, {560, 400}).gameObject();
+        Label(*panel, "Mark", "\u275A\u275A", {0, 110}, {300, 110}, 80, config::kMenuSand);
+        engine::SceneObject* buttons = Box(*panel, "Buttons", {0, -70}, {480, 200});
+        engine::Button& resume = Clicks(SandButton(*buttons, "ResumeButton", {0, 45}, {400, 76}));
+        ButtonLabel(resume, "\u25B6", 40);
+        engine::Button& leave = SandButton(*buttons, "LeaveButton", {0, -50}, {400, 76});
+        engine::Text& leaveText = ButtonLabel(leave, "", 30);
+        leaveText.gameObject().AddComponent<game::UIMessageText>().m_messageType =
+            game::MessageDataTable::MessageType::ToMenu;
+        auto& toMenu = leave.gameObject().AddComponent<game::ChangeSceneButton>();
+        toMenu.m_sceneToLoad = game::SceneTypes::MainMenu;
+        toMenu.m_fadeDuration = config::kMenuFadeSeconds;
+        ScreenFader(*root, false);
+
+        engine::Ref<game::PauseMenuUI> p = &pause;
+        resume.onClick.AddListener([p] {
+            if (p) p->Close();
+        });
+        engine::Ref<engine::SceneObject> self = root;
+        pause.m_onCloseEnd.AddListener([self] {
+            if (self) engine::World::Current().Destroy(self.Get());
+        });
+        engine::Ref<game::ChangeSceneButton> l = &toMenu;
+        leave.onClick.AddListener([l] {
+            if (l) l->OnClick();
+        });
+        navigator.firstSelected = &resume;
+        navigator.backControl = &resume;
+        return root;
+    });
+}
+
+} // namespace scenes::menus

@@ -1,0 +1,228 @@
+// The settings (viewing time, language, volumes, kept in Settings.csv), the tips window of the first
+// start and the mode descriptions.
+#include "MenuFixture.h"
+
+#include "engine/app/Device.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/Errors.h"
+#include "game/menus/LanguageMenu.h"
+#include "game/menus/MenuTimeSetting.h"
+#include "game/menus/TimeSettingButton.h"
+#include "game/persistence/PlayerSettings.h"
+#include "game/persistence/SoundManager.h"
+#include "game/persistence/TableManager.h"
+
+#include <filesystem>
+#include <fstream>
+
+using game::GameDefine;
+using game::PlayerSettings;
+using game::SceneTypes;
+using menus_test::MenuTest;
+
+namespace {
+
+std::string Read(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(MenuTest, TheTimeBarStepsAndStoresOnOkOnly) {
+    Boot();
+    auto* bar = world.CreateObject("Bar");
+    engine::RectOf(*bar).SetSizeDelta({300, 10});
+    auto* arrow = world.CreateObject("Arrow");
+    auto* text = world.CreateObject("Time");
+    auto& t = text->AddComponent<engine::Text>();
+    auto& setting = world.CreateObject("TimeSetting")->AddComponent<game::MenuTimeSetting>();
+    setting.m_durationList = {10, 30, 60, -1};
+    setting.m_bar = &engine::RectOf(*bar);
+    setting.m_arrow = &engine::RectOf(*arrow);
+    setting.m_timeText = &t;
+    setting.m_noLimitText = "no limit";
+    Local().ConfigViewDuration = 60;
+    hw.Step();
+    EXPECT_EQ(setting.Index(), 2);
+    EXPECT_EQ(setting.Points(), (std::vector<float>{-150, -50, 50, 150}));
+    EXPECT_FLOAT_EQ(arrow->transform().LocalPosition().x, 50);
+    EXPECT_EQ(t.text(), "60");
+    setting.OnNext();
+    EXPECT_EQ(t.text(), "no limit");
+    setting.OnNext();
+    EXPECT_EQ(setting.Index(), 3) << "no wrap-around";
+    EXPECT_FLOAT_EQ(Local().ConfigViewDuration, 60) << "nothing stored before OK";
+    setting.OnSelectOk();
+    EXPECT_FLOAT_EQ(Local().ConfigViewDuration, -1);
+
+    Local().ConfigViewDuration = 45; // not a choice: the first is selected
+    auto& other = world.CreateObject("Other")->AddComponent<game::MenuTimeSetting>();
+    other.m_durationList = {10, 30, 60, -1};
+    hw.Step();
+    EXPECT_EQ(other.Index(), 0);
+}
+
+TEST_F(MenuTest, SettingsWindowTimeButtonsLanguageAndVolumes) {
+    OpenMainMenu();
+    Press("SettingsButton", 15);
+    ASSERT_NE(world.Find("SettingsWindow"), nullptr);
+    EXPECT_FALSE(Get<engine::Button>("ViewTime60").Interactable()) << "the current choice";
+    Press("ViewTime30");
+    EXPECT_FLOAT_EQ(Local().ConfigViewDuration, 30);
+    EXPECT_FALSE(Get<engine::Button>("ViewTime30").Interactable());
+    EXPECT_TRUE(Get<engine::Button>("ViewTime60").Interactable());
+    Press("ViewTimeNoLimit");
+    EXPECT_FLOAT_EQ(Local().ConfigViewDuration, -1);
+
+    // Another language: the tables and every tagged text on screen follow.
+    auto* tables = game::TableManager::Instance();
+    const auto* menuTable = tables->MenuTextTable();
+    Press("LanguageEn"); // the current one: nothing happens
+    EXPECT_EQ(tables->MenuTextTable(), menuTable);
+    Press("LanguageFr", 5);
+    EXPECT_EQ(Local().Language, GameDefine::Languages::French);
+    EXPECT_EQ(Get<engine::Text>("Title").text(), "Réglages");
+    EXPECT_EQ(Object("Level3").transform().GetChild(3)->gameObject().GetComponent<engine::Text>()->text(),
+              "Niveau 3 ");
+    Press("LanguageZh", 5);
+    EXPECT_EQ(Get<engine::Text>("TempleName").text(),
+              game::TableManager::Instance()->TempleNameTable()->GetName(0));
+
+    // A volume slider moved by the keyboard is heard at once; the file is written when the window goes.
+    Get<engine::Slider>("MusicVolume").SetValue(0.25f);
+    EXPECT_FLOAT_EQ(game::SoundManager::Instance()->MusicScale(), 0.25f);
+    Press("CloseButton", 5);
+    EXPECT_EQ(world.Find("SettingsWindow"), nullptr);
+    const std::string file = Read(engine::Device::PersistentDataPath() / PlayerSettings::FILE_NAME);
+    EXPECT_NE(file.find("Language,zh"), std::string::npos) << file;
+    EXPECT_NE(file.find("ViewDuration,-1"), std::string::npos) << file;
+    EXPECT_NE(file.find("MusicVolume,0.25"), std::string::npos) << file;
+}
+
+TEST(LanguageButtons, TheCurrentLanguageIsDrawnAsCurrent) {
+    testing_support::HeadlessWorld hw;
+    auto* data = hw.world().CreateObject("GameData");
+    data->AddComponent<game::GameData>();
+    auto& local = data->AddComponent<game::LocalData>();
+    hw.Step();
+    local.Language = GameDefine::Languages::German;
+    auto& menu = hw.world().CreateObject("Languages")->AddComponent<game::LanguageMenu>();
+    auto button = [&](const char* name) {
+        auto* o = hw.world().CreateObject(name);
+        o->AddComponent<engine::Image>();
+        return &o->AddComponent<engine::Button>();
+    };
+    menu.m_buttonJp = button("Ja");
+    menu.m_buttonEg = button("En"); // no German button here: English stands for it
+    hw.Step();
+    const auto& colours = menu.m_buttonEg->colors;
+    EXPECT_EQ(hw.world().Find("En")->GetComponent<engine::Image>()->color, colours.disabledColor);
+    EXPECT_EQ(hw.world().Find("Ja")->GetComponent<engine::Image>()->color, colours.normalColor);
+}
+
+class SettingsFile : public MenuTest {
+protected:
+    std::filesystem::path File() { return hw.dataDir() / PlayerSettings::FILE_NAME; }
+    void Write(const std::string& text) {
+        std::filesystem::create_directories(hw.dataDir());
+        std::ofstream(File()) << text;
+    }
+};
+
+TEST_F(SettingsFile, KeptAcrossRuns) {
+    Write("// kept\nLanguage,ja\nViewDuration,90\nMusicVolume,0.5\nEffectsVolume,0\nVoiceVolume,1\n");
+    Boot();
+    EXPECT_EQ(Local().Language, GameDefine::Languages::Japanese);
+    EXPECT_FLOAT_EQ(Local().ConfigViewDuration, 90);
+    EXPECT_FLOAT_EQ(game::SoundManager::Instance()->MusicScale(), 0.5f);
+    EXPECT_EQ(
+        game::TableManager::Instance()->MessageTable().GetMessage(game::MessageDataTable::MessageType::Yes),
+        "はい");
+    Local().ConfigViewDuration = 15;
+    ASSERT_TRUE(PlayerSettings::Instance()->Save());
+    const auto again = PlayerSettings::Parse(Read(File()));
+    EXPECT_EQ(again.language, GameDefine::Languages::Japanese);
+    EXPECT_FLOAT_EQ(again.viewDuration, 15);
+    EXPECT_FLOAT_EQ(again.effectsVolume, 0);
+}
+
+TEST_F(SettingsFile, TheCommandLineLanguageWinsForOneRun) {
+    Write("Language,ja\n");
+    engine::Device::SetLanguageOverride(engine::SystemLanguage::French);
+    Boot();
+    EXPECT_EQ(Local().Language, GameDefine::Languages::French);
+    Local().ConfigViewDuration = 30;
+    PlayerSettings::Instance()->Save();
+    EXPECT_NE(Read(File()).find("Language,ja"), std::string::npos)
+        << "the stored language stays for the next run";
+    EXPECT_NE(Read(File()).find("ViewDuration,30"), std::string::npos);
+    PlayerSettings::Instance()->Save(true); // the player chose the language in the menu
+    engine::Device::SetLanguageOverride(std::nullopt);
+    EXPECT_NE(Read(File()).find("Language,fr"), std::string::npos) << "what the player chooses is kept";
+}
+
+TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
+    for (const char* damaged :
+         {"Language,xx\n", "ViewDuration,soon\n", "MusicVolume,2\n", "Colour,blue\n", "Language\n"}) {
+        EXPECT_THROW(PlayerSettings::Parse(damaged), game::FormatError) << damaged;
+    }
+    Write("Language,ja\nMusicVolume,loud\n");
+    Boot();
+    EXPECT_EQ(Local().ConfigViewDuration, GameDefine::VIEW_DURATION);
+    EXPECT_FLOAT_EQ(game::SoundManager::Instance()->MusicScale(), 1);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_EQ(Read(File().string() + ".damaged"), "Language,ja\nMusicVolume,loud\n");
+    bool warned = false;
+    for (const auto& l : engine::Log::Captured())
+        warned |= l.level == engine::LogLevel::Warning && l.text.find("Settings file") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
+TEST_F(MenuTest, TipsWindowOnlyOnTheFirstStartWithTheTutorialButtonInside) {
+    Boot();
+    ASSERT_TRUE(Data().SystemData()->IsFirstTime());
+    Load(SceneTypes::MainMenu, 2);
+    EXPECT_EQ(world.Find("FirstTimeTips"), nullptr) << "not before the opening fade is over";
+    hw.Step(60);
+    engine::SceneObject& tips = Object("FirstTimeTips");
+    EXPECT_EQ(Object("TutorialButton").Parent(), &tips);
+    EXPECT_EQ(tips.transform().GetChild(1), &Object("TutorialButton").transform());
+    Press("CloseButton", 30);
+    EXPECT_EQ(world.Find("FirstTimeTips"), nullptr);
+    EXPECT_EQ(Object("TutorialButton").Parent(), &Object("ButtonBar"));
+    EXPECT_FALSE(Data().SystemData()->IsFirstTime());
+    Data().LoadSystemData();
+    EXPECT_FALSE(Data().SystemData()->IsFirstTime()) << "saved";
+
+    Load(SceneTypes::MainMenu, 60);
+    EXPECT_EQ(world.Find("FirstTimeTips"), nullptr);
+}
+
+TEST_F(MenuTest, TheTutorialButtonFromTheTipsStartsTheTutorial) {
+    Boot();
+    Load(SceneTypes::MainMenu, 60);
+    Press("TutorialButton", 60);
+    EXPECT_EQ(Active(), static_cast<int>(SceneTypes::Game));
+    EXPECT_EQ(Local().GameMode, GameDefine::GameMode::Tutorial);
+    EXPECT_TRUE(Local().IsTutorial());
+    EXPECT_FALSE(Data().SystemData()->IsFirstTime());
+}
+
+TEST_F(MenuTest, OneDescriptionPanelAtATime) {
+    OpenMainMenu();
+    Press("Level1", 10);
+    Press("NormalHelp");
+    Press("NormalHelp");
+    EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 2) << "its anchor and one panel";
+    int errors = 0;
+    for (const auto& l : engine::Log::Captured())
+        errors += l.text == "template or Spawn target on mode button is NULL!";
+    EXPECT_EQ(errors, 1);
+    Press("ModeDescription");
+    EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 1) << "a tap puts it away";
+}
+
+} // namespace
