@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
                    "Frames a named script event (press, gaze, drag) may wait for its target (default 36000)")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame");
+    cli.add_flag("--fixed-step", app.fixedStep,
+                 "In a window too, every frame advances exactly 1/60 s (reproducible scripts and screenshots)");
     cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
 
     try {

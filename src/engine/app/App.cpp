@@ -85,7 +85,7 @@ bool App::Init(std::string& error) {
             return false;
         }
         SDL_GL_SetSwapInterval(1);
-        m_world->SetRealClock(true);
+        m_world->SetRealClock(!m_options.fixedStep);
         auto& renderer = m_world->AddModule<Renderer>(CreateGlRenderDevice());
         renderer.SetFrameSize(m_options.width, m_options.height);
         renderer.SetStereo(m_options.viewer);

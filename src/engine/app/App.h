@@ -21,6 +21,9 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script; // scripted input instead of SDL events
     std::optional<int> scriptWaitFrames;         // how long a named script event may wait (frames)
+    // A window on the virtual clock: each frame advances exactly 1 / target rate, however long it
+    // took, so a scripted run or a screenshot shows the same moment on a slow or busy machine.
+    bool fixedStep = false;
 };
 
 // Frame-time figures of a run (CPU time of each frame's work, without waiting).
