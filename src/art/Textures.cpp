@@ -252,7 +252,7 @@ std::shared_ptr<Texture> RingTexture() {
 }
 
 std::shared_ptr<Texture> MapTileTexture(MapTileKind kind) {
-    static const char* keys[] = {"tile-end", "tile-i", "tile-l", "tile-t", "tile-start", "tile-goal"};
+    static const char* keys[] = {"tile-end", "tile-i", "tile-l", "tile-t", "tile-start", "tile-goal", "tile-cross"};
     return Cached(keys[static_cast<int>(kind)], [kind] {
         constexpr int n = 128;
         Canvas c(n, n, palette::Papyrus);
@@ -271,9 +271,10 @@ std::shared_ptr<Texture> MapTileTexture(MapTileKind kind) {
             for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
                 for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) c.Blend(x, y, Mul(palette::Sandstone, 0.9f), 1);
         };
-        const bool up = kind == MapTileKind::I, down = kind != MapTileKind::Start && kind != MapTileKind::Goal;
-        const bool right = kind == MapTileKind::L || kind == MapTileKind::T;
-        const bool left = kind == MapTileKind::T;
+        const bool cross = kind == MapTileKind::Cross;
+        const bool up = kind == MapTileKind::I || cross, down = kind != MapTileKind::Start && kind != MapTileKind::Goal;
+        const bool right = kind == MapTileKind::L || kind == MapTileKind::T || cross;
+        const bool left = kind == MapTileKind::T || cross;
         corridor(mid - half, mid - half, mid + half, mid + half);
         if (up) corridor(mid - half, 0, mid + half, mid);
         if (down) corridor(mid - half, mid, mid + half, static_cast<float>(n));

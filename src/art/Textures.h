@@ -17,8 +17,8 @@ std::shared_ptr<engine::Texture> FlameTexture();
 std::shared_ptr<engine::Texture> RingTexture();      // a soft ring (gaze cursor, markers)
 
 // The 2D map: papyrus tiles with the corridor drawn in ink, in the shape's canonical turn
-// (End open Down, I open Up and Down, L open Right and Down, T closed Up).
-enum class MapTileKind { End, I, L, T, Start, Goal };
+// (End open Down, I open Up and Down, L open Right and Down, T closed Up, Cross open all round).
+enum class MapTileKind { End, I, L, T, Start, Goal, Cross };
 std::shared_ptr<engine::Texture> MapTileTexture(MapTileKind kind);
 // The adventurer's icon on the 2D map (a small figure with a hat, seen from above).
 std::shared_ptr<engine::Texture> AdventurerIconTexture();

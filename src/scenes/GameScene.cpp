@@ -11,6 +11,7 @@
 #include "game/persistence/VoiceLoader.h"
 #include "scenes/menus/PauseMenu.h"
 #include "scenes/SceneConfig.h"
+#include "scenes/answer/AnswerTemplates.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameInterface.h"
 #include "scenes/game/ViewingExtras.h"
@@ -78,8 +79,7 @@ void BuildPlayScene() {
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
     gsm.m_pauseMenuTemplate = menus::PauseMenuTemplate();
-    // Filled by the answer phase: the 2D answer map and the answer state (m_answerStateTemplate).
-    gsm.m_map2DTemplate = {};
+    answer::SetupAnswerPhase(gsm, *rig.camera);
 
     AddViewingExtras(w);
 }

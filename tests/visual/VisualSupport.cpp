@@ -67,6 +67,7 @@ Frame Render(const std::string& name, const std::function<void(engine::World&)>&
     opt.height = height;
     opt.viewer = stereo;
     opt.title = "Waymark visual test";
+    opt.fixedStep = true; // the same moment of game time after N frames, however busy the machine
     engine::App app(opt);
     std::string error;
     Frame f;

@@ -2,6 +2,8 @@
 // Makes a UI element arrive: it slides from (or to) an offset, or grows or shrinks, while fading
 // in after an optional wait (the wait runs only the first time). StartClose plays the entry in the
 // reverse direction and destroys a target when the scale ends. T is the graphic the fade colours.
+// The fade tints: each graphic shows its own colour times the fade's (a white graphic takes the
+// fade's colour as it is), so panels and labels keep the colours they were given.
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +53,7 @@ public:
             m_timer = Timer(m_waitDuration);
         }
         if (!m_target) m_target = this->gameObject().template GetComponent<T>();
+        if (m_target && !m_targetColour) m_targetColour = m_target->color;
         if (!m_childUIElements) FindAllChildUI();
     }
 
@@ -75,8 +78,11 @@ public:
     }
     void FindAllChildUI() {
         m_childUIElements.emplace();
-        for (engine::Graphic* g : this->gameObject().template GetComponentsInChildren<engine::Graphic>(true))
+        m_childColours.clear();
+        for (engine::Graphic* g : this->gameObject().template GetComponentsInChildren<engine::Graphic>(true)) {
             m_childUIElements->emplace_back(g);
+            m_childColours.push_back(g->color);
+        }
     }
 
     virtual void OnUpdate() {
@@ -138,12 +144,20 @@ protected:
     float DeltaTime() const { return this->gameObject().GetWorld().GetTime().deltaTime; }
     void ColourChildren(const Color& c) {
         if (!m_childUIElements) return;
-        for (auto& g : *m_childUIElements)
-            if (g) g->color = c;
+        for (size_t i = 0; i < m_childUIElements->size(); ++i)
+            if (auto& g = (*m_childUIElements)[i]) g->color = Tinted(m_childColours[i], c);
+    }
+    void ColourTarget(const Color& c) {
+        if (m_target) m_target->color = Tinted(m_targetColour.value_or(ColorDefine::WHITE), c);
+    }
+    static Color Tinted(const Color& own, const Color& fade) {
+        return {own.r * fade.r, own.g * fade.g, own.b * fade.b, own.a * fade.a};
     }
 
     std::optional<Tweener<Color>> m_colourTweener;
     std::optional<std::vector<Ref<engine::Graphic>>> m_childUIElements;
+    std::vector<Color> m_childColours; // each graphic's own colour, as it was first found
+    std::optional<Color> m_targetColour; // the target's own colour, as it was first found
 
 private:
     void Begin(const Color& from, const Color& to) {

@@ -1,5 +1,6 @@
 #pragma once
-// The entry animation of a UI image: the image and every graphic below it take the fade's colour.
+// The entry animation of a UI image: the image and every graphic below it take the fade's colour
+// (as a tint over their own).
 #include "engine/ui/Image.h"
 #include "game/menus/UIEntryAnimation.h"
 
@@ -9,7 +10,7 @@ class UIImageEntryAnimation : public UIEntryAnimation<engine::Image> {
 public:
     void UpdateColour() override {
         const Color c = m_colourTweener->CurrentValue;
-        if (m_target) m_target->color = c;
+        ColourTarget(c);
         ColourChildren(c);
     }
 };

@@ -12,7 +12,7 @@ public:
 
     void UpdateColour() override {
         const Color c = m_colourTweener->CurrentValue;
-        if (m_target) m_target->color = c;
+        ColourTarget(c);
         if (m_isChangeChildColour) ColourChildren(c);
         if (!m_colourTweener->IsActive) m_onEntryEnd.Invoke();
     }

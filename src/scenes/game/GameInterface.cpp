@@ -61,7 +61,7 @@ SceneObject* BuildInGameInterface(engine::World& w) {
     RectOf(*gauge).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, config::kGaugeBottom}, config::kGaugeSize);
     gauge->AddComponent<engine::Image>().color = engine::Color(0, 0, 0, 0.55f);
     SceneObject* fillArea = w.CreateObject("Fill", &gauge->transform());
-    RectOf(*fillArea).Stretch({3, 3}, {-3, -3});
+    RectOf(*fillArea).Stretch({3, 3}, {3, 3});
     fillArea->AddComponent<engine::Image>().color = config::kMenuGold;
     auto& slider = gauge->AddComponent<engine::Slider>();
     slider.fillRect = &RectOf(*fillArea);

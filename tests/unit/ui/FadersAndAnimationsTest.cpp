@@ -78,6 +78,8 @@ TEST_F(Animations, AnImageEntrySlidesInAndFadesAfterItsWait) {
     auto* o = Element("Panel", {100, 50}, {200, 100});
     auto& img = o->AddComponent<Image>();
     auto& child = ImageAt("Icon", {0, 0}, {20, 20}, o);
+    auto& gold = ImageAt("Rim", {0, 0}, {30, 30}, o);
+    gold.color = {0.9f, 0.7f, 0.2f, 1};
     auto& entry = o->AddComponent<game::UIImageEntryAnimation>();
     entry.m_location = {-500, 50};
     entry.m_duration = 0.5f;
@@ -96,6 +98,7 @@ TEST_F(Animations, AnImageEntrySlidesInAndFadesAfterItsWait) {
     world.StepFrames(10);
     EXPECT_EQ(img.color, ColorDefine::WHITE);
     EXPECT_EQ(child.color, ColorDefine::WHITE);
+    EXPECT_EQ(gold.color, Color(0.9f, 0.7f, 0.2f, 1)) << "the fade tints a graphic's own colour";
     EXPECT_FALSE(entry.IsTweenEnd); // moves never report their end
     // A second enable fades without waiting again.
     o->SetActive(false);

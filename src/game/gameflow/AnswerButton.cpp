@@ -1,0 +1,17 @@
+#include "game/gameflow/AnswerButton.h"
+
+#include "game/foundation/Utility.h"
+#include "game/gameflow/AnswerState.h"
+#include "game/gameflow/GameStateManager.h"
+
+namespace game {
+
+void AnswerButton::OnClick() {
+    GameStateManager* manager = Utility::FindGameStateManager();
+    auto* answer = manager ? dynamic_cast<AnswerState*>(manager->GetState(GameStateManager::States::Answer)) : nullptr;
+    if (!answer || !answer->IsPlayable()) return;
+    answer->StartPlayback();
+    Utility::OnButtonClick();
+}
+
+} // namespace game

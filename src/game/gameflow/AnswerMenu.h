@@ -1,0 +1,82 @@
+#pragma once
+// The interface of the answer phase: the subtitle line, the countdown number, the adventurer's
+// camera image, the darkening background with the places where the treasure and the time-trial
+// score appear, the replay and return buttons, and the level-clear window it opens at the end of
+// the first playback. Leaving the interface (the scene) unloads the route and result voices.
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/Engine.h"
+#include "game/gameflow/SceneTypes.h"
+
+#include <string>
+
+namespace game {
+
+class AnswerButton;
+class IFader;
+class Subtitle;
+class UIAdventurerCameraImage;
+class UIResultScoreText;
+class UITreasureIcon;
+
+class AnswerMenu : public Component {
+public:
+    static constexpr Color _BG_TARGET_COLOUR{0, 0, 0, 0.4f};
+    static constexpr float RETURN_FADE_DURATION = 0.65f;
+
+    // Scene-configured.
+    Ref<AnswerButton> m_answerButton;
+    Ref<engine::Button> m_returnButton;
+    Ref<Subtitle> m_subtitle;
+    Ref<engine::Text> m_countdown;
+    Ref<UIAdventurerCameraImage> m_cameraImage;
+    Ref<IFader> m_treasureBackground;
+    Prefab m_levelCompleteWindowTemplate;
+    Prefab m_treasureTemplate;
+    Prefab m_resultScoreTemplate;
+    SceneTypes m_returnScene = SceneTypes::MainMenu;
+    // The game's screen fader, which the return fades to black (given by the answer state: the fader
+    // is hidden while the answer is shown, so no search by its tag finds it).
+    Ref<IFader> m_screenFader;
+
+    bool IsCameraImageScaling() const;
+    bool IsCameraImageFading() const;
+    bool IsTreasureAnimating() const;
+    bool IsShowScoreEnd() const;
+
+    void EnableButtons(bool isEnable);
+    void SetSubtitle(const std::string& text);
+    void ClearSubtitle() { SetSubtitle(""); }
+    void SetStartSubtitle(const std::string& text) { m_startText = text; }
+    void SetCountdownText(float time, float maxTime);
+    void DestroyCountdown();
+    void StartCameraImageEntry(float duration);
+    void FadeCameraImage(float duration);
+    void StartCameraImageScale(float duration, bool isScaleUp);
+    void DisableCameraImage();
+    void CreateTreasure();
+    void StartTreasureBackgroundFade();
+    void DestroyTreasureBackground();
+    void CreateScoreText();
+    void DestroyScoreText();
+    void OnAnswerCheckEnd();
+    // Leaves the level: a fade to black, then the scene the level returns to.
+    void ReturnFromLevel();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Transform* ContentRoot();
+    SceneObject* CreateInContent(const Prefab& prefab);
+
+    std::string m_startText;
+    bool m_isInitialized = false;
+    Ref<UITreasureIcon> m_treasureImage;
+    Ref<UIResultScoreText> m_resultScore;
+    bool m_isReturning = false;
+};
+
+} // namespace game

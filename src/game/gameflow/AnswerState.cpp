@@ -1,0 +1,423 @@
+#include "game/gameflow/AnswerState.h"
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/ColorDefine.h"
+#include "game/foundation/UIFader.h"
+#include "game/foundation/Utility.h"
+#include "game/gameflow/Adventurer.h"
+#include "game/gameflow/AnswerMenu.h"
+#include "game/gameflow/CameraLocationSetter.h"
+#include "game/gameflow/LocalData.h"
+#include "game/gameflow/WaitAnswerState.h"
+#include "game/maze/FixedMapGenerator.h"
+#include "game/maze/Grid.h"
+#include "game/maze/Map2D.h"
+#include "game/maze/MapTile2D.h"
+#include "game/maze/Room.h"
+#include "game/persistence/GameData.h"
+
+namespace game {
+
+using Voice = SoundManager::VoiceType;
+
+namespace {
+Room* RoomAt(Grid* grid, Point index) {
+    Cell* cell = grid ? grid->GetCell(index) : nullptr;
+    return cell ? cell->GetRoom() : nullptr;
+}
+bool IsTimeTrial() {
+    const LocalData* local = GameData::CurrentLocalData();
+    return local && local->IsTimeTrial();
+}
+} // namespace
+
+AnswerState::AnswerState(StateManager<GameStates>& owner, Ref<SceneObject> messageText, Prefab answerUI,
+                         Ref<SceneObject> answerCameraLocation, Ref<IFader> fader, Ref<SceneObject> exitObject,
+                         Prefab adventurerTemplate)
+    : IState(owner), m_messageText(std::move(messageText)), m_fader(std::move(fader)),
+      m_answerCameraLocation(std::move(answerCameraLocation)), m_answerUITemplate(std::move(answerUI)),
+      m_exitObject(std::move(exitObject)), m_adventurerTemplate(std::move(adventurerTemplate)) {}
+
+AnswerState::~AnswerState() = default;
+
+void AnswerState::Initialize() {
+    auto* wait = dynamic_cast<WaitAnswerState*>(Manager().GetState(GameStates::WaitAnswer));
+    SceneObject* map = wait ? wait->Map() : nullptr;
+    Initialize(map ? map->GetComponent<Map2D>() : nullptr);
+}
+
+void AnswerState::Initialize(Map2D* map) {
+    m_soundManager = SoundManager::Instance();
+    m_timer = Timer(_PAUSE_DURATION);
+    m_voiceIndex = 0;
+    m_pathIndex = 0;
+    m_map2D = map;
+    DisableUnusedObjects();
+    SetupMap();
+    CreateAdventurer();
+    if (m_mapGenerator) m_voiceList = m_mapGenerator->VoiceList;
+}
+
+void AnswerState::DisableUnusedObjects() {
+    if (m_messageText) m_messageText->SetActive(false);
+    if (m_fader) m_fader->gameObject().SetActive(false);
+    if (m_exitObject) m_exitObject->SetActive(false);
+}
+
+void AnswerState::SetupMap() {
+    m_mapGenerator = Utility::FindMapGenerator();
+    if (!m_mapGenerator) {
+        Log::Error("The answer has no map generator");
+        return;
+    }
+    m_grid = m_mapGenerator->GetGrid();
+    if (m_grid) m_grid->SetAllCellActive(true);
+    if (m_map2D && !m_mapGenerator->PathList.empty()) m_map2D->PopupRoom(m_mapGenerator->PathList[0]);
+    m_pathIndex = 1;
+}
+
+void AnswerState::CreateAdventurer() {
+    if (!m_mapGenerator || m_mapGenerator->PathList.size() < 2) {
+        Log::Error("The answer route is too short to walk");
+        return;
+    }
+    if (Room* start = RoomAt(m_grid.Get(), m_mapGenerator->PathList[0])) {
+        SceneObject* figure =
+            World::Current().Instantiate(m_adventurerTemplate, nullptr, start->GetAdventurerPosition(), engine::math::Identity());
+        m_adventurer = figure ? figure->GetComponent<Adventurer>() : nullptr;
+    }
+    FaceNextRoom();
+    if (m_map2D) m_adventurer2D = m_map2D->CreateAdventurer();
+}
+
+// The 3D figure at the start room, facing the route's second room.
+void AnswerState::FaceNextRoom() {
+    Room* start = RoomAt(m_grid.Get(), m_mapGenerator->PathList[0]);
+    Room* next = RoomAt(m_grid.Get(), m_mapGenerator->PathList[1]);
+    if (!m_adventurer || !start || !next) return;
+    m_adventurer->Move(start->GetAdventurerPosition(), start->GetAdventurerPosition(), 0);
+    m_adventurer->transform().LookAt(next->GetAdventurerPosition() + m_adventurer->m_offset);
+}
+
+void AnswerState::OnEnter(GameStates) {
+    Log::Info("Answer State");
+    SetupCameraToStart();
+    CreateUI();
+    StartFade();
+}
+
+void AnswerState::SetupCameraToStart() {
+    Transform* target = m_adventurer2D ? m_adventurer2D->CameraStartLocator() : nullptr;
+    if (!target) return;
+    if (CameraLocationSetter* rig = Utility::FindCameraController()) rig->SetupLocation(*target);
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        camera->farClip = _CAMERA_FAR_CLIP;
+        // The map's up (its rows toward row 0) is the top of the picture.
+        camera->transform().LookAt(m_adventurer2D->transform().Position(), engine::math::Forward);
+    }
+}
+
+void AnswerState::CreateUI() {
+    m_subtitleTable = std::make_unique<CSVReader>("//");
+    const std::string path = Utility::GetMessageTablePath() + _SUBTITLE_FILE_NAME;
+    try {
+        m_subtitleTable->Load(path);
+    } catch (const std::exception& e) {
+        // The route still plays, voiced but without subtitles.
+        Log::Error("The subtitles could not be read: {}", e.what());
+        m_subtitleTable->Clear();
+    }
+    if (SceneObject* ui = World::Current().Instantiate(m_answerUITemplate)) m_answerMenu = ui->GetComponent<AnswerMenu>();
+    if (m_answerMenu) m_answerMenu->m_screenFader = m_fader;
+}
+
+void AnswerState::StartFade() {
+    m_state = States::Fade;
+    if (!m_fader) {
+        OnFadeEnd();
+        return;
+    }
+    m_fader->gameObject().SetActive(true);
+    m_fader->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, _FADE_DURATION, [this] { OnFadeEnd(); });
+}
+
+void AnswerState::OnFadeEnd() {
+    if (m_fader) m_fader->gameObject().SetActive(false);
+    PlayStartVoice();
+}
+
+void AnswerState::PlayStartVoice() {
+    m_state = States::StartVoice;
+    PlayVoice(Voice::AnswerStart);
+}
+
+void AnswerState::Update(float delta) {
+    switch (m_state) {
+    case States::StartVoice:
+        if (!IsVoicePlaying(Voice::AnswerStart)) StartZoomIn();
+        break;
+    case States::StartZoom:
+        m_timer.Update(delta);
+        if (m_timer.IsTimeUp()) StartCountdown();
+        break;
+    case States::Countdown: UpdateCountdown(delta); break;
+    case States::MoveMap: UpdateMoveMap(delta); break;
+    case States::ReachGoal:
+        if (m_answerMenu && m_answerMenu->IsCameraImageScaling()) break;
+        if (m_soundManager && m_soundManager->IsPlayingSE(SoundManager::SEType::SE_COMPLETE)) break;
+        StartTreasureBackgroundFade();
+        break;
+    case States::WaitTreasureBackgroundFade:
+        m_timer.Update(delta);
+        if (m_timer.IsTimeUp()) ShowTreasure();
+        break;
+    case States::WaitTreasure:
+        if ((m_answerMenu && m_answerMenu->IsTreasureAnimating()) || IsVoicePlaying(Voice::Treasure)) break;
+        m_timer.Update(delta);
+        if (!m_timer.IsTimeUp()) break;
+        if (IsTimeTrial())
+            StartShowScore();
+        else
+            StartCameraImageFade();
+        break;
+    case States::WaitScore:
+        if (m_answerMenu && !m_answerMenu->IsShowScoreEnd()) break;
+        m_timer.Update(delta);
+        if (m_timer.IsTimeUp()) StartCameraImageFade();
+        break;
+    case States::WaitImageFade:
+        if (m_answerMenu && m_answerMenu->IsCameraImageFading()) break;
+        if (m_answerMenu) m_answerMenu->DisableCameraImage();
+        StartViewAnswer();
+        break;
+    default: break;
+    }
+}
+
+void AnswerState::StartZoomIn() {
+    m_state = States::StartZoom;
+    if (Transform* target = m_adventurer2D ? m_adventurer2D->CameraZoomTargetLocator() : nullptr)
+        MoveCamera(target->Position(), _CAMERA_START_ZOOM_DURATION, engine::EaseType::EaseInOutSine);
+    SetTimer(_CAMERA_START_ZOOM_DURATION + _ZOOM_WAIT_DURATION);
+}
+
+void AnswerState::StartCountdown() {
+    m_state = States::Countdown;
+    SetTimer(_COUNT_DOWN_DURATION);
+    if (m_answerMenu) m_answerMenu->SetCountdownText(_COUNT_DOWN_DURATION, _COUNT_DOWN_DURATION);
+    PlayVoice(Voice::Count_3);
+}
+
+void AnswerState::UpdateCountdown(float delta) {
+    m_timer.Update(delta);
+    if (m_timer.IsTimeUp()) {
+        if (m_answerMenu) m_answerMenu->DestroyCountdown();
+        StartPlayback();
+        return;
+    }
+    if (m_answerMenu) m_answerMenu->SetCountdownText(m_timer.RemainingTime() + 1, _COUNT_DOWN_DURATION);
+    if (!IsNextCountdownStep()) return;
+    if (m_stateCount == 0) {
+        MoveCamera(CalculateCameraPosition(), m_timer.RemainingTime(), engine::EaseType::EaseInOutSine);
+        if (m_answerMenu) m_answerMenu->StartCameraImageEntry(_CAMERA_IMAGE_ENTRY_DURATION);
+    }
+    PlayVoice(static_cast<Voice>(static_cast<int>(Voice::Count_2) - m_stateCount));
+    ++m_stateCount;
+}
+
+Vec3 AnswerState::CalculateCameraPosition() const {
+    Vec3 centre(0, 0, 0);
+    if (m_map2D) {
+        MapTile2D* left = m_map2D->FindLeftMostTile();
+        MapTile2D* right = m_map2D->FindRightMostTile();
+        if (left && right)
+            centre = (left->transform().Position() + right->transform().Position()) * 0.5f;
+    }
+    if (m_answerCameraLocation) centre.y = m_answerCameraLocation->transform().Position().y;
+    Log::Info("Center = ({}, {}, {})", centre.x, centre.y, centre.z);
+    return centre;
+}
+
+void AnswerState::MoveCamera(const Vec3& targetLocation, float duration, engine::EaseType easeType) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    engine::Tween::MoveTo(camera->gameObject(), {{"x", targetLocation.x},
+                                                 {"y", targetLocation.y},
+                                                 {"z", targetLocation.z},
+                                                 {"time", duration},
+                                                 {"easetype", easeType}});
+}
+
+bool AnswerState::IsPlayable() const {
+    if (m_currentVoice != Voice::Max && IsVoicePlaying(m_currentVoice)) return false;
+    return m_voiceIndex == 0 || m_voiceIndex == static_cast<int>(m_voiceList.size());
+}
+
+void AnswerState::StartPlayback() {
+    if (!IsPlayable() || !m_mapGenerator || m_mapGenerator->PathList.size() < 2) return;
+    m_pathIndex = 1;
+    FaceNextRoom();
+    if (m_map2D) {
+        m_map2D->MoveAdventurer(0, 0);
+        if (m_adventurer2D)
+            m_adventurer2D->transform().LookAt(m_map2D->GetTilePosition(m_mapGenerator->PathList[1]));
+    }
+    StartVoice();
+    SetTimer(_INITIAL_PAUSE_DURATION);
+    m_state = States::MoveMap;
+}
+
+void AnswerState::StartVoice() {
+    if (m_soundManager && m_currentVoice != Voice::Max) m_soundManager->StopVoice(m_currentVoice);
+    m_voiceIndex = 0;
+}
+
+void AnswerState::UpdateMoveMap(float delta) {
+    if (m_currentVoice != Voice::Max && IsVoicePlaying(m_currentVoice)) return;
+    if (!IsPlayingAnswer()) {
+        OnEndVoice();
+        return;
+    }
+    ClearSubtitle();
+    m_timer.Update(delta);
+    if (m_timer.IsTimeUp()) OnTimeUp();
+}
+
+void AnswerState::OnTimeUp() {
+    SetTimer(_PAUSE_DURATION);
+    m_currentVoice = m_voiceList[static_cast<size_t>(m_voiceIndex)];
+    ++m_voiceIndex;
+    if (IsPathPlayable()) {
+        if (m_currentVoice == Voice::Goal && m_map2D)
+            m_map2D->PopupRoom(m_mapGenerator->PathList[static_cast<size_t>(m_pathIndex)]);
+        ++m_pathIndex;
+    }
+    SetSubtitle();
+    SetupAdventurer();
+    PlayVoice(m_currentVoice);
+}
+
+bool AnswerState::IsPathPlayable() const {
+    if (m_currentVoice != Voice::Forward && m_currentVoice != Voice::Goal) return false;
+    return m_mapGenerator && m_pathIndex < static_cast<int>(m_mapGenerator->PathList.size());
+}
+
+void AnswerState::SetSubtitle() {
+    if (m_answerMenu) m_answerMenu->SetSubtitle(GetSubtitleText(GetSubtitleID(m_currentVoice)));
+}
+
+void AnswerState::ClearSubtitle() {
+    if (m_answerMenu) m_answerMenu->ClearSubtitle();
+}
+
+void AnswerState::SetupAdventurer() {
+    switch (m_currentVoice) {
+    case Voice::Forward: {
+        const int target = m_pathIndex - 1;
+        if (Room* room = RoomAt(m_grid.Get(), m_mapGenerator->PathList[static_cast<size_t>(target)]))
+            if (m_adventurer)
+                m_adventurer->Move(m_adventurer->transform().Position(), room->GetAdventurerPosition(), _MOVE_DURATION);
+        if (m_map2D) m_map2D->MoveAdventurer(target, _MOVE_DURATION);
+        break;
+    }
+    case Voice::TurnLeft:
+    case Voice::TurnRight: {
+        const Quat turn = engine::math::AngleAxis(m_currentVoice == Voice::TurnLeft ? -90.0f : 90.0f, engine::math::Up);
+        if (m_adventurer) m_adventurer->RotateFromSelf(turn, _MOVE_DURATION);
+        if (m_adventurer2D) m_adventurer2D->RotateFromSelf(turn, _MOVE_DURATION);
+        break;
+    }
+    default: break;
+    }
+}
+
+void AnswerState::OnEndVoice() {
+    if (m_hasFaded) return;
+    StartReachGoal();
+    m_hasFaded = true;
+    if (m_messageText) m_messageText->SetActive(false);
+}
+
+void AnswerState::StartReachGoal() {
+    ClearSubtitle();
+    StartWaitMenu();
+}
+
+void AnswerState::StartWaitMenu() {
+    m_state = States::Max;
+    PlayVoice(Voice::IsItCorrect);
+    if (m_answerMenu) m_answerMenu->OnAnswerCheckEnd();
+    if (m_map2D) m_map2D->PopupAllTiles();
+}
+
+void AnswerState::OnCompleteCheckSelect(bool isComplete) {
+    if (isComplete) {
+        if (m_answerMenu) m_answerMenu->StartCameraImageScale(_CAMERA_IMAGE_SCALE_DURATION, true);
+        if (m_soundManager) m_soundManager->PlaySE(SoundManager::SEType::SE_COMPLETE, false);
+        m_state = States::ReachGoal;
+        return;
+    }
+    if (m_answerMenu) m_answerMenu->FadeCameraImage(_CAMERA_IMAGE_SCALE_DURATION);
+    StartViewAnswer();
+    m_state = States::WaitImageFade;
+}
+
+void AnswerState::StartTreasureBackgroundFade() {
+    if (m_answerMenu) m_answerMenu->StartTreasureBackgroundFade();
+    SetTimer(_TREASURE_BACKGROUND_DURATION);
+    m_state = States::WaitTreasureBackgroundFade;
+}
+
+void AnswerState::ShowTreasure() {
+    if (m_answerMenu) m_answerMenu->CreateTreasure();
+    SetTimer(IsTimeTrial() ? 0.0f : _TREASURE_PAUSE_DURATION);
+    m_state = States::WaitTreasure;
+}
+
+void AnswerState::StartShowScore() {
+    if (m_answerMenu) m_answerMenu->CreateScoreText();
+    SetTimer(_TREASURE_PAUSE_DURATION);
+    m_state = States::WaitScore;
+}
+
+void AnswerState::StartCameraImageFade() {
+    if (m_answerMenu) m_answerMenu->FadeCameraImage(_CAMERA_IMAGE_SCALE_DURATION);
+    m_state = States::WaitImageFade;
+}
+
+void AnswerState::StartViewAnswer() {
+    m_state = States::Max;
+    if (!m_answerMenu) return;
+    m_answerMenu->EnableButtons(true);
+    m_answerMenu->DestroyTreasureBackground();
+    m_answerMenu->DestroyScoreText();
+}
+
+void AnswerState::CreateViewIcons() {
+    if (CameraLocationSetter* rig = Utility::FindCameraController()) rig->CreateIconsInLocators();
+}
+
+int AnswerState::GetSubtitleID(Voice voice) {
+    switch (voice) {
+    case Voice::Forward: return static_cast<int>(VoiceType::Forward);
+    case Voice::TurnRight: return static_cast<int>(VoiceType::TurnRight);
+    case Voice::TurnLeft: return static_cast<int>(VoiceType::TurnLeft);
+    case Voice::Goal: return static_cast<int>(VoiceType::Goal);
+    default: return static_cast<int>(VoiceType::Forward);
+    }
+}
+
+std::string AnswerState::GetSubtitleText(int row) const {
+    if (!m_subtitleTable || row < 0 || row >= m_subtitleTable->RowCount() || m_subtitleTable->GetColumnCount(row) == 0)
+        return {};
+    return m_subtitleTable->GetString(row, 0);
+}
+
+void AnswerState::PlayVoice(Voice voice) {
+    if (m_soundManager) m_soundManager->PlayVoice(voice);
+}
+
+bool AnswerState::IsVoicePlaying(Voice voice) const { return m_soundManager && m_soundManager->IsPlayingVoice(voice); }
+
+} // namespace game

@@ -1,0 +1,55 @@
+#include "game/gameflow/UIAdventurerCameraImage.h"
+
+#include "game/foundation/ColorDefine.h"
+
+namespace game {
+
+UIAdventurerCameraImage::UIAdventurerCameraImage()
+    : m_colourTweener(MakeColourTweener()), m_scaleTweener(MakeVector2Tweener()), m_positionTweener(MakeVector2Tweener()) {}
+
+void UIAdventurerCameraImage::Awake() {
+    m_image = gameObject().GetComponent<engine::RawImage>();
+    m_transform = &engine::RectOf(gameObject());
+    m_startSize = m_transform->SizeDelta();
+}
+
+void UIAdventurerCameraImage::Update() {
+    const float dt = World::Current().GetTime().deltaTime;
+    if (m_colourTweener.IsActive) {
+        m_colourTweener.Update(dt);
+        if (m_image) m_image->color = m_colourTweener.CurrentValue;
+    }
+    if (IsScaling()) {
+        m_scaleTweener.Update(dt);
+        m_positionTweener.Update(dt);
+        ApplyPlacement();
+    }
+}
+
+void UIAdventurerCameraImage::ApplyPlacement() {
+    const Vec2 p = m_positionTweener.CurrentValue;
+    transform().SetLocalPosition({p.x, p.y, 0});
+    m_transform->SetSizeDelta(m_scaleTweener.CurrentValue);
+}
+
+void UIAdventurerCameraImage::StartEntry(float duration) {
+    const Color from = m_image ? m_image->color : ColorDefine::TRANSPARENT_WHITE;
+    m_colourTweener.Start(from, ColorDefine::WHITE, duration);
+}
+
+void UIAdventurerCameraImage::FadeOut(float) { m_colourTweener.StartReverse(); }
+
+void UIAdventurerCameraImage::ScaleUp(float duration) {
+    const Vec3 p = transform().LocalPosition();
+    m_scaleTweener.Start(m_startSize, m_transform->ParentSize(), duration);
+    m_positionTweener.Start({p.x, p.y}, {0, 0}, duration);
+    ApplyPlacement();
+}
+
+void UIAdventurerCameraImage::ScaleDown(float) {
+    m_scaleTweener.StartReverse();
+    m_positionTweener.StartReverse();
+    ApplyPlacement();
+}
+
+} // namespace game

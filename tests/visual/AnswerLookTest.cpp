@@ -1,0 +1,142 @@
+// The answer phase of level 1 as a player sees it: the papyrus map with the adventurer mid-walk,
+// the camera image of the 3D adventurer and a subtitle; the level-clear window; then the treasure
+// after a yes.
+#include "TestSupport.h"
+#include "VisualSupport.h"
+#include "engine/app/Device.h"
+#include "engine/core/World.h"
+#include "game/gameflow/AnswerMenu.h"
+#include "game/gameflow/AnswerState.h"
+#include "game/gameflow/GameStateManager.h"
+#include "game/gameflow/Subtitle.h"
+#include "game/gameflow/UILevelClearWindow.h"
+#include "game/gameflow/WaitAnswerButton.h"
+#include "game/gameflow/WaitAnswerState.h"
+#include "scenes/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using States = game::GameStateManager::States;
+
+// Skips the viewing (as the shortcut does), presses the wait-answer button as soon as it can, answers
+// yes when asked, and holds the game still (as the pause does) once the moment to look at has come.
+class AnswerDirector : public engine::Component {
+public:
+    bool answerYes = false;
+    std::function<bool(const game::AnswerState&)> holdWhen;
+    game::AnswerState* answer = nullptr;
+    std::string lastSubtitle;
+    game::AnswerState::States heldState = game::AnswerState::States::Fade;
+    bool held = false;
+
+protected:
+    void Update() override {
+        auto* gsm = gameObject().GetWorld().FindObjectOfType<game::GameStateManager>(true);
+        if (!gsm) return;
+        if (gsm->CurrentState() == States::WaitingForInput) gsm->ChangeState(States::WaitAnswer);
+        if (auto* wait = dynamic_cast<game::WaitAnswerState*>(gsm->GetState(States::WaitAnswer));
+            wait && gsm->CurrentState() == States::WaitAnswer && wait->IsReady())
+            if (auto* button = gameObject().GetWorld().FindObjectOfType<game::WaitAnswerButton>()) button->OnClick();
+        answer = dynamic_cast<game::AnswerState*>(gsm->GetState(States::Answer));
+        if (!answer || !answer->Menu()) return;
+        if (auto* s = answer->Menu()->m_subtitle.Get(); s && !s->Text().empty()) lastSubtitle = s->Text();
+        if (answerYes)
+            if (auto* window = gameObject().GetWorld().FindObjectOfType<game::UILevelClearWindow>()) window->OnSelected(true);
+        if (!held && holdWhen && holdWhen(*answer)) {
+            held = true;
+            heldState = answer->State();
+            gsm->SetEnabled(false);
+        }
+    }
+};
+
+struct AnswerRun {
+    visual::Frame frame;
+    bool held = false;
+    game::AnswerState::States state = game::AnswerState::States::Fade;
+    std::string subtitle;
+};
+
+// Runs until `holdWhen` and then a second more, so animations settle.
+AnswerRun RenderAnswer(const std::string& name, int frames, bool answerYes,
+                       std::function<bool(const game::AnswerState&)> holdWhen) {
+    testing_support::TempDir data;
+    engine::Device::SetPersistentDataPath(data.path());
+    AnswerRun run;
+    AnswerDirector* director = nullptr;
+    run.frame = visual::Render(
+        name,
+        [&](engine::World& w) {
+            scenes::Launch launch;
+            launch.startScene = game::SceneTypes::Game;
+            launch.level = 1;
+            launch.mode = game::GameDefine::GameMode::Normal;
+            scenes::RegisterScenes(w, launch);
+            engine::SceneObject* o = w.CreateObject("AnswerDirector");
+            w.DontDestroyOnLoad(o);
+            director = &o->AddComponent<AnswerDirector>();
+            director->answerYes = answerYes;
+            director->holdWhen = std::move(holdWhen);
+            w.LoadScene(static_cast<int>(game::SceneTypes::Boot));
+        },
+        frames);
+    if (director) {
+        run.held = director->held;
+        run.state = director->heldState;
+        run.subtitle = director->lastSubtitle;
+    }
+    engine::Device::SetPersistentDataPath(std::nullopt);
+    return run;
+}
+
+TEST(AnswerLook, MapMidWalkWithTheCameraImageAndASubtitle) {
+    // Held on the fifth step of level 1's route, a turn after three rooms.
+    const AnswerRun run = RenderAnswer("answer-mid-walk", 1200, false, [](const game::AnswerState& a) {
+        return a.State() == game::AnswerState::States::MoveMap && a.VoiceIndex() == 5;
+    });
+    ASSERT_GT(run.frame.width, 0);
+    ASSERT_TRUE(run.held);
+    EXPECT_EQ(run.subtitle, "Turn left");
+    // Papyrus in the middle (the revealed tiles), the lit maze in the camera image at the top right,
+    // the subtitle's white letters at the bottom.
+    const auto map = run.frame.Mean(560, 200, 720, 300);
+    EXPECT_GT(map.r, 0.3f);
+    const auto image = run.frame.Mean(900, 40, 1240, 220);
+    EXPECT_GT(image.r, image.b + 0.1f);
+    EXPECT_GT(run.frame.Mean(560, 620, 720, 680).g, 0.15f);
+}
+
+TEST(AnswerLook, TheLevelClearWindowAsksWithYesAndNo) {
+    // Held once the window is there; the frames after that let it open fully.
+    const AnswerRun run = RenderAnswer("answer-level-clear", 2000, false, [](const game::AnswerState&) {
+        return engine::World::Current().FindObjectOfType<game::UILevelClearWindow>() != nullptr;
+    });
+    ASSERT_GT(run.frame.width, 0);
+    ASSERT_TRUE(run.held);
+    // A night-blue panel in a gold rim (not a white box), sand letters on it.
+    const auto inner = run.frame.Mean(280, 330, 310, 360);
+    EXPECT_GT(inner.b, inner.r);
+    EXPECT_LT(inner.r, 0.2f);
+    const auto rim = run.frame.Mean(261, 300, 264, 340);
+    EXPECT_GT(rim.r, 0.7f);
+    EXPECT_LT(rim.b, 0.4f);
+    EXPECT_GT(run.frame.Mean(400, 220, 880, 320).r, inner.r + 0.05f) << "the question";
+}
+
+TEST(AnswerLook, TreasureAfterAYes) {
+    const AnswerRun run = RenderAnswer("answer-treasure", 2000, true, [](const game::AnswerState& a) {
+        return a.State() == game::AnswerState::States::WaitTreasure && a.Menu() && !a.Menu()->IsTreasureAnimating();
+    });
+    ASSERT_GT(run.frame.width, 0);
+    ASSERT_TRUE(run.held);
+    // The golden chest in the middle over the darkened maze.
+    const auto chest = run.frame.Mean(560, 260, 720, 420);
+    EXPECT_GT(chest.r, chest.b + 0.15f);
+    EXPECT_GT(run.frame.DistinctColours(), 40);
+}
+
+} // namespace
