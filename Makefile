@@ -6,7 +6,7 @@ WERROR ?= $(if $(WAYMARK_WERROR),$(WAYMARK_WERROR),OFF)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play build test bench fuzz install deb clean
+.PHONY: deps play build test bench fuzz trials install deb clean
 
 deps:
 	@scripts/setup-deps
@@ -27,6 +27,17 @@ bench: deps
 	@cmake --preset release -DWAYMARK_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	scripts/run-benchmarks build/release
+
+# Long fuzzing, every target on several cores, growing the committed corpora (fuzz/fuzz-all.sh:
+# FUZZ_SECONDS, FUZZ_RUNS, FUZZ_JOBS, FUZZ_TARGETS, FUZZ_MERGE).
+fuzz: deps
+	fuzz/fuzz-all.sh build/fuzz
+
+# The save-file trials at full counts and a short fuzz round, with a report (tests/trials/run-trials).
+trials: deps
+	@cmake --preset $(TEST_PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset $(TEST_PRESET) -j $(JOBS) --target save_trials save_writer
+	tests/trials/run-trials build/$(TEST_PRESET)
 
 # The game, its tools, assets, desktop entry, icons, metadata and manual pages under $(PREFIX)
 # (DESTDIR is honoured for staged installs).

@@ -1,14 +1,17 @@
 // Fuzz target: the save-file container decoder and the record readers behind it. Any input must
 // either decode or raise FormatError, never touch memory outside the buffers, and whatever decodes
 // must round-trip through the encoder.
+#include "FuzzSupport.h"
 #include "game/foundation/Errors.h"
 #include "game/persistence/Compression.h"
 #include "game/persistence/FileIOManagerBase.h"
 #include "game/persistence/ScoreData.h"
 #include "game/persistence/SystemData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 using Bytes = std::vector<uint8_t>;
@@ -35,8 +38,7 @@ static void DecodeWith(const Bytes& key, const uint8_t* data, size_t size) {
         return;
     }
     ReadRecords(record);
-    Bytes copy = record;
-    Bytes encoded = game::FileIOManagerBase::DefaultEncode(key, copy);
+    Bytes encoded = game::FileIOManagerBase::DefaultEncode(key, record); // reads the record only
     if (game::FileIOManagerBase::DefaultDecode(key, encoded) != record) std::abort();
 }
 
@@ -45,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DecodeWith({}, data, size);
     DecodeWith(kKey, data, size);
     // The input as a record: compress and expand it.
-    Bytes raw(data, data + size);
-    if (game::Compression::Decompress(game::Compression::Compress(raw)) != raw) std::abort();
+    const std::span<const uint8_t> raw(data, size);
+    const Bytes expanded = game::Compression::Decompress(game::Compression::Compress(raw));
+    if (!std::equal(expanded.begin(), expanded.end(), raw.begin(), raw.end())) std::abort();
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -35,6 +36,64 @@ std::vector<float> Resample(const std::vector<float>& in, int fromRate) {
     return out;
 }
 
+// The bytes of a clip in memory, read by libsndfile through its virtual I/O.
+struct MemoryFile {
+    std::span<const uint8_t> bytes;
+    sf_count_t position = 0;
+
+    static MemoryFile& Of(void* user) { return *static_cast<MemoryFile*>(user); }
+    static sf_count_t Length(void* user) { return static_cast<sf_count_t>(Of(user).bytes.size()); }
+    static sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+        MemoryFile& m = Of(user);
+        const sf_count_t size = Length(user);
+        sf_count_t base = whence == SEEK_CUR ? m.position : whence == SEEK_END ? size : 0;
+        // libsndfile seeks relative to what it has read; a damaged header may ask for any offset.
+        if (offset > size - base || offset < -base) return -1;
+        m.position = base + offset;
+        return m.position;
+    }
+    static sf_count_t Read(void* out, sf_count_t count, void* user) {
+        MemoryFile& m = Of(user);
+        const sf_count_t left = static_cast<sf_count_t>(m.bytes.size()) - m.position;
+        const sf_count_t n = count < left ? count : left;
+        if (n <= 0) return 0;
+        std::memcpy(out, m.bytes.data() + m.position, static_cast<size_t>(n));
+        m.position += n;
+        return n;
+    }
+    static sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+    static sf_count_t Tell(void* user) { return Of(user).position; }
+};
+
+// Reads an opened clip to the end and closes it.
+std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, std::string name, std::string& error) {
+    if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000 || info.frames < 0) {
+        sf_close(sf);
+        error = "unsupported format";
+        return nullptr;
+    }
+    // A block at a time until the data ends: the frame count of a damaged header may promise far
+    // more than the file holds (billions of frames in a few hundred bytes), so it sizes nothing.
+    const sf_count_t blockFrames = std::clamp<sf_count_t>(info.frames, 1, 1024);
+    const auto channels = static_cast<size_t>(info.channels);
+    std::vector<float> block(static_cast<size_t>(blockFrames) * channels);
+    std::vector<float> stereo;
+    for (sf_count_t got; (got = sf_readf_float(sf, block.data(), blockFrames)) > 0;) {
+        // To stereo: mono is doubled, more channels keep the first two.
+        for (sf_count_t i = 0; i < got; ++i) {
+            const float* f = &block[static_cast<size_t>(i) * channels];
+            stereo.push_back(f[0]);
+            stereo.push_back(info.channels > 1 ? f[1] : f[0]);
+        }
+    }
+    sf_close(sf);
+    if (stereo.empty() && info.frames > 0) {
+        error = "no audio data could be read";
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), Resample(stereo, info.samplerate));
+}
+
 } // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& error) {
@@ -44,27 +103,20 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(const std::filesystem::path& 
         error = sf_strerror(nullptr);
         return nullptr;
     }
-    if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000 || info.frames < 0) {
-        sf_close(sf);
-        error = "unsupported format";
+    return DecodeOpened(sf, info, file.stem().string(), error);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::DecodeMemory(std::span<const uint8_t> bytes, std::string name,
+                                                         std::string& error) {
+    SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, &MemoryFile::Write, &MemoryFile::Tell};
+    MemoryFile memory{bytes};
+    SF_INFO info{};
+    SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    if (!sf) {
+        error = sf_strerror(nullptr);
         return nullptr;
     }
-    std::vector<float> raw(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    sf_count_t got = sf_readf_float(sf, raw.data(), info.frames);
-    sf_close(sf);
-    if (got < 0) got = 0;
-    if (got == 0 && info.frames > 0) {
-        error = "no audio data could be read";
-        return nullptr;
-    }
-    // To stereo: mono is doubled, more channels keep the first two.
-    std::vector<float> stereo(static_cast<size_t>(got) * 2);
-    for (sf_count_t i = 0; i < got; ++i) {
-        const float* f = &raw[static_cast<size_t>(i * info.channels)];
-        stereo[static_cast<size_t>(i * 2)] = f[0];
-        stereo[static_cast<size_t>(i * 2 + 1)] = info.channels > 1 ? f[1] : f[0];
-    }
-    return std::make_shared<AudioClip>(file.stem().string(), Resample(stereo, info.samplerate));
+    return DecodeOpened(sf, info, std::move(name), error);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {

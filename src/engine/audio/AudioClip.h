@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
     // Decodes a file; on failure returns nullptr and says why in `error`.
     static std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::string& error);
+    // The same from the bytes of a whole file in memory; `name` becomes the clip's name.
+    static std::shared_ptr<const AudioClip> DecodeMemory(std::span<const uint8_t> bytes, std::string name,
+                                                         std::string& error);
     // A clip by resource path without extension ("Sound/Voice/eg/1010"), cached. nullptr when there is
     // no such clip (nothing is logged) or it cannot be decoded (an error line is logged).
     static std::shared_ptr<const AudioClip> Load(std::string_view resourcePath);

@@ -1,6 +1,9 @@
 #include "game/persistence/AtomicFile.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -16,11 +19,14 @@ static std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Temporary files are "<file>.tmp-<writer's process id>-<random number>".
+static constexpr const char* kTempInfix = ".tmp-";
+
 AtomicFile::AtomicFile(std::string path) : m_path(std::move(path)) {
     // Created like a plain new file (the umask applies), under a name no one else uses.
     static std::mt19937 rng(std::random_device{}());
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_tempPath = m_path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rng());
+        m_tempPath = m_path + kTempInfix + std::to_string(::getpid()) + "-" + std::to_string(rng());
         m_fd = ::open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd < 0 && errno != EEXIST) break;
     }
@@ -67,6 +73,27 @@ void AtomicFile::Commit() {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+int AtomicFile::RemoveLeftovers(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + kTempInfix;
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 || rest.find_first_not_of("0123456789") != dash) continue;
+        const pid_t writer = static_cast<pid_t>(std::strtol(rest.substr(0, dash).c_str(), nullptr, 10));
+        // No such process: its save never finished. (A process of that number that runs something
+        // else keeps the file until it ends; that is only a few bytes.)
+        if (writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(entry.path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 void AtomicFile::WriteAll(const std::string& path, std::span<const uint8_t> bytes) {

@@ -23,6 +23,9 @@ public:
 
     // The whole file in one go.
     static void WriteAll(const std::string& path, std::span<const uint8_t> bytes);
+    // Removes the temporary files of `path` that a process killed in the middle of a save left
+    // behind (their writer no longer runs); returns how many. A running writer's file is kept.
+    static int RemoveLeftovers(const std::string& path);
 
 private:
     [[noreturn]] void Fail(const char* what);

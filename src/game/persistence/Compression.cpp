@@ -14,8 +14,7 @@ static constexpr int kMaxLiteralRun = 128;
 // A 2-byte match token yields at most 18 bytes: no stream can expand more than this per byte.
 static constexpr uint64_t kMaxExpansion = Compression::MAX_LENGTH / 2;
 
-Compression::Index::Index()
-    : mNodes(static_cast<size_t>(DIC_SIZE + kHeadCount)), mStack(static_cast<size_t>(DIC_SIZE)), mStackPos(DIC_SIZE) {
+Compression::Index::Index() : mStackPos(DIC_SIZE) {
     for (int i = 0; i < DIC_SIZE; ++i) mStack[static_cast<size_t>(i)] = i;
     for (int v = 0; v < kHeadCount; ++v) {
         Node& head = mNodes[static_cast<size_t>(DIC_SIZE + v)];
@@ -52,7 +51,10 @@ std::vector<uint8_t> Compression::Compress(std::span<const uint8_t> data) {
     out.reserve(4 + data.size() + data.size() / kMaxLiteralRun + 1);
     for (int s = 0; s < 32; s += 8) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(n) >> s));
 
-    Index index;
+    // Every call starts from the same empty index: copying a prepared one is a block copy instead
+    // of building 2304 nodes and the free stack entry by entry.
+    static const Index kEmptyIndex;
+    Index index = kEmptyIndex;
     int p = 0;
     int runStart = 0;
     auto flushRun = [&](int end) {

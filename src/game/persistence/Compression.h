@@ -2,6 +2,7 @@
 // The save files' own small dictionary compressor: literal runs of 1..128 bytes and matches of
 // 3..18 bytes at a distance of 1..2048, found greedily over a 2048-byte window. The compressed form
 // starts with the uncompressed length (signed 32-bit little-endian), then the token stream.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -37,8 +38,9 @@ public:
         void remove(int v, int32_t pos);
 
     private:
-        std::vector<Node> mNodes;
-        std::vector<int32_t> mStack;
+        // Fixed arrays, so that copying an index is one block copy.
+        std::array<Node, DIC_SIZE + 256> mNodes{};
+        std::array<int32_t, DIC_SIZE> mStack{};
         int32_t mStackPos;
     };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/gameflow/LocalData.h"
+#include "game/persistence/AtomicFile.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/FilePathUtil.h"
 #include "game/persistence/LevelData.h"
@@ -45,6 +46,7 @@ void GameData::Start() {
     } catch (const std::exception& e) {
         engine::Log::Error("{}", e.what());
     }
+    RemoveLeftovers();
     Load();
 }
 
@@ -64,6 +66,12 @@ std::string GameData::ToDirPath() const {
 
 std::string GameData::ToFilePath(const std::string& fileName) const {
     return FilePathUtil::Combine({ToDirPath(), fileName});
+}
+
+void GameData::RemoveLeftovers() {
+    int removed = AtomicFile::RemoveLeftovers(m_systemData->Path());
+    for (const auto& s : m_scoreDataList) removed += AtomicFile::RemoveLeftovers(s.Path());
+    if (removed > 0) engine::Log::Info("Removed {} temporary save files left by an interrupted save", removed);
 }
 
 void GameData::Load() {

@@ -79,6 +79,8 @@ private:
     // Reads one file into its record; on any failure the record is cleared and the file set aside.
     template <class Record> bool LoadRecord(Record& record);
     void SetAside(const std::string& path, const std::string& reason);
+    // Temporary files of saves that a killed game never finished.
+    void RemoveLeftovers();
 
     game::LevelData* m_levelData = nullptr;
     game::LocalData* m_localData = nullptr;

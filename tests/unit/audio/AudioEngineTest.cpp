@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <thread>
 #include <fstream>
+#include <iterator>
+#include <span>
 
 using namespace engine;
 using audio_test::Peak;
@@ -51,6 +53,31 @@ TEST(AudioClipTest, DecodesAnyRateAndChannelCountToTheMixFormat) {
     EXPECT_NEAR(clip->Length(), 1.0, 1e-3);
     EXPECT_EQ(clip->Samples()[200], clip->Samples()[201]); // mono is doubled into both sides
     EXPECT_NEAR(Peak(*clip, 0, clip->FrameCount()), 16000 / 32768.0, 0.01);
+}
+
+TEST(AudioClipTest, BytesInMemoryDecodeLikeTheFileTheyCameFrom) {
+    testing_support::TempDir dir;
+    const auto path = dir.path() / "tone.wav";
+    std::string error;
+    {
+        WavWriter w;
+        ASSERT_TRUE(w.Open(path, error)) << error;
+        const auto tone = Tone(0.25);
+        w.Write(tone->Samples().data(), tone->FrameCount());
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto fromFile = AudioClip::Decode(path, error);
+    auto fromMemory = AudioClip::DecodeMemory(bytes, "tone", error);
+    ASSERT_TRUE(fromFile && fromMemory) << error;
+    EXPECT_EQ(fromMemory->Name(), "tone");
+    EXPECT_EQ(fromMemory->Samples(), fromFile->Samples());
+
+    for (size_t keep : {size_t{0}, size_t{12}, size_t{40}}) {
+        error.clear();
+        EXPECT_FALSE(AudioClip::DecodeMemory(std::span(bytes).first(keep), "cut", error)) << keep;
+        EXPECT_FALSE(error.empty()) << keep;
+    }
 }
 
 TEST(AudioClipTest, ADamagedFileIsAClearErrorAndAMissingOneIsNothing) {

@@ -16,6 +16,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace game;
 using Bytes = std::vector<uint8_t>;
@@ -237,6 +239,22 @@ TEST_F(GameDataTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(SaveDir())) ++entries;
     EXPECT_EQ(entries, 1) << "no temporary file is left";
     EXPECT_TRUE(gd->SaveScoreData(1)) << "other files still save";
+}
+
+TEST_F(GameDataTest, TemporaryFilesOfAKilledSaveAreRemovedAtStart) {
+    const pid_t gone = ::fork(); // a process number that no longer runs
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(::getpid());
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"score0.tmp-" + dead + "-42", false}, {"system.tmp-" + dead + "-7", false},
+        {"score1.tmp-" + alive + "-1", true},  // its writer still runs
+        {"notes.tmp-" + dead + "-1", true},    // not a save file's
+        {"score0.tmp-x-1", true}};
+    for (const auto& [name, kept] : files) std::ofstream(SaveDir() / name) << "part";
+    Start();
+    for (const auto& [name, kept] : files) EXPECT_EQ(std::filesystem::exists(SaveDir() / name), kept) << name;
+    EXPECT_TRUE(Logged("Removed 2 temporary save files left by an interrupted save"));
 }
 
 TEST_F(GameDataTest, ResetWritesClearedFiles) {
