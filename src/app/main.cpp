@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
+#include "game/editor/EditorMapFiles.h"
 #include "scenes/Scenes.h"
 
 #include <CLI/CLI.hpp>
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     engine::AppOptions app;
     int frames = -1;
     uint64_t seed = 0;
-    std::string lang, dataDir, scene = "boot", mode, screenshot, script;
+    std::string lang, dataDir, scene = "boot", mode, screenshot, script, map;
     int level = -1;
     bool dev = false, autoView = false, benchmark = false, recordItems = false;
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     cli.add_option("--level", level, "Set up this level as the menus do")->check(CLI::Range(0, 99));
     cli.add_option("--mode", mode, "Set up this mode as the menus do")->check(CLI::IsMember(Keys(kModes)));
     cli.add_flag("--auto", autoView, "Viewing starts by itself");
+    cli.add_option("--map", map, "Play a map table by name (user maps first, then packaged)");
     cli.add_option("--script", script, "Scripted input (see README)")->check(CLI::ExistingFile);
     int scriptWait = -1;
     cli.add_option("--script-wait", scriptWait,
@@ -98,6 +100,26 @@ int main(int argc, char** argv) {
     if (launch.startScene == SceneTypes::Boot) launch.startScene = SceneTypes::Title;
     if (level >= 0) launch.level = level;
     if (!mode.empty()) launch.mode = kModes.at(mode);
+    if (!map.empty()) {
+        // Checked before anything starts: a map that cannot be played is a wrong command-line value.
+        try {
+            const game::CSVReader table = game::EditorMapFiles::Read(map);
+            if (const std::string problem = game::EditorMapFiles::ProblemOf(table); !problem.empty()) {
+                std::fprintf(stderr, "waymark: --map: %s cannot be played:\n%s\n", map.c_str(), problem.c_str());
+                return 2;
+            }
+            game::MapTable played{map, {}};
+            for (int row = 0; row < table.RowCount(); ++row) {
+                auto& cells = played.Rows.emplace_back();
+                for (int col = 0; col < table.GetColumnCount(row); ++col) cells.push_back(table.GetString(row, col));
+            }
+            launch.map = std::move(played);
+            if (scene == "boot") launch.startScene = SceneTypes::Game;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "waymark: --map: %s\n", e.what());
+            return 2;
+        }
+    }
     launch.autoView = autoView;
     launch.benchmark = benchmark;
     launch.recordItems = recordItems;

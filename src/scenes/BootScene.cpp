@@ -27,7 +27,16 @@ protected:
         if (m_launch.benchmark) local->IsBenchmarkMode = true;
         if (m_launch.autoView) local->IsAutoMode = true;
         if (m_launch.recordItems) local->ObjectRecordMode = game::LocalData::MapObjectRecordMode::Record;
-        if (m_launch.level || m_launch.mode) {
+        if (m_launch.map) {
+            // A map played by name: Normal unless a mode was given, never the tutorial's level.
+            local->SelectedLevel = m_launch.level.value_or(config::kEditorPlayLevel);
+            if (local->SelectedLevel == game::GameDefine::TUTORIAL_LEVEL) local->SelectedLevel = config::kEditorPlayLevel;
+            local->GameMode = m_launch.mode.value_or(game::GameDefine::GameMode::Normal);
+            if (local->GameMode == game::GameDefine::GameMode::Tutorial) local->GameMode = game::GameDefine::GameMode::Normal;
+            game::GameSetuper::Setup(*local);
+            local->PlayMap = *m_launch.map;
+            if (m_launch.autoView) local->IsAutoMode = true;
+        } else if (m_launch.level || m_launch.mode) {
             if (m_launch.level) local->SelectedLevel = *m_launch.level;
             if (m_launch.mode) local->GameMode = *m_launch.mode;
             if (local->GameMode == game::GameDefine::GameMode::Tutorial) local->SelectedLevel = game::GameDefine::TUTORIAL_LEVEL;

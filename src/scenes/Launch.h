@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks of a run, handed to the scene builders.
 #include "game/gameflow/GameDefine.h"
+#include "game/gameflow/LocalData.h"
 #include "game/gameflow/SceneTypes.h"
 
 #include <optional>
@@ -14,6 +15,7 @@ struct Launch {
     bool autoView = false;                                  // --auto
     bool benchmark = false;                                 // --benchmark
     bool recordItems = false;                               // --record-items (with --dev)
+    std::optional<game::MapTable> map;                      // --map: the table to play, already checked
 };
 
 } // namespace scenes

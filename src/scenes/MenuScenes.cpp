@@ -156,6 +156,5 @@ void BuildLoadGameScene(engine::Scene&) {
     countdown.m_fader = &ScreenFader(*faderCanvas, true);
 }
 
-void BuildEditorScene(engine::Scene&) { engine::World::Current().CreateObject("Editor"); }
 
 } // namespace scenes

@@ -182,6 +182,37 @@ inline constexpr float kViewerMenuGazeSpeed = 50.0f; // percent a second: two se
 
 } // namespace scenes::config
 
+// Editor scene: the node grid, lines, files and the preview.
+#include "engine/render/Camera.h"
+
+namespace scenes::config {
+inline constexpr int kEditorStartWidth = 5;   // columns of the grid when the editor opens
+inline constexpr int kEditorStartHeight = 5;  // rows
+inline constexpr int kEditorMaxSize = 10;     // the size fields accept 1 to 10 (10 × 10 fills the grid area)
+// Node centres 62 canvas units apart, rows downwards on screen; a node is 30 wide, and its hit
+// radius is its full width, so neighbours' hit circles do not overlap.
+inline constexpr float kEditorNodeSpacing = 62.0f;
+inline constexpr float kEditorNodeSize = 30.0f;
+inline constexpr float kEditorLineWidth = 8.0f;
+inline constexpr engine::Color kEditorNodeColour{0.93f, 0.84f, 0.62f, 1};  // sand
+inline constexpr engine::Color kEditorViewColour{0.92f, 0.3f, 0.22f, 1};   // a node with a view
+inline constexpr engine::Color kEditorLineColour{0.95f, 0.72f, 0.2f, 1};   // gold passages
+inline constexpr engine::Color kEditorPanel{0.09f, 0.12f, 0.25f, 0.96f};
+inline constexpr engine::Color kEditorInvalidMap{1.0f, 0.5f, 0.42f, 1};
+inline constexpr float kEditorListEntryHeight = 30.0f;
+// The size fields resize the grid when their edit ends (Return or a click elsewhere), so typing
+// "12" never passes through a one-column grid; a load writes both sizes and resizes at once.
+inline constexpr bool kEditorResizeOnEndEdit = true;
+// The 3D preview: drawn by its own camera into the right part of the screen, looked at from the
+// south-west at this pitch; the arrows (and arrow keys) move the camera at this speed.
+inline constexpr engine::Rect kEditorPreviewViewport{0.672f, 0.014f, 0.32f, 0.9f};
+inline constexpr float kEditorPreviewPitch = 58.0f;
+inline constexpr float kEditorCameraMoveSpeed = 10.0f; // world units per second
+// The drawing plays as this level number (never the tutorial's 0) and comes back to the editor.
+inline constexpr int kEditorPlayLevel = 1;
+inline constexpr game::SceneTypes kEditorPlayReturnScene = game::SceneTypes::Editor;
+} // namespace scenes::config
+
 // Game scene: the answer phase (the 2D map, the adventurers, the answer interface).
 #include "engine/core/Math.h"
 

@@ -50,6 +50,15 @@ void Utility::ChangeScene(SceneTypes nextScene, SceneLoadType loadType, engine::
     }
 }
 
+int Utility::SceneAfterLevel(int usualScene) {
+    const LocalData* local = GameData::CurrentLocalData();
+    return local && local->ReturnScene ? static_cast<int>(*local->ReturnScene) : usualScene;
+}
+
+void Utility::LeaveLevel(SceneTypes usualScene) {
+    ChangeScene(SceneAfterLevel(usualScene), SceneLoadType::Normal, engine::LoadSceneMode::Single);
+}
+
 bool Utility::IsActiveScene(SceneTypes sceneType) {
     engine::Scene* s = World::Current().GetActiveScene();
     return s && s->BuildIndex() == static_cast<int>(sceneType);

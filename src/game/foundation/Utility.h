@@ -40,6 +40,13 @@ public:
     static void ChangeScene(SceneTypes nextScene, SceneLoadType loadType, engine::LoadSceneMode loadMode);
     static bool IsActiveScene(SceneTypes sceneType);
     static bool IsInGameScene();
+    // Where a level goes when it ends or is left: `usualScene`, unless the level was started from
+    // somewhere that wants it back (LocalData::ReturnScene). Every way out of a level goes through here.
+    static int SceneAfterLevel(int usualScene);
+    static SceneTypes SceneAfterLevel(SceneTypes usualScene) {
+        return static_cast<SceneTypes>(SceneAfterLevel(static_cast<int>(usualScene)));
+    }
+    static void LeaveLevel(SceneTypes usualScene);
 
     // Lookups by object tag; nullptr when no object bears the tag.
     static CameraLocationSetter* FindCameraController();

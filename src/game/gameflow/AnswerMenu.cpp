@@ -135,7 +135,7 @@ void AnswerMenu::ReturnFromLevel() {
     m_isReturning = true;
     EnableButtons(false);
     Utility::OnButtonClick();
-    const SceneTypes scene = m_returnScene;
+    const SceneTypes scene = Utility::SceneAfterLevel(m_returnScene); // the editor, for a drawing it plays
     IFader* fader = m_screenFader ? m_screenFader.Get() : Utility::FindFader();
     if (!fader) {
         Utility::ChangeScene(scene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);

@@ -42,10 +42,10 @@ void ExitObject::OnMaxRate() {
     if (IFader* screen = gsm && gsm->m_fader ? gsm->m_fader.Get() : Utility::FindFader()) {
         screen->gameObject().SetActive(true);
         screen->StartFade(m_targetColour, ColorDefine::BLACK, GameDefine::FADE_DURATION, [] {
-            Utility::ChangeScene(SceneTypes::MainMenu, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+            Utility::LeaveLevel(SceneTypes::MainMenu);
         });
     } else {
-        Utility::ChangeScene(SceneTypes::MainMenu, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+        Utility::LeaveLevel(SceneTypes::MainMenu);
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(GameDefine::FADE_DURATION);
 }

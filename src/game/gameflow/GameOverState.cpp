@@ -20,7 +20,7 @@ void GameOverState::Update(float) {
     // Without its interface there is nothing to wait for.
     if (m_isLeaving || (m_gameoverUI && !m_gameoverUI->IsEnd())) return;
     m_isLeaving = true;
-    Utility::ChangeScene(SceneTypes::MainMenu, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    Utility::LeaveLevel(SceneTypes::MainMenu);
 }
 
 } // namespace game

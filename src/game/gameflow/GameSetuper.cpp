@@ -16,6 +16,8 @@ void GameSetuper::Setup(LocalData& data) {
     default: break;
     }
     data.IsGameOver = false;
+    data.PlayMap = {};
+    data.ReturnScene.reset();
     data.IsSkipTurnEnabled = true;
     if (data.IsDebugMode) data.IsSkipAllEnabled = true;
 }

@@ -3,12 +3,23 @@
 // into the game scene. Lives on the persistent game-data object for the whole run; never saved.
 #include "game/foundation/Engine.h"
 #include "game/gameflow/GameDefine.h"
+#include "game/gameflow/SceneTypes.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace game {
 
 class TableManager;
+
+// A map table held in memory: its name and its rows of cell strings.
+struct MapTable {
+    std::string Name;
+    std::vector<std::vector<std::string>> Rows;
+    bool IsSet() const { return !Rows.empty(); }
+};
 
 class LocalData : public Component {
 public:
@@ -30,6 +41,13 @@ public:
     bool IsExhibitionMode = false;
     MapObjectRecordMode ObjectRecordMode = MapObjectRecordMode::None; // scene-configured
     GameDefine::GameMode GameMode = GameDefine::GameMode::Normal;
+    // The table a level plays instead of the selected level's (the editor's drawing, --map).
+    MapTable PlayMap;
+    // Where the level goes when it ends or is left, when it is not where it usually goes (the
+    // editor, for its drawing). GameSetuper::Setup clears both; set them after it.
+    std::optional<SceneTypes> ReturnScene;
+    // The drawing the editor shows again when a level returns to it (Name: its file label).
+    MapTable EditorDrawing;
 
     bool IsTutorial() const { return SelectedLevel == GameDefine::TUTORIAL_LEVEL; }
     bool IsNormalMode() const { return GameMode == GameDefine::GameMode::Normal; }

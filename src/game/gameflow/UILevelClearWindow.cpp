@@ -69,6 +69,12 @@ bool UILevelClearWindow::Save() {
         Log::Error("The level's result could not be saved: no game data");
         return false;
     }
+    // A map played by table (the editor's drawing, --map) is no packaged level: it has no record,
+    // and writing one would mark the level it plays as cleared.
+    if (local->PlayMap.IsSet()) {
+        Log::Info("{} is not a level of the game: nothing is saved", local->PlayMap.Name);
+        return true;
+    }
     const int scoreIndex = GetScoreIndex(ScoreDataIndex());
     if (local->IsTimeTrial())
         SaveScore(scoreIndex, *data);

@@ -2,6 +2,7 @@
 
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
+#include "game/foundation/Utility.h"
 #include "game/gameflow/GhostLocator.h"
 #include "game/gameflow/LocalData.h"
 #include "game/maze/FixedMapPathFinder.h"
@@ -52,9 +53,10 @@ void FixedMapGenerator::Start() {
         m_loadError = e.what();
         Log::Error("The maze could not be built: {}", m_loadError);
         World& world = gameObject().GetWorld();
-        if (m_fallbackScene >= 0 && world.HasScene(m_fallbackScene)) {
-            Log::Info("Returning to scene {} ({})", world.SceneName(m_fallbackScene), m_fallbackScene);
-            world.LoadScene(m_fallbackScene);
+        const int scene = IsEditor ? -1 : Utility::SceneAfterLevel(m_fallbackScene);
+        if (scene >= 0 && world.HasScene(scene)) {
+            Log::Info("Returning to scene {} ({})", world.SceneName(scene), scene);
+            world.LoadScene(scene);
         }
     }
 }
@@ -64,8 +66,13 @@ void FixedMapGenerator::Load() {
     const int level = local ? local->SelectedLevel : 0;
     const auto mode = local ? local->GameMode : GameDefine::GameMode::Normal;
     CSVReader reader("//");
-    const std::string name = m_fileName + std::to_string(level);
-    reader.Load("Tables/Map/" + name);
+    std::string name = m_fileName + std::to_string(level);
+    if (local && local->PlayMap.IsSet()) {
+        name = local->PlayMap.Name;
+        reader.SetData(local->PlayMap.Rows);
+    } else {
+        reader.Load("Tables/Map/" + name);
+    }
     Log::Info("Loaded map name = {}", name);
     if (mode == GameDefine::GameMode::Automatic) {
         GenerateMaze maze;
@@ -91,7 +98,8 @@ void FixedMapGenerator::LoadInEditor(const std::vector<std::vector<std::string>>
     IsEditor = true;
     CSVReader reader("//");
     reader.SetData(data);
-    m_mapData = MapData(reader);
+    // The drawing as drawn: a Reverse game played before must not mirror it.
+    m_mapData = MapData(reader, GameDefine::GameMode::Normal);
 }
 
 void FixedMapGenerator::SetupRooms() {

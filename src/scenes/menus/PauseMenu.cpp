@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/UIFader.h"
+#include "game/foundation/Utility.h"
 #include "game/gameflow/PauseMenuUI.h"
 #include "game/menus/ChangeSceneButton.h"
 #include "game/persistence/UIMessageText.h"
@@ -50,6 +51,8 @@ engine::Prefab PauseMenuTemplate() {
         });
         engine::Ref<game::ChangeSceneButton> l = &toMenu;
         leave.onClick.AddListener([l] {
+            // The level goes back where it was started from (the editor, for a drawing it plays).
+            if (l) l->m_sceneToLoad = game::Utility::SceneAfterLevel(game::SceneTypes::MainMenu);
             if (l) l->OnClick();
         });
         navigator.firstSelected = &resume;

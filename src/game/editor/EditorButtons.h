@@ -1,0 +1,58 @@
+#pragma once
+// The editor's small buttons: overwrite the loaded map, empty the grid, and play the drawing.
+#include "game/foundation/Engine.h"
+#include "game/gameflow/SceneTypes.h"
+
+#include <string>
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class UINodeConverter;
+class UINodeManager;
+
+// Writes the drawing over the map it was loaded from (keeping a dated backup of the old file).
+class UIUpdateButton : public Component {
+public:
+    Ref<UINodeConverter> m_nodeConverter;
+    Ref<engine::Text> m_fileText;
+    void OnClick();
+};
+
+class UIClearButton : public Component {
+public:
+    Ref<UINodeManager> m_nodeManager;
+    Ref<engine::Text> m_fileNameText;
+    Ref<UINodeConverter> m_nodeConverter; // forgets the loaded file
+    std::string m_noFileText = "No File";
+    void OnClick();
+};
+
+// Plays the drawing at once in Normal mode with the chosen viewing time; the level comes back to
+// the editor, which shows the drawing again. A drawing that cannot be played says why and stays.
+class UIPlayButton : public Component {
+public:
+    Ref<UINodeManager> m_nodeManager;
+    Ref<UINodeConverter> m_nodeConverter; // its message window shows why a drawing cannot be played
+    Ref<engine::Text> m_fileNameText;
+    int m_playLevel = 1; // the level number the drawing plays as (never the tutorial's)
+    SceneTypes m_returnScene = SceneTypes::Editor;
+
+    // The reason the drawing cannot be played, or empty.
+    std::string CheckPlayable() const;
+    void OnClick();
+};
+
+// Back to the menu. The drawing is kept, as for a play, and shown again when the editor opens.
+class UIBackButton : public Component {
+public:
+    Ref<UINodeManager> m_nodeManager;
+    Ref<engine::Text> m_fileNameText;
+    SceneTypes m_sceneToLoad = SceneTypes::MainMenu;
+    void OnClick();
+};
+
+} // namespace game

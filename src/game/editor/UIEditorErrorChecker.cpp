@@ -1,0 +1,111 @@
+#include "game/editor/UIEditorErrorChecker.h"
+
+#include "game/editor/UINode.h"
+#include "game/editor/UINodeManager.h"
+
+#include <algorithm>
+
+namespace game {
+
+std::vector<int> UIEditorErrorChecker::Collect(DataType type) const {
+    std::vector<int> ids;
+    if (!m_nodeManager) return ids;
+    for (const UINode* node : m_nodeManager->Nodes()) {
+        const UINodeData& d = node->Data();
+        const int id = type == DataType::Ghost ? d.GhostID : type == DataType::View ? d.ViewID : d.UniqueID;
+        if (id != UINodeData::INVALID_ID) ids.push_back(id);
+    }
+    return ids;
+}
+
+bool UIEditorErrorChecker::CheckAllErrors(std::string& message) const {
+    message = "Error! \n";
+    bool found = false;
+    // Every check runs, so the message lists every problem at once.
+    found |= HasGhostError(message);
+    found |= HasUniqueError(message);
+    found |= HasStartError(message);
+    found |= HasGoalError(message);
+    found |= HasViewPointError(message);
+    return found;
+}
+
+bool UIEditorErrorChecker::HasGhostError(std::string& message) const {
+    const std::vector<int> ids = Collect(DataType::Ghost);
+    if (ids.size() == 1) {
+        message += "- Only one ghost ID was found! \n";
+        return true;
+    }
+    std::vector<int> duplicates;
+    if (HasInvalidID(ids, duplicates)) {
+        message += CreateDuplicatedMessage("Ghost", duplicates);
+        return true;
+    }
+    return false;
+}
+
+bool UIEditorErrorChecker::HasUniqueError(std::string& message) const {
+    if (static_cast<int>(Collect(DataType::Unique).size()) <= _UNIQUE_COUNT) return false;
+    message += "- There are more than " + std::to_string(_UNIQUE_COUNT) + " Unique! \n";
+    return true;
+}
+
+bool UIEditorErrorChecker::HasStartError(std::string& message) const {
+    int count = 0;
+    if (m_nodeManager)
+        for (const UINode* node : m_nodeManager->Nodes())
+            count += node->Data().IsStart ? 1 : 0;
+    if (count == 1) return false;
+    message += "- There are " + std::to_string(count) + " Start \n";
+    return true;
+}
+
+bool UIEditorErrorChecker::HasGoalError(std::string& message) const {
+    if (!m_nodeManager) return false;
+    const std::vector<UINode*> nodes = m_nodeManager->Nodes();
+    for (const UINode* node : nodes)
+        if (node->Data().IsGoal && node->Data().HasView()) {
+            message += "- Goal Contains View! \n";
+            return true;
+        }
+    const auto count =
+        std::count_if(nodes.begin(), nodes.end(), [](const UINode* n) { return n->Data().IsGoal; });
+    if (count == 1) return false;
+    message += "- There are " + std::to_string(count) + " Goals \n";
+    return true;
+}
+
+bool UIEditorErrorChecker::HasViewPointError(std::string& message) const {
+    const std::vector<int> ids = Collect(DataType::View);
+    if (ids.empty()) {
+        message += "- There are NO view!! \n";
+        return true;
+    }
+    std::vector<int> duplicates;
+    if (!HasInvalidID(ids, duplicates)) return false;
+    message += CreateDuplicatedMessage("View", duplicates);
+    return true;
+}
+
+bool UIEditorErrorChecker::HasInvalidID(const std::vector<int>& idList, std::vector<int>& duplicates) {
+    duplicates.clear();
+    for (int id : idList)
+        if (FindIndexCount(idList, id) > 1 &&
+            std::find(duplicates.begin(), duplicates.end(), id) == duplicates.end())
+            duplicates.push_back(id);
+    return !duplicates.empty();
+}
+
+std::string UIEditorErrorChecker::CreateDuplicatedMessage(const std::string& typeText,
+                                                          const std::vector<int>& duplicates) {
+    std::string out = "- Duplicate in " + typeText + " ID! : ";
+    for (int id : duplicates)
+        out += std::to_string(id) + ", ";
+    return out + "\n";
+}
+
+int UIEditorErrorChecker::FindIndexCount(const std::vector<int>& idList, int id) {
+    return static_cast<int>(std::count(idList.begin(), idList.end(), id));
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// Checks a drawing before it is written: one start, one goal without a view, at least one view,
+// no repeated view or ghost numbers, not a lone ghost, at most three unique objects. Every problem
+// found is collected into one message, a line each.
+#include <string>
+#include <vector>
+
+namespace game {
+
+class UINodeManager;
+
+class UIEditorErrorChecker {
+public:
+    static constexpr int _UNIQUE_COUNT = 3;
+    enum class DataType { Ghost = 0, Unique = 1, View = 2, Max = 3 };
+
+    explicit UIEditorErrorChecker(const UINodeManager& nodeManager) : m_nodeManager(&nodeManager) {}
+
+    // True when at least one error was found; `message` then holds them all.
+    bool CheckAllErrors(std::string& message) const;
+    bool HasGhostError(std::string& message) const;
+    bool HasUniqueError(std::string& message) const;
+    bool HasStartError(std::string& message) const;
+    bool HasGoalError(std::string& message) const;
+    bool HasViewPointError(std::string& message) const;
+
+    static bool HasInvalidID(const std::vector<int>& idList, std::vector<int>& duplicates);
+    static std::string CreateDuplicatedMessage(const std::string& typeText,
+                                               const std::vector<int>& duplicates);
+    static int FindIndexCount(const std::vector<int>& idList, int id);
+
+    void Release() { m_nodeManager = nullptr; }
+
+private:
+    std::vector<int> Collect(DataType type) const;
+    const UINodeManager* m_nodeManager;
+};
+
+} // namespace game

@@ -1,0 +1,56 @@
+#include "game/editor/UIUsedTileText.h"
+
+#include "engine/ui/Text.h"
+#include "game/editor/UINode.h"
+#include "game/editor/UINodeManager.h"
+#include "game/maze/RoomTypeGenerator.h"
+
+namespace game {
+
+std::string UIUsedTileText::CreateText(const UINodeManager& nodeManager) {
+    int i = 0, l = 0, t = 0, end = 0;
+    const RoomTypeGenerator rules;
+    for (const UINode* node : nodeManager.Nodes())
+        switch (rules.GetRoomTypeFromPathCount(node->LineSlots())) {
+        case Room::RoomType::Straight:
+            ++i;
+            break;
+        case Room::RoomType::L:
+        case Room::RoomType::ReverseL:
+            ++l;
+            break;
+        case Room::RoomType::T:
+            ++t;
+            break;
+        case Room::RoomType::End:
+            ++end;
+            break;
+        default:
+            break;
+        }
+    return "I = " + std::to_string(i) + "\nL = " + std::to_string(l) + "\nT = " + std::to_string(t) +
+           "\nEnd = " + std::to_string(end);
+}
+
+void UIUsedTileText::SetUsedTileText(const UINodeManager& nodeManager) {
+    if (!m_text) m_text = gameObject().GetComponent<engine::Text>();
+    if (engine::Text* text = m_text.Get()) text->SetText(CreateText(nodeManager));
+}
+
+void UIMessageWindow::Start() {
+    Text();
+    if (m_message.empty()) gameObject().SetActive(false);
+}
+
+engine::Text* UIMessageWindow::Text() {
+    if (!m_text) m_text = gameObject().GetComponentInChildren<engine::Text>(true);
+    return m_text.Get();
+}
+
+void UIMessageWindow::ShowMessage(const std::string& message) {
+    m_message = message;
+    gameObject().SetActive(true);
+    if (engine::Text* text = Text()) text->SetText(message);
+}
+
+} // namespace game
