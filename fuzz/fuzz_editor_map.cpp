@@ -17,16 +17,17 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 namespace {
 
+// The world is made once and never destroyed: it outlives the engine's own static registries,
+// which a destroyed world would still call into at exit.
 game::UINodeManager* EditorGrid() {
-    static std::unique_ptr<engine::World> world;
+    static engine::World* world = nullptr;
     static game::UINodeManager* grid = nullptr;
     if (grid) return grid;
-    world = std::make_unique<engine::World>();
+    world = new engine::World();
     world->AddModule<engine::InputSystem>();
     world->AddModule<engine::PhysicsWorld>();
     scenes::Launch launch;
