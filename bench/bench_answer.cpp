@@ -3,6 +3,7 @@
 // (16) from the moment the route starts playing: the 2D map under the answer camera, the 3D
 // adventurer's camera drawing the lit maze into the camera image, and the answer interface.
 // Each iteration is one whole frame, waited for until the GPU has finished.
+#include "BenchWindow.h"
 #include "engine/app/App.h"
 #include "engine/app/Device.h"
 #include "engine/core/Scene.h"
@@ -27,18 +28,10 @@ namespace {
 using States = game::GameStateManager::States;
 
 void BM_AnswerPhaseLevel16(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto data = std::filesystem::temp_directory_path() / "waymark-bench-answer";
     engine::Device::SetPersistentDataPath(data); // never the player's saves
-    engine::AppOptions opt;
-    opt.width = 1280;
-    opt.height = 720;
-    engine::App app(opt);
-    std::string error;
-    if (!app.Init(error)) {
-        state.SkipWithError(("needs a display (run under xvfb-run): " + error).c_str());
-        return;
-    }
+    engine::App app(bench::WindowOptions());
+    if (!bench::OpenWindow(app, state)) return;
     engine::World& w = app.GetWorld();
     scenes::Launch launch;
     launch.startScene = game::SceneTypes::Game;
@@ -73,11 +66,7 @@ void BM_AnswerPhaseLevel16(benchmark::State& state) {
         renderer->Device().Finish();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["worst_ms"] = ms.back();
-    }
+    bench::ReportFrameTimes(state, ms);
     state.counters["draws"] = renderer->LastFrame().drawn;
     engine::Device::SetPersistentDataPath(std::nullopt);
     std::filesystem::remove_all(data);

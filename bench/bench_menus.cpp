@@ -3,6 +3,7 @@
 // frame of the title (the boot scene, the save files, the text tables, the sound manager and the
 // title's pictures included), and one frame of the main menu on its first page, waited for until the
 // GPU has finished. Median and worst are reported as counters.
+#include "BenchWindow.h"
 #include "engine/app/App.h"
 #include "engine/app/Device.h"
 #include "engine/render/Renderer.h"
@@ -21,29 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void Report(benchmark::State& state, std::vector<double>& ms) {
-    std::sort(ms.begin(), ms.end());
-    if (ms.empty()) return;
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["worst_ms"] = ms.back();
-}
-
-engine::AppOptions Options() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::AppOptions opt;
-    opt.width = 1280;
-    opt.height = 720;
-    return opt;
-}
-
-// Makes the app's window; false (and the benchmark skipped) without a display.
-bool Start(engine::App& app, benchmark::State& state) {
-    std::string error;
-    if (app.Init(error)) return true;
-    state.SkipWithError(("needs a display (run under xvfb-run): " + error).c_str());
-    return false;
-}
-
 void UseFreshDataFolder() {
     const auto dir = std::filesystem::temp_directory_path() / "waymark-bench-menus";
     std::filesystem::remove_all(dir);
@@ -55,8 +33,8 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
     for (auto _ : state) {
         UseFreshDataFolder();
         const auto t0 = Clock::now();
-        engine::App app(Options());
-        if (!Start(app, state)) return;
+        engine::App app(bench::WindowOptions());
+        if (!bench::OpenWindow(app, state)) return;
         engine::World& w = app.GetWorld();
         scenes::RegisterScenes(w, {});
         w.LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
@@ -67,13 +45,13 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
         w.GetModule<engine::Renderer>()->Device().Finish();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
-    Report(state, ms);
+    bench::ReportFrameTimes(state, ms);
 }
 
 void BM_MainMenuFrame(benchmark::State& state) {
     UseFreshDataFolder();
-    engine::App app(Options());
-    if (!Start(app, state)) return;
+    engine::App app(bench::WindowOptions());
+    if (!bench::OpenWindow(app, state)) return;
     engine::World& w = app.GetWorld();
     scenes::Launch launch;
     launch.startScene = game::SceneTypes::MainMenu;
@@ -92,7 +70,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
         renderer->Device().Finish();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
-    Report(state, ms);
+    bench::ReportFrameTimes(state, ms);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // temple's look) with every room switched on, seen from inside (a corner looking across it, with
 // and without fog) and from above. Each iteration is one whole
 // frame, waited for until the GPU has finished; median and worst are reported as counters.
+#include "BenchWindow.h"
 #include "art/MazePreview.h"
 #include "art/RoomModel.h"
 #include "engine/app/App.h"
@@ -55,16 +56,8 @@ game::MapData LargestLevel(std::string& name) {
 enum class View { Empty, Inside, InsideFog, Above };
 
 void RunFrames(benchmark::State& state, View view) {
-    engine::AppOptions opt;
-    opt.width = 1280;
-    opt.height = 720;
-    setenv("SDL_AUDIODRIVER", "dummy", 0); // frames only: no sound device wanted
-    engine::App app(opt);
-    std::string error;
-    if (!app.Init(error)) {
-        state.SkipWithError(("needs a display (run under xvfb-run): " + error).c_str());
-        return;
-    }
+    engine::App app(bench::WindowOptions());
+    if (!bench::OpenWindow(app, state)) return;
     engine::World& w = app.GetWorld();
     std::string level;
     w.RegisterScene(0, "Bench", [&](engine::Scene&) {
@@ -104,13 +97,9 @@ void RunFrames(benchmark::State& state, View view) {
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         cpu.push_back(processMs() - c0);
     }
-    std::sort(ms.begin(), ms.end());
+    bench::ReportFrameTimes(state, ms);
     std::sort(cpu.begin(), cpu.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["worst_ms"] = ms.back();
-        state.counters["cpu_ms"] = cpu[cpu.size() / 2];
-    }
+    if (!cpu.empty()) state.counters["cpu_ms"] = cpu[cpu.size() / 2];
     state.counters["draws"] = renderer->LastFrame().drawn;
     if (!level.empty()) state.SetLabel(level);
 }

@@ -1,6 +1,7 @@
 #include "art/MenuArt.h"
 
 #include "art/Palette.h"
+#include "art/Pixels.h"
 #include "engine/ui/CpuImage.h"
 
 #include <algorithm>
@@ -32,11 +33,7 @@ SpriteRef Paint(int w, int h, const std::function<Color(float, float)>& shade,
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Color c = shade(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            uint8_t* p = &img->pixels[(static_cast<size_t>(y) * w + x) * 4];
-            p[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255 + 0.5f);
-            p[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255 + 0.5f);
-            p[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255 + 0.5f);
-            p[3] = static_cast<uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255 + 0.5f);
+            PackRgba8(c, &img->pixels[(static_cast<size_t>(y) * w + x) * 4]);
         }
     auto s = engine::UiSprite::FromImage(std::move(img));
     s->border = border;

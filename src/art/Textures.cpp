@@ -1,6 +1,7 @@
 #include "art/Textures.h"
 
 #include "art/Palette.h"
+#include "art/Pixels.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -56,15 +57,7 @@ struct Canvas {
     }
     std::shared_ptr<Texture> Make(const char* name, bool repeat = true) const {
         auto t = std::make_shared<Texture>(w, h, name);
-        std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4));
-        for (size_t i = 0; i < px.size(); ++i) {
-            const Color& c = px[i];
-            rgba[i * 4 + 0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f);
-            rgba[i * 4 + 1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f + 0.5f);
-            rgba[i * 4 + 2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f + 0.5f);
-            rgba[i * 4 + 3] = static_cast<uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f + 0.5f);
-        }
-        t->SetPixels(std::move(rgba), w, h);
+        t->SetPixels(PackRgba8(px), w, h);
         t->wrap = repeat ? engine::TextureWrap::Repeat : engine::TextureWrap::Clamp;
         return t;
     }

@@ -1,6 +1,7 @@
 #include "art/TreasurePictures.h"
 
 #include "art/Palette.h"
+#include "art/Pixels.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -43,15 +44,7 @@ struct Picture {
     }
     std::shared_ptr<engine::Texture> Make(const char* name) const {
         auto t = std::make_shared<engine::Texture>(kSize, kSize, name);
-        std::vector<uint8_t> rgba(px.size() * 4);
-        for (size_t i = 0; i < px.size(); ++i) {
-            const Color& c = px[i];
-            rgba[i * 4 + 0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255 + 0.5f);
-            rgba[i * 4 + 1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255 + 0.5f);
-            rgba[i * 4 + 2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255 + 0.5f);
-            rgba[i * 4 + 3] = static_cast<uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255 + 0.5f);
-        }
-        t->SetPixels(std::move(rgba), kSize, kSize);
+        t->SetPixels(PackRgba8(px), kSize, kSize);
         t->wrap = engine::TextureWrap::Clamp;
         return t;
     }
