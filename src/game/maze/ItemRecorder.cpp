@@ -74,8 +74,10 @@ void ItemRecorder::SetupFromCsv(const CSVReader& table, int columns, int rows) {
     if (!fits)
         Log::Error("The item table \"{}\" does not fit the level's {} x {} rooms: rooms outside it get no items", name,
                    columns, rows);
-    for (int y = 0; y < std::min(rows, table.RowCount()); ++y) {
-        for (int x = 0; x < std::min(columns, table.GetColumnCount(y)); ++x) {
+    const int tableRows = std::min(rows, table.RowCount());
+    for (int y = 0; y < tableRows; ++y) {
+        const int tableColumns = std::min(columns, table.GetColumnCount(y));
+        for (int x = 0; x < tableColumns; ++x) {
             const std::string_view cell = table.GetString(y, x);
             std::vector<Record>& records = m_itemTypes[static_cast<size_t>(y)][static_cast<size_t>(x)];
             // One allocation for a room of several items rather than one for each time the list grows.
