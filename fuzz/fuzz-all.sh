@@ -10,7 +10,9 @@
 # BUILD_DIR/fuzz-report.txt; exits 1 when a target found anything (inputs in BUILD_DIR/findings/).
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
+# Absolute: each target runs from its log folder.
 build="${1:-$src/build/fuzz}"
+mkdir -p "$build" && build="$(cd "$build" && pwd)"
 runs="${FUZZ_RUNS:-}"
 seconds="${FUZZ_SECONDS:-$([[ -n "$runs" ]] && echo 0 || echo 300)}"
 cores=$(nproc)
