@@ -39,7 +39,9 @@ game::UINodeManager* EditorGrid() {
     g_world->LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
     g_world->StepFrames(12);
     grid = g_world->FindObjectOfType<game::UINodeManager>();
-    if (!grid) std::abort(); // the editor scene did not come up: nothing to fuzz
+    // Without its scene the target fuzzes nothing; without the line container it could not free
+    // the lines of each input.
+    if (!grid || !grid->m_lineRoot) std::abort();
     // The largest grid the size fields allow, kept for every input: every cell a table can put into
     // the grid is there, and no run pays for building nodes (a load resizes the grid to the table).
     grid->Resize(grid->m_maxSize, grid->m_maxSize);
