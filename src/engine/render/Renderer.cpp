@@ -152,7 +152,7 @@ void Renderer::RenderCamera(World& world, Camera& cam, const Rect* eye, float ey
         if (cell < 0) continue;
         // Of a room seen through doorways, only what shows in them.
         const auto kept = std::remove_if(items.begin() + static_cast<long>(first), items.end(),
-                                         [&](const DrawItem& d) { return !cells.SeesBox(cell, d.mesh->GetBounds(), d.model); });
+                                         [&](const DrawItem& d) { return d.mesh && !cells.SeesBox(cell, d.mesh->GetBounds(), d.model); });
         m_counts.unseen += static_cast<int>(items.end() - kept);
         items.erase(kept, items.end());
     }
