@@ -2,7 +2,8 @@
 // `xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_render`), at 1280 × 720:
 // an empty frame (the floor), and the largest packaged maze (the game's room templates with the
 // temple's look) with every room switched on, seen from inside (a corner looking across it, with
-// and without fog) and from above. Each iteration is one whole
+// and without fog; rooms not seen through doorways are left out by the renderer), only the room
+// the camera stands in (the shading floor of a frame inside), and from above. Each iteration is one whole
 // frame, waited for until the GPU has finished; median and worst are reported as counters.
 #include "BenchWindow.h"
 #include "art/MazePreview.h"
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -53,7 +55,7 @@ game::MapData LargestLevel(std::string& name) {
     return best;
 }
 
-enum class View { Empty, Inside, InsideFog, Above };
+enum class View { Empty, Inside, InsideFog, OneRoom, Above };
 
 void RunFrames(benchmark::State& state, View view) {
     engine::App app(bench::WindowOptions());
@@ -76,6 +78,14 @@ void RunFrames(benchmark::State& state, View view) {
         cam->transform().SetEulerAngles({0, 45, 0});
         c.farClip = 1000;
         if (view == View::Inside) w.GetModule<engine::Renderer>()->Settings().fog = false;
+        if (view == View::OneRoom) {
+            // Only the room the camera stands in: the least a frame inside the maze shades (its
+            // walls cover the screen), whatever culling leaves out.
+            for (auto* o : w.GetActiveScene()->RootObjects()) {
+                const Vec3 d = o->transform().Position() - cam->transform().Position();
+                if (o != cam && std::sqrt(d.x * d.x + d.z * d.z) > 3.0f) o->SetActive(false);
+            }
+        }
     });
     w.LoadSceneNow(0);
     auto* renderer = w.GetModule<engine::Renderer>();
@@ -101,12 +111,14 @@ void RunFrames(benchmark::State& state, View view) {
     std::sort(cpu.begin(), cpu.end());
     if (!cpu.empty()) state.counters["cpu_ms"] = cpu[cpu.size() / 2];
     state.counters["draws"] = renderer->LastFrame().drawn;
+    state.counters["unseen"] = renderer->LastFrame().unseen; // left out by the rooms' doorways
     if (!level.empty()) state.SetLabel(level);
 }
 
 void BM_EmptyFrame(benchmark::State& s) { RunFrames(s, View::Empty); }
 void BM_LargestLevelInside(benchmark::State& s) { RunFrames(s, View::Inside); }
 void BM_LargestLevelInsideFog(benchmark::State& s) { RunFrames(s, View::InsideFog); }
+void BM_OneRoomInsideFog(benchmark::State& s) { RunFrames(s, View::OneRoom); }
 void BM_LargestLevelAbove(benchmark::State& s) { RunFrames(s, View::Above); }
 
 } // namespace
@@ -114,4 +126,5 @@ void BM_LargestLevelAbove(benchmark::State& s) { RunFrames(s, View::Above); }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK(BM_LargestLevelInside)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK(BM_LargestLevelInsideFog)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_OneRoomInsideFog)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK(BM_LargestLevelAbove)->Unit(benchmark::kMillisecond)->Iterations(120);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/VisibilityCell.h"
 #include "scenes/maze/MazeTemplates.h"
 
 namespace art {
@@ -34,7 +35,9 @@ void LookOfRoom(SceneObject& model, Room::RoomType shape) {
         engine::Log::Warning("Room model without Walls: its look hangs from the model itself");
         walls = &model.transform();
     }
-    BuildRoomShell(w, walls, ShapeOf(shape), style);
+    SceneObject* look = BuildRoomShell(w, walls, ShapeOf(shape), style);
+    // Everything of the room (its centre piece, items) is hidden with it when no doorway shows it.
+    if (auto* cell = look->GetComponent<engine::VisibilityCell>()) cell->SetContentsRoot(model.transform());
     if (engine::Transform* centre = model.transform().Find("CentrePiece")) BuildFloorMedallion(w, centre, style);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VisibilityCell.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -82,6 +83,7 @@ struct RoomMeshes {
     std::shared_ptr<Mesh> walls, lintels, band, floor, ceiling, sconces, glows;
     std::vector<std::pair<Vec3, float>> torches; // position, yaw (facing into the room)
     std::vector<std::pair<Vec3, Vec3>> wallBoxes; // centre, size (for colliders)
+    std::vector<engine::VisibilityCell::Portal> doorways; // each opening at the cell's edge
 };
 
 // Torches are sized for a person, not the room, but small rooms get slightly smaller ones.
@@ -129,6 +131,10 @@ RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
             const float lintel = st.height - st.doorHeight;
             boxes.push_back({{0, st.doorHeight + lintel * 0.5f, zc}, {st.doorWidth, lintel, t}});
             hasLintel = true;
+            engine::VisibilityCell::Portal opening;
+            opening.corners = {Vec3(-door, 0, h), Vec3(door, 0, h), Vec3(door, st.doorHeight, h), Vec3(-door, st.doorHeight, h)};
+            for (Vec3& c : opening.corners) c = Vec3(turn * engine::Vec4(c, 1));
+            r.doorways.push_back(opening);
         }
         for (size_t i = 0; i < boxes.size(); ++i) {
             const auto& [c, s] = boxes[i];
@@ -247,6 +253,13 @@ SceneObject* BuildRoomShell(engine::World& world, engine::Transform* parent, Roo
             box.size = s;
         }
     }
+    // The room as a visibility cell, seen into through its doorways; with the overhead parts hidden
+    // it is open to the sky, and every room may show over its walls.
+    auto& cell = root->AddComponent<engine::VisibilityCell>();
+    cell.center = Vec3(0, style.height * 0.5f, 0);
+    cell.size = Vec3(style.size, style.height, style.size);
+    cell.portals = meshes.doorways;
+    cell.SetEnabled(!overheadHidden);
     TorchStyle torch;
     // Light that fills its own room and only spills a little into the next.
     torch.range = style.size * 1.1f;
@@ -312,6 +325,7 @@ void SetCeilingsVisible(engine::World& world, bool visible) {
     world.ForEachObject([&](SceneObject& o) {
         const bool overhead = o.Name() == "Ceiling" || o.Name() == "Lintels" || o.Name() == "GlyphBand";
         if (overhead && o.Parent() && o.Parent()->Name() == "Look") o.SetActive(visible);
+        if (auto* cell = o.Name() == "Look" ? o.GetComponent<engine::VisibilityCell>() : nullptr) cell->SetEnabled(visible);
     });
 }
 

@@ -89,3 +89,42 @@ TEST(Level16Frame, FromAboveMatchesTheReference) {
 }
 
 } // namespace
+
+// Leaving out the rooms no doorway shows changes nothing in the picture: from several viewpoints
+// of the level, looking several ways, the frame with occlusion culling is the frame without.
+TEST(Level16Frame, RoomsLeftOutByTheirDoorwaysChangeNoPixel) {
+    for (int i = 0; i < 4; ++i) {
+        visual::Frame frames[2];
+        int unseen = 0;
+        for (int culled = 0; culled < 2; ++culled)
+            frames[culled] = visual::Render("level16-cells-" + std::to_string(i) + (culled ? "-culled" : "-all"),
+                                            [i, culled, &unseen](engine::World& w) {
+                game::CSVReader reader("//");
+                reader.Load("Tables/Map/Level16");
+                const auto maze = art::BuildMazePreview(w, game::MapData(reader, game::GameDefine::GameMode::Normal));
+                auto* cam = w.CreateObject("Main Camera");
+                cam->SetTag(engine::Camera::kMainTag);
+                auto& c = cam->AddComponent<engine::Camera>();
+                c.useOcclusionCulling = culled != 0;
+                auto* renderer = w.GetModule<engine::Renderer>();
+                c.onPostRender.AddListener([renderer, &unseen](engine::Camera&) { unseen = renderer->LastFrame().unseen; });
+                art::ApplyTempleAtmosphere(*w.GetModule<engine::Renderer>(), &c);
+                // Viewpoints spread over the maze, each looking another way, one of them without fog.
+                const auto& vp = maze.viewpoints[static_cast<size_t>(i * 5) % maze.viewpoints.size()];
+                cam->transform().SetPosition(vp.eye + Vec3(0.4f * static_cast<float>(i % 2), 0, -0.3f));
+                cam->transform().SetEulerAngles({i == 3 ? -12.0f : 0.0f, 30.0f + 77.0f * static_cast<float>(i), 0});
+                if (i == 2) w.GetModule<engine::Renderer>()->Settings().fog = false;
+            }, 3, kWidth, kHeight);
+        ASSERT_FALSE(frames[0].rgba.empty());
+        EXPECT_GT(unseen, 100) << "viewpoint " << i << ": hardly anything left out";
+        ASSERT_EQ(frames[0].rgba.size(), frames[1].rgba.size());
+        int differing = 0;
+        for (size_t p = 0; p + 3 < frames[0].rgba.size(); p += 4)
+            for (size_t k = 0; k < 3; ++k)
+                if (frames[0].rgba[p + k] != frames[1].rgba[p + k]) {
+                    ++differing;
+                    break;
+                }
+        EXPECT_EQ(differing, 0) << "viewpoint " << i << ": see " << visual::ArtifactPath("level16-cells-" + std::to_string(i) + "-culled");
+    }
+}

@@ -19,11 +19,13 @@ ScriptTargets::PointerTarget WorldTargets::PointerTargetOf(std::string_view name
     Canvas* canvas = rt ? rt->RootCanvas() : nullptr;
     if (!canvas || !canvas->IsScreenSpace()) return t;
     Vec4 centre = rt->LocalToCanvas() * Vec4(rt->Rect().Center(), 0, 1);
-    t.screen = canvas->CanvasToScreen({centre.x, centre.y});
-    Vec2 size = UISystem::Get(m_world).ScreenSize();
-    if (t.screen.x < 0 || t.screen.y < 0 || t.screen.x > size.x || t.screen.y > size.y) return t;
+    UISystem& ui = UISystem::Get(m_world);
+    const Vec2 layout = canvas->CanvasToScreen({centre.x, centre.y});
+    t.screen = ui.LayoutToWindow(layout);
+    const Vec2 size = ui.ScreenSize();
+    if (layout.x < 0 || layout.y < 0 || layout.x > size.x || layout.y > size.y) return t;
 
-    Graphic* hit = UISystem::Get(m_world).Raycast(t.screen);
+    Graphic* hit = ui.Raycast(layout);
     if (!hit || !hit->transform().IsChildOf(o->transform())) {
         t.reach = Reach::Covered;
         t.blocker = hit ? hit->gameObject().Name() : "";

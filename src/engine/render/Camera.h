@@ -47,6 +47,7 @@ public:
     CameraClear clear = CameraClear::Color;
     Color background{0.02f, 0.02f, 0.04f, 1};
     uint32_t cullingMask = 0xFFFFFFFFu; // bit n: draw objects on layer n
+    bool useOcclusionCulling = true;    // leave out rooms not seen through doorways (VisibilityCell.h)
     std::shared_ptr<RenderTexture> targetTexture;
 
     // Hooks of each frame, in this order: before culling, before drawing, after drawing.

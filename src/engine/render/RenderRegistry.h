@@ -1,5 +1,5 @@
 #pragma once
-// The cameras, lights and drawables of a world that are enabled and active, kept up to date by
+// The cameras, lights, drawables and visibility cells of a world that are enabled and active, kept up to date by
 // their OnEnable/OnDisable, so a frame never has to search the scene for them.
 #include <algorithm>
 #include <vector>
@@ -10,11 +10,13 @@ class World;
 class RenderComponent;
 class Light;
 class Camera;
+class VisibilityCell;
 
 struct RenderRegistry {
     std::vector<RenderComponent*> renderables;
     std::vector<Light*> lights;
     std::vector<Camera*> cameras;
+    std::vector<VisibilityCell*> cells;
 
     static RenderRegistry& For(const World& world);
 

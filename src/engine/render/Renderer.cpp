@@ -10,6 +10,7 @@
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VisibilityCell.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -132,13 +133,28 @@ void Renderer::RenderCamera(World& world, Camera& cam, const Rect* eye, float ey
     const Vec3 eyePos = Vec3(glm::inverse(view) * Vec4(0, 0, 0, 1));
 
     auto& reg = RenderRegistry::For(world);
+    // Rooms the camera cannot see through their doorways are left out before anything is collected.
+    CellVisibility cells;
+    if (cam.useOcclusionCulling && !reg.cells.empty()) cells.Compute(reg.cells, eyePos, viewProj);
     std::vector<DrawItem> items;
     items.reserve(reg.renderables.size());
     for (RenderComponent* r : reg.renderables) {
         if (!r->IsActiveAndEnabled()) continue;
         const int layer = r->gameObject().Layer();
         if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+        const int cell = cells.Active() ? cells.CellOf(r->transform()) : -1;
+        if (cell >= 0 && !cells.Sees(cell)) {
+            ++m_counts.unseen;
+            continue;
+        }
+        const size_t first = items.size();
         r->CollectDraws(cam, items);
+        if (cell < 0) continue;
+        // Of a room seen through doorways, only what shows in them.
+        const auto kept = std::remove_if(items.begin() + static_cast<long>(first), items.end(),
+                                         [&](const DrawItem& d) { return d.mesh && !cells.SeesBox(cell, d.mesh->GetBounds(), d.model); });
+        m_counts.unseen += static_cast<int>(items.end() - kept);
+        items.erase(kept, items.end());
     }
     // Where the fog is complete and the background is the fog's colour, what lies wholly beyond
     // the fog's end cannot be told from the background: leave it out.

@@ -50,6 +50,7 @@ public:
         int cameras = 0;
         int drawn = 0;  // draw items sent to the device
         int culled = 0; // draw items outside the view
+        int unseen = 0; // drawables and draw items in cells (or parts) the camera cannot see, VisibilityCell.h
     };
     const FrameCounts& LastFrame() const { return m_counts; }
 

@@ -115,6 +115,7 @@ void UiOverlayPass::Render(OverlayContext& ctx) {
         halfDisparity = focal * renderer->EyeSeparation() / kViewerUiDepth * 0.5f;
     }
     ui->SetScreenSize({eyeWidth, height});
+    ui->SetEyeCopies(stereo ? std::optional(UISystem::EyeCopies{eyeWidth, halfDisparity, eyeWidth - halfDisparity}) : std::nullopt);
     std::vector<OverlayVertex> tris;
     const std::vector<UiDrawList>& lists = ui->BuildDrawLists();
     for (int eye = 0; eye < (stereo ? 2 : 1); ++eye) {

@@ -228,6 +228,16 @@ void UISystem::ProcessPointer(bool pressed, const Vec2& screen, const Vec2& scro
     m_pressed = pressed;
 }
 
+Vec2 UISystem::WindowToLayout(const Vec2& window) const {
+    if (!m_eyeCopies) return window;
+    const EyeCopies& e = *m_eyeCopies;
+    return {window.x - (window.x < e.eyeWidth ? e.leftShift : e.rightShift), window.y};
+}
+
+Vec2 UISystem::LayoutToWindow(const Vec2& layout) const {
+    return m_eyeCopies ? Vec2(layout.x + m_eyeCopies->leftShift, layout.y) : layout;
+}
+
 void UISystem::OnInput(World& world) {
     m_world = &world;
     if (!processInput) return;
@@ -241,7 +251,7 @@ void UISystem::OnInput(World& world) {
         }
     }
     if (m_canvases.empty() && !m_pressed) return;
-    ProcessPointer(pressed, pos, Input::ScrollDelta(), world.GetTime().time);
+    ProcessPointer(pressed, WindowToLayout(pos), Input::ScrollDelta(), world.GetTime().time);
 }
 
 void UISystem::OnComponentDestroyed(Component&) {}

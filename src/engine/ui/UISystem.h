@@ -26,13 +26,29 @@ public:
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
 
-    // The window size in pixels; the input's screen size unless set.
+    // The size in pixels the screen canvases are laid out in: the window's (the input's screen
+    // size) unless set.
     Vec2 ScreenSize() const;
     void SetScreenSize(const Vec2& size) { m_screenOverride = size; }
 
+    // Side-by-side stereo: the screen canvases are laid out once, `eyeWidth` wide, and drawn in
+    // both halves of the window, the left copy moved right by `leftShift`, the right one by
+    // `rightShift`. A pointer over either copy reaches the controls under it. The overlay pass
+    // sets this every frame (none: one picture, layout and window agree).
+    struct EyeCopies {
+        float eyeWidth = 0;
+        float leftShift = 0;
+        float rightShift = 0;
+    };
+    void SetEyeCopies(std::optional<EyeCopies> copies) { m_eyeCopies = copies; }
+    // A window point (origin bottom-left) to the point of the layout drawn there, and a point of
+    // the layout to where its left copy is drawn.
+    Vec2 WindowToLayout(const Vec2& window) const;
+    Vec2 LayoutToWindow(const Vec2& layout) const;
+
     // Every enabled root canvas's list, screen canvases first in sorting order, then world ones.
     const std::vector<UiDrawList>& BuildDrawLists();
-    // The topmost raycast target under a screen point (origin bottom-left).
+    // The topmost raycast target under a point of the layout (origin bottom-left).
     Graphic* Raycast(const Vec2& screen);
 
     // Movement (screen pixels) before a press becomes a drag.
@@ -65,6 +81,7 @@ private:
     std::vector<Ref<Canvas>> m_canvases;
     std::vector<UiDrawList> m_lists;
     std::optional<Vec2> m_screenOverride;
+    std::optional<EyeCopies> m_eyeCopies;
     PointerEventData m_pointer;
     bool m_pressed = false;
     std::vector<Ref<SceneObject>> m_hovered; // the hovered object and its parents that handle enter/exit

@@ -1,4 +1,7 @@
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiOverlayPass.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragForwarder.h"
 #include "engine/ui/InputField.h"
@@ -276,4 +279,53 @@ TEST_F(UiTest, TheWheelScrollsTheViewUnderThePointer) {
     EXPECT_NEAR(RectOf(*content).AnchoredPosition().y, 0, 1e-3f);
     ui().ProcessPointer(false, Screen({300, 0}), {0, -2}, 0); // not over the view: nothing
     EXPECT_NEAR(RectOf(*content).AnchoredPosition().y, 0, 1e-3f);
+}
+
+// In the head-mounted viewer the screen canvases are drawn once per eye, side by side: a tap on
+// either copy of a control presses it, at the copy's own place; a tap between the copies misses.
+TEST_F(UiTest, InTheViewerATapOnEitherEyesCopyPressesTheControl) {
+    ui().SetScreenSize({640, 720});
+    ui().SetEyeCopies(UISystem::EyeCopies{640, 20, 620});
+    auto* b = Element("Button", {0, 0}, {100, 100});
+    b->AddComponent<Image>();
+    auto& button = b->AddComponent<Button>();
+    world.StepFrames(1);
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    auto tap = [&](float windowX) {
+        const int f = world.GetTime().frameCount + 1;
+        hw.script().TouchDown(f, {windowX, 360}).TouchUp(f + 1);
+        hw.Step(3);
+    };
+    const float centre = canvas->CanvasToScreen({0, 0}).x, half = 50 * canvas->ScaleFactor();
+    tap(centre + 20); // the left copy's middle
+    EXPECT_EQ(clicks, 1);
+    tap(centre + 620 + half - 3); // the right copy, near its right edge
+    EXPECT_EQ(clicks, 2);
+    tap(centre + 620 + half + 3); // just beyond it
+    tap(centre + 20 - half - 3);  // just left of the left copy
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(ui().LayoutToWindow({320, 360}), Vec2(340, 360)); // where scripts press
+}
+
+// The overlay pass tells the UI where it draws the copies: a viewer's window is split in two.
+TEST(ViewerUi, TheOverlayPassSplitsTheWindowIntoTwoCopies) {
+    testing_support::HeadlessWorld hw;
+    auto& renderer = hw.world().AddModule<engine::Renderer>(engine::CreateNullRenderDevice());
+    renderer.SetFrameSize(1280, 720);
+    engine::AttachUiRendering(hw.world());
+    auto* cam = hw.world().CreateObject("Cam");
+    cam->SetTag(engine::Camera::kMainTag);
+    cam->AddComponent<engine::Camera>();
+    auto& ui = UISystem::Get(hw.world());
+    hw.Step();
+    EXPECT_EQ(ui.WindowToLayout({900, 10}), Vec2(900, 10));
+    renderer.SetStereo(true);
+    hw.Step();
+    EXPECT_EQ(ui.ScreenSize(), Vec2(640, 720));
+    const Vec2 left = ui.WindowToLayout({300, 10}), right = ui.WindowToLayout({300 + 640, 10});
+    EXPECT_LT(left.x, 300.0f);            // the left copy sits right of the layout (towards the nose)
+    EXPECT_GT(right.x, 300.0f);           // the right one left of its half's start
+    EXPECT_NEAR(left.x + right.x, 600.0f, 0.01f); // by the same amount
+    EXPECT_EQ(ui.WindowToLayout(ui.LayoutToWindow({123, 45})), Vec2(123, 45));
 }
