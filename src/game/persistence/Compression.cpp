@@ -29,24 +29,22 @@ public:
 
     // Adds position p to the chains once it has three bytes to be found by.
     void Add(int p) {
-        if (static_cast<size_t>(p) + 3 > m_data.size()) return;
-        int32_t& head = m_heads[Hash(p)];
-        m_older[static_cast<size_t>(p & Compression::DIC_MASK)] = head;
-        head = p;
+        if (static_cast<size_t>(p) + 3 <= m_data.size()) Link(p, Hash(p));
     }
 
     // The longest match for p among the positions added so far within the window (up to maxLen;
     // of equally long ones the nearest), as {length, position}; length 0 when there is none of at
-    // least three bytes.
-    std::pair<int, int> Longest(int p, int maxLen) const {
+    // least three bytes. Then adds p itself, which every step of the compressor does next.
+    std::pair<int, int> LongestThenAdd(int p, int maxLen) {
         int bestLen = 0;
         int bestPos = 0;
-        if (maxLen < 3) return {bestLen, bestPos};
+        if (maxLen < 3) return {bestLen, bestPos}; // and p has too few bytes left to be added
         const uint8_t* d = m_data.data();
         const int oldest = p - Compression::DIC_SIZE;
+        const size_t hash = Hash(p);
         // Compared first: the byte a candidate must match to be longer than the best so far.
         int decisive = 2;
-        for (int32_t q = m_heads[Hash(p)]; q >= oldest; q = m_older[static_cast<size_t>(q & Compression::DIC_MASK)]) {
+        for (int32_t q = m_heads[hash]; q >= oldest; q = m_older[static_cast<size_t>(q & Compression::DIC_MASK)]) {
             if (d[q + decisive] != d[p + decisive]) continue;
             const int len = MatchLength(d + q, d + p, maxLen);
             if (len > bestLen && len >= 3) {
@@ -56,6 +54,7 @@ public:
                 decisive = len;
             }
         }
+        Link(p, hash);
         return {bestLen, bestPos};
     }
 
@@ -64,6 +63,11 @@ private:
     static constexpr int kMaxHashBits = 12;
     // Below every window start, so a chain's end stops the walk like a position out of reach.
     static constexpr int32_t kNone = -(1 << 30);
+
+    void Link(int p, size_t hash) {
+        m_older[static_cast<size_t>(p & Compression::DIC_MASK)] = m_heads[hash];
+        m_heads[hash] = p;
+    }
 
     size_t Hash(int p) const {
         const auto* d = m_data.data() + p;
@@ -115,9 +119,9 @@ std::vector<uint8_t> Compression::Compress(std::span<const uint8_t> data) {
     };
 
     while (p < n) {
-        const auto [bestLen, bestPos] = finder.Longest(p, std::min(MAX_LENGTH, n - p));
+        const auto [bestLen, bestPos] = finder.LongestThenAdd(p, std::min(MAX_LENGTH, n - p));
         if (bestLen >= 3) {
-            for (int r = p; r < p + bestLen; ++r) finder.Add(r);
+            for (int r = p + 1; r < p + bestLen; ++r) finder.Add(r);
             flushRun(p);
             const int d = p - bestPos - 1;
             out.push_back(static_cast<uint8_t>(0x80 | ((d >> 4) & DIC_MASK_SHIFTED) | (bestLen - 3)));
@@ -125,7 +129,6 @@ std::vector<uint8_t> Compression::Compress(std::span<const uint8_t> data) {
             p += bestLen;
             runStart = p;
         } else {
-            finder.Add(p);
             ++p;
             if (p - runStart == kMaxLiteralRun) {
                 flushRun(p);
