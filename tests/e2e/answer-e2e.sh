@@ -1,12 +1,13 @@
 #!/bin/sh
 # One level played headless from its first viewpoint to the saved result, through a script only,
 # in a data folder of its own; then the score file as savetool shows it.
-#   answer-e2e.sh WAYMARK SAVETOOL LEVEL MODE Yes|No SCOREFILE PATTERN
+#   answer-e2e.sh WAYMARK SAVETOOL LEVEL MODE Yes|No SCOREFILE PATTERN [GAME OPTION...]
 # Every viewpoint is skipped (gaze ExitObject), the answer is asked for, the level-clear window is
 # answered, and the level is left. PATTERN must match the score file's `savetool show` (for No: the
 # file must not exist or PATTERN must not match).
 set -eu
 waymark=$1 savetool=$2 level=$3 mode=$4 answer=$5 file=$6 pattern=$7
+shift 7 # the rest: more options for the game (e.g. --viewer)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cat >"$dir/script.txt" <<SCRIPT
@@ -17,7 +18,7 @@ cat >"$dir/script.txt" <<SCRIPT
 SCRIPT
 status=0
 "$waymark" --headless --data-dir "$dir/data" --scene game --level "$level" --mode "$mode" --auto \
-    --script "$dir/script.txt" --frames 20000 >"$dir/log.txt" 2>&1 || status=$?
+    --script "$dir/script.txt" --frames 20000 "$@" >"$dir/log.txt" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { cat "$dir/log.txt"; echo "the game exited with $status"; exit 1; }
 grep -q "Loading scene MainMenu" "$dir/log.txt" || { cat "$dir/log.txt"; echo "the level was not left"; exit 1; }
 score="$dir/data/GameFile/Save/$file"

@@ -206,6 +206,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->m_object = this;
     m_components.push_back(std::move(c));
+    ForgetLookups();
     m_world->RegisterComponent(raw);
     if (!m_activeInHierarchy) return;
     if (m_world->m_constructionDepth > 0)

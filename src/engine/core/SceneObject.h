@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -158,9 +160,17 @@ public:
         return ref;
     }
     template <class T> T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [asked, answer] : m_lookups)
+            if (asked == type) return static_cast<T*>(answer);
+        T* found = nullptr;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) {
+                found = t;
+                break;
+            }
+        m_lookups.emplace_back(type, const_cast<void*>(static_cast<const void*>(found)));
+        return found;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -200,6 +210,8 @@ private:
     friend class Component;
 
     void AttachComponent(std::unique_ptr<Component> c);
+    // After a component was added, destroyed or removed.
+    void ForgetLookups() const { m_lookups.clear(); }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy) return;
         for (const auto& c : m_components)
@@ -219,6 +231,10 @@ private:
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<SceneObject>> m_children;
+    // GetComponent's answers by type (none too), until the components change: the same few types
+    // are asked of the same objects every frame (a menu's layout asks thousands of times), and
+    // each fresh answer is a dynamic_cast over the whole list.
+    mutable std::vector<std::pair<const std::type_info*, void*>> m_lookups;
 };
 
 inline Transform& Component::transform() const { return m_object->transform(); }

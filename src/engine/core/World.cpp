@@ -233,6 +233,7 @@ void World::RunDestroyHooks(SceneObject& o) {
         RunDeactivation(c);
         if (c.m_awoken) c.OnDestroy();
         c.m_destroyed = true;
+        o.ForgetLookups();
     }
     for (size_t i = 0; i < o.m_children.size(); ++i) RunDestroyHooks(*o.m_children[i]);
 }
@@ -270,9 +271,11 @@ void World::DestroyImmediate(Component* component) {
         RunDeactivation(*component);
         if (component->m_awoken) component->OnDestroy();
         component->m_destroyed = true;
+        o.ForgetLookups();
     }
     DestroyComponentNow(*component);
     std::erase_if(o.m_components, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    o.ForgetLookups();
 }
 
 void World::ProcessDestroys() {
@@ -479,7 +482,9 @@ void World::Shutdown() {
     while (!m_persistent->m_roots.empty()) DestroyImmediate(m_persistent->m_roots.back().get());
     m_tasks.Clear();
     m_shutDown = true;
+    m_moduleLookups.clear(); // before: a module going away must not be handed out
     m_modules.clear();
+    m_moduleLookups.clear();
 }
 
 } // namespace engine

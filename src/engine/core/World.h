@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -52,12 +54,22 @@ public:
         auto m = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *m;
         m_modules.push_back(std::move(m));
+        m_moduleLookups.clear();
         return ref;
     }
+    // Asked many times a frame (every canvas asks for the UI): answers are kept by type.
     template <class T> T* GetModule() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [asked, answer] : m_moduleLookups)
+            if (asked == type) return static_cast<T*>(answer);
+        T* found = nullptr;
         for (const auto& m : m_modules)
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(m.get())) {
+                found = t;
+                break;
+            }
+        m_moduleLookups.emplace_back(type, const_cast<void*>(static_cast<const void*>(found)));
+        return found;
     }
 
     // Objects. Without a parent a new object is a root of the scene being built, else of the active scene.
@@ -185,6 +197,7 @@ private:
 
     Time m_time;
     std::vector<std::unique_ptr<EngineModule>> m_modules;
+    mutable std::vector<std::pair<const std::type_info*, void*>> m_moduleLookups; // GetModule's answers
     std::vector<std::unique_ptr<Scene>> m_scenes; // loaded scenes in load order
     std::unique_ptr<Scene> m_persistent;
     Scene* m_activeScene = nullptr;

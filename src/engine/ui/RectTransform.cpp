@@ -4,6 +4,17 @@
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+namespace {
+int g_layoutPasses = 0;          // layout passes open now
+unsigned long g_layoutPassId = 1; // changes with every pass and every change of a rectangle
+} // namespace
+
+RectTransform::LayoutPass::LayoutPass() {
+    ++g_layoutPasses;
+    ++g_layoutPassId;
+}
+RectTransform::LayoutPass::~LayoutPass() { --g_layoutPasses; }
+void RectTransform::Changed() { ++g_layoutPassId; }
 
 const RectTransform* RectTransform::ParentRect() const {
     SceneObject* p = gameObject().Parent();
@@ -58,6 +69,7 @@ void RectTransform::SetOffsetMin(const Vec2& v) {
     Vec2 offsetMax = OffsetMax();
     Vec2 size = offsetMax - v;
     m_sizeDelta = size;
+    Changed();
     SetAnchoredPosition(v + size * m_pivot);
 }
 
@@ -65,6 +77,7 @@ void RectTransform::SetOffsetMax(const Vec2& v) {
     Vec2 offsetMin = OffsetMin();
     Vec2 size = v - offsetMin;
     m_sizeDelta = size;
+    Changed();
     SetAnchoredPosition(offsetMin + size * m_pivot);
 }
 
@@ -72,6 +85,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
     Vec2 parent = ParentSize();
     m_sizeDelta[i] = size - parent[i] * (m_anchorMax[i] - m_anchorMin[i]);
+    Changed();
 }
 
 void RectTransform::Set(const Vec2& anchorMin, const Vec2& anchorMax, const Vec2& pivot, const Vec2& anchoredPosition,
@@ -80,6 +94,7 @@ void RectTransform::Set(const Vec2& anchorMin, const Vec2& anchorMax, const Vec2
     m_anchorMax = anchorMax;
     m_pivot = pivot;
     m_sizeDelta = sizeDelta;
+    Changed();
     SetAnchoredPosition(anchoredPosition);
 }
 
@@ -88,10 +103,16 @@ void RectTransform::Stretch(const Vec2& insetMin, const Vec2& insetMax) {
 }
 
 UiRect RectTransform::Rect() const {
+    if (g_layoutPasses > 0 && m_keptPass == g_layoutPassId) return m_keptRect;
     Vec2 size = ParentSize() * (m_anchorMax - m_anchorMin) + m_sizeDelta;
     if (const Canvas* c = gameObject().GetComponent<Canvas>(); c && c->IsRootCanvas() && c->IsScreenSpace())
         size = c->Size();
-    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    const UiRect r{-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    if (g_layoutPasses > 0) {
+        m_keptRect = r;
+        m_keptPass = g_layoutPassId;
+    }
+    return r;
 }
 
 Mat4 RectTransform::LocalToCanvas() const {

@@ -39,7 +39,10 @@ public:
         });
     }
     void SetPivot(const Vec2& v) { Retarget([&] { m_pivot = v; }); }
-    void SetSizeDelta(const Vec2& v) { m_sizeDelta = v; }
+    void SetSizeDelta(const Vec2& v) {
+        m_sizeDelta = v;
+        Changed();
+    }
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(const Vec2& p);
@@ -73,12 +76,26 @@ public:
     // Brings the Transform in step with the rectangle (the layout pass calls it).
     void Sync() const;
 
+    // While one lives (the UI's draw-list build and hit test hold one), rectangles are kept once
+    // worked out: an element's rectangle depends on every parent's, and asking afresh made a pass
+    // over the canvases quadratic in their depth. Any change of anchors, pivot or size forgets
+    // them; nothing else may change the hierarchy or the canvases meanwhile.
+    class LayoutPass {
+    public:
+        LayoutPass();
+        ~LayoutPass();
+        LayoutPass(const LayoutPass&) = delete;
+        LayoutPass& operator=(const LayoutPass&) = delete;
+    };
+
 private:
     template <class F> void Retarget(F&& change) {
         Vec2 a = AnchoredPosition();
         change();
+        Changed();
         SetAnchoredPosition(a);
     }
+    static void Changed();
     Vec2 AnchorReference() const;
     const RectTransform* ParentRect() const;
 
@@ -90,6 +107,8 @@ private:
     mutable Vec2 m_lastWritten{0, 0};
     mutable Vec2 m_lastReference{0, 0};
     mutable bool m_synced = false;
+    mutable UiRect m_keptRect;
+    mutable unsigned long m_keptPass = 0; // the pass m_keptRect belongs to (0: none)
 };
 
 // The RectTransform of an object, added when it has none.

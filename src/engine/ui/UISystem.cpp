@@ -90,6 +90,7 @@ Mat4 CanvasToPixels(const Canvas& c) {
 } // namespace
 
 const std::vector<UiDrawList>& UISystem::BuildDrawLists() {
+    const RectTransform::LayoutPass pass;
     std::erase_if(m_canvases, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Canvas*> order;
     for (auto& c : m_canvases)
@@ -114,6 +115,7 @@ const std::vector<UiDrawList>& UISystem::BuildDrawLists() {
 }
 
 Graphic* UISystem::Raycast(const Vec2& screen) {
+    const RectTransform::LayoutPass pass;
     std::erase_if(m_canvases, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Canvas*> order;
     for (auto& c : m_canvases)

@@ -154,3 +154,49 @@ TEST_F(Lifecycle, LookupsByTagAndTypeSkipInactiveObjects) {
 }
 
 } // namespace
+
+namespace {
+class Louder : public Recorder {
+public:
+    Louder() : Recorder("loud") {}
+};
+class Marker : public EngineModule {};
+// Asks its object for a Recorder as it is destroyed.
+class Prober : public Component {
+public:
+    explicit Prober(const Recorder*& seen) : m_seen(seen) {}
+    void OnDestroy() override { m_seen = gameObject().GetComponent<Recorder>(); }
+
+private:
+    const Recorder*& m_seen;
+};
+} // namespace
+
+// Lookups by type are kept between calls; every change of an object's components is seen at once:
+// a type asked before it was there, a component destroyed or taken away, one of a derived type.
+TEST_F(Lifecycle, LookupsByTypeFollowEveryChangeOfTheComponents) {
+    SceneObject* o = w.CreateObject("o");
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    auto& loud = o->AddComponent<Louder>();
+    EXPECT_EQ(o->GetComponent<Recorder>(), &loud); // asked as its base
+    EXPECT_EQ(o->GetComponent<Louder>(), &loud);
+    auto& plain = o->AddComponent<Recorder>("plain");
+    EXPECT_EQ(o->GetComponent<Recorder>(), &loud); // still the first
+    w.DestroyImmediate(&loud);
+    EXPECT_EQ(o->GetComponent<Recorder>(), &plain);
+    EXPECT_EQ(o->GetComponent<Louder>(), nullptr);
+    w.Destroy(&plain);
+    hw.Step();
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    // While its object is being destroyed, a component whose hook has run is no longer found.
+    auto& last = o->AddComponent<Recorder>("last");
+    const Recorder* seen = &last;
+    o->AddComponent<Prober>(seen);
+    EXPECT_EQ(o->GetComponent<Recorder>(), &last);
+    w.DestroyImmediate(o);
+    EXPECT_EQ(seen, nullptr);
+    // Modules too.
+    EXPECT_EQ(w.GetModule<Marker>(), nullptr);
+    auto& m = w.AddModule<Marker>();
+    EXPECT_EQ(w.GetModule<Marker>(), &m);
+}

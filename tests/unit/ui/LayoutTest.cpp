@@ -89,3 +89,30 @@ TEST_F(UiTest, FilledImagesDrawTheirShare) {
     lists = ui().BuildDrawLists();
     EXPECT_TRUE(lists[0].vertices.empty());
 }
+
+// The UI keeps rectangles while it lays out a frame; a change of a size within the pass, or of the
+// window between two passes, is seen at once by every element below it.
+TEST_F(UiTest, RectanglesKeptDuringALayoutPassFollowEveryChange) {
+    auto* panel = Element("Panel", {0, 0}, {200, 100});
+    auto* filler = Element("Filler", {0, 0}, {0, 0}, panel, {0, 0}, {1, 1});
+    auto* half = Element("Half", {0, 0}, {0, 0}, canvasObject, {0, 0}, {0.5f, 1});
+    {
+        const RectTransform::LayoutPass pass;
+        EXPECT_FLOAT_EQ(RectOf(*filler).Rect().width, 200);
+        RectOf(*panel).SetSizeDelta({300, 100});
+        EXPECT_FLOAT_EQ(RectOf(*filler).Rect().width, 300);
+        RectOf(*panel).SetAnchors({0, 0}, {1, 0}); // now as wide as the canvas, and 300 more
+        EXPECT_FLOAT_EQ(RectOf(*filler).Rect().width, canvas->Size().x + 300);
+    }
+    const float before = RectOf(*half).Rect().width;
+    {
+        const RectTransform::LayoutPass pass;
+        EXPECT_FLOAT_EQ(RectOf(*half).Rect().width, before);
+    }
+    ui().SetScreenSize({640, 720});
+    {
+        const RectTransform::LayoutPass pass;
+        EXPECT_FLOAT_EQ(RectOf(*half).Rect().width, canvas->Size().x * 0.5f);
+        EXPECT_NE(RectOf(*half).Rect().width, before);
+    }
+}
