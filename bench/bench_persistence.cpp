@@ -1,5 +1,8 @@
 // Save files: one score record through the whole codec, and compressor throughput on 1 MiB of
-// text-like and of random bytes.
+// text-like and of random bytes. The compressor's match search walks chains keyed by three bytes;
+// walking every window position with the same first byte instead cost, on the same machine in a
+// release build, 43 ms for the text, 29 ms for the random bytes and 0.89 µs for the score record
+// (the chains: 5.5 ms, 7.4 ms, 0.55 µs).
 #include "game/persistence/Compression.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/ScoreData.h"

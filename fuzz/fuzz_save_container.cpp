@@ -29,8 +29,7 @@ static void ReadRecords(const Bytes& record) {
     }
 }
 
-static void DecodeWith(const Bytes& key, const uint8_t* data, size_t size) {
-    Bytes input(data, data + size);
+static void DecodeWith(const Bytes& key, Bytes& input) {
     Bytes record;
     try {
         record = game::FileIOManagerBase::DefaultDecode(key, input);
@@ -44,8 +43,10 @@ static void DecodeWith(const Bytes& key, const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Bytes kKey = {'W', 'a', 'y', 'm', 'a', 'r', 'k', 'S', 'a', 'v', 'e', 'K', 'e', 'y', '1', '6'};
-    DecodeWith({}, data, size);
-    DecodeWith(kKey, data, size);
+    // One copy serves both keys: without a key the decoder leaves its input as it was.
+    Bytes input(data, data + size);
+    DecodeWith({}, input);
+    DecodeWith(kKey, input);
     // The input as a record: compress and expand it.
     const std::span<const uint8_t> raw(data, size);
     const Bytes expanded = game::Compression::Decompress(game::Compression::Compress(raw));

@@ -29,15 +29,24 @@ std::string ReferencePath(const std::string& name) {
     return std::string(WAYMARK_SOURCE_DIR) + "/tests/visual/reference/" + name + ".png";
 }
 
+// Level16 with every room on, and the main camera in the temple's atmosphere.
+art::MazePreview BuildLevel16(engine::World& w, engine::Camera*& camera) {
+    game::CSVReader reader("//");
+    reader.Load("Tables/Map/Level16");
+    const auto maze = art::BuildMazePreview(w, game::MapData(reader, game::GameDefine::GameMode::Normal));
+    auto* cam = w.CreateObject("Main Camera");
+    cam->SetTag(engine::Camera::kMainTag);
+    camera = &cam->AddComponent<engine::Camera>();
+    art::ApplyTempleAtmosphere(*w.GetModule<engine::Renderer>(), camera);
+    return maze;
+}
+
 visual::Frame Level16(const std::string& name, bool fromAbove) {
     return visual::Render(name, [fromAbove](engine::World& w) {
-        game::CSVReader reader("//");
-        reader.Load("Tables/Map/Level16");
-        const auto maze = art::BuildMazePreview(w, game::MapData(reader, game::GameDefine::GameMode::Normal));
-        auto* cam = w.CreateObject("Main Camera");
-        cam->SetTag(engine::Camera::kMainTag);
-        auto& c = cam->AddComponent<engine::Camera>();
-        art::ApplyTempleAtmosphere(*w.GetModule<engine::Renderer>(), &c);
+        engine::Camera* camera = nullptr;
+        const auto maze = BuildLevel16(w, camera);
+        engine::Camera& c = *camera;
+        engine::SceneObject* cam = &c.gameObject();
         if (fromAbove) {
             art::ViewFromAbove(w, c, maze, static_cast<float>(kWidth) / kHeight);
             return;
@@ -99,16 +108,13 @@ TEST(Level16Frame, RoomsLeftOutByTheirDoorwaysChangeNoPixel) {
         for (int culled = 0; culled < 2; ++culled)
             frames[culled] = visual::Render("level16-cells-" + std::to_string(i) + (culled ? "-culled" : "-all"),
                                             [i, culled, &unseen](engine::World& w) {
-                game::CSVReader reader("//");
-                reader.Load("Tables/Map/Level16");
-                const auto maze = art::BuildMazePreview(w, game::MapData(reader, game::GameDefine::GameMode::Normal));
-                auto* cam = w.CreateObject("Main Camera");
-                cam->SetTag(engine::Camera::kMainTag);
-                auto& c = cam->AddComponent<engine::Camera>();
+                engine::Camera* camera = nullptr;
+                const auto maze = BuildLevel16(w, camera);
+                engine::Camera& c = *camera;
+                engine::SceneObject* cam = &c.gameObject();
                 c.useOcclusionCulling = culled != 0;
                 auto* renderer = w.GetModule<engine::Renderer>();
                 c.onPostRender.AddListener([renderer, &unseen](engine::Camera&) { unseen = renderer->LastFrame().unseen; });
-                art::ApplyTempleAtmosphere(*w.GetModule<engine::Renderer>(), &c);
                 // Viewpoints spread over the maze, each looking another way, one of them without fog.
                 const auto& vp = maze.viewpoints[static_cast<size_t>(i * 5) % maze.viewpoints.size()];
                 cam->transform().SetPosition(vp.eye + Vec3(0.4f * static_cast<float>(i % 2), 0, -0.3f));

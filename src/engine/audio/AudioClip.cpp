@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace engine {
 
@@ -19,19 +20,22 @@ namespace {
 
 // Linear resampling of interleaved stereo; clips are short and made for this rate in the first
 // place, so anything finer would not be heard.
-std::vector<float> Resample(const std::vector<float>& in, int fromRate) {
+std::vector<float> Resample(std::vector<float> in, int fromRate) {
     if (fromRate == AudioClip::MIX_RATE || in.empty()) return in;
     const int64_t inFrames = static_cast<int64_t>(in.size()) / 2;
     const double step = static_cast<double>(fromRate) / AudioClip::MIX_RATE;
     const auto outFrames = static_cast<int64_t>(std::floor(static_cast<double>(inFrames - 1) / step)) + 1;
     std::vector<float> out(static_cast<size_t>(outFrames) * 2);
-    for (int64_t i = 0; i < outFrames; ++i) {
+    float* o = out.data();
+    for (int64_t i = 0; i < outFrames; ++i, o += 2) {
         double src = static_cast<double>(i) * step;
         auto a = static_cast<int64_t>(src);
         int64_t b = std::min(a + 1, inFrames - 1);
         auto t = static_cast<float>(src - static_cast<double>(a));
-        for (int c = 0; c < 2; ++c)
-            out[static_cast<size_t>(i * 2 + c)] = in[static_cast<size_t>(a * 2 + c)] * (1 - t) + in[static_cast<size_t>(b * 2 + c)] * t;
+        const float* fa = in.data() + a * 2;
+        const float* fb = in.data() + b * 2;
+        o[0] = fa[0] * (1 - t) + fb[0] * t;
+        o[1] = fa[1] * (1 - t) + fb[1] * t;
     }
     return out;
 }
@@ -65,6 +69,8 @@ struct MemoryFile {
     static sf_count_t Tell(void* user) { return Of(user).position; }
 };
 
+constexpr size_t kBlockSamples = 4096;
+
 // Reads an opened clip to the end and closes it.
 std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, std::string name, std::string& error) {
     if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000 || info.frames < 0) {
@@ -72,18 +78,33 @@ std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, 
         error = "unsupported format";
         return nullptr;
     }
+    // MPEG audio has no file header: libsndfile takes any bytes with a frame sync in them for it
+    // (a dozen damaged bytes would play as noise, and its decoder prints notes on the terminal).
+    // Clips are WAV, Ogg or FLAC files, each with a header that says what it holds.
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
+        sf_close(sf);
+        error = "headerless MPEG audio, not a WAV, Ogg or FLAC clip";
+        return nullptr;
+    }
     // A block at a time until the data ends: the frame count of a damaged header may promise far
     // more than the file holds (billions of frames in a few hundred bytes), so it sizes nothing.
-    const sf_count_t blockFrames = std::clamp<sf_count_t>(info.frames, 1, 1024);
+    // The block holds about kBlockSamples samples whatever the channel count (up to 1,024 channels),
+    // and is not cleared: libsndfile fills what it returns.
     const auto channels = static_cast<size_t>(info.channels);
-    std::vector<float> block(static_cast<size_t>(blockFrames) * channels);
+    const size_t blockFrames = std::max<size_t>(1, kBlockSamples / channels);
+    const auto block = std::make_unique_for_overwrite<float[]>(blockFrames * channels);
     std::vector<float> stereo;
-    for (sf_count_t got; (got = sf_readf_float(sf, block.data(), blockFrames)) > 0;) {
+    for (sf_count_t got; (got = sf_readf_float(sf, block.get(), static_cast<sf_count_t>(blockFrames))) > 0;) {
         // To stereo: mono is doubled, more channels keep the first two.
-        for (sf_count_t i = 0; i < got; ++i) {
-            const float* f = &block[static_cast<size_t>(i) * channels];
-            stereo.push_back(f[0]);
-            stereo.push_back(info.channels > 1 ? f[1] : f[0]);
+        const auto frames = static_cast<size_t>(got);
+        const size_t start = stereo.size();
+        stereo.resize(start + frames * 2);
+        float* out = stereo.data() + start;
+        const float* in = block.get();
+        const size_t right = channels > 1 ? 1 : 0;
+        for (size_t i = 0; i < frames; ++i, in += channels, out += 2) {
+            out[0] = in[0];
+            out[1] = in[right];
         }
     }
     sf_close(sf);
@@ -91,7 +112,7 @@ std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, 
         error = "no audio data could be read";
         return nullptr;
     }
-    return std::make_shared<AudioClip>(std::move(name), Resample(stereo, info.samplerate));
+    return std::make_shared<AudioClip>(std::move(name), Resample(std::move(stereo), info.samplerate));
 }
 
 } // namespace

@@ -314,12 +314,27 @@ void World::ForEachObject(const std::function<void(SceneObject&)>& fn) const {
     for (size_t i = 0; i < m_persistent->m_roots.size(); ++i) Walk(*m_persistent->m_roots[i], fn);
 }
 
+// The walk of ForEachObject that stops at the first object `match` accepts; with `activeOnly` it
+// does not enter inactive objects (everything below one is inactive too).
+static SceneObject* FirstIn(SceneObject& o, const std::function<bool(SceneObject&)>& match, bool activeOnly) {
+    if (activeOnly && !o.ActiveInHierarchy()) return nullptr;
+    if (match(o)) return &o;
+    for (size_t i = 0; i < o.Children().size(); ++i)
+        if (SceneObject* found = FirstIn(*o.Children()[i], match, activeOnly)) return found;
+    return nullptr;
+}
+
+SceneObject* World::FirstObject(const std::function<bool(SceneObject&)>& match, bool activeOnly) const {
+    for (const auto& s : m_scenes)
+        for (size_t i = 0; i < s->m_roots.size(); ++i)
+            if (SceneObject* found = FirstIn(*s->m_roots[i], match, activeOnly)) return found;
+    for (size_t i = 0; i < m_persistent->m_roots.size(); ++i)
+        if (SceneObject* found = FirstIn(*m_persistent->m_roots[i], match, activeOnly)) return found;
+    return nullptr;
+}
+
 SceneObject* World::FindWithTag(std::string_view tag) const {
-    SceneObject* found = nullptr;
-    ForEachObject([&](SceneObject& o) {
-        if (!found && o.ActiveInHierarchy() && o.CompareTag(tag)) found = &o;
-    });
-    return found;
+    return FirstObject([&](SceneObject& o) { return o.CompareTag(tag); }, true);
 }
 
 std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
@@ -331,11 +346,7 @@ std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const 
 }
 
 SceneObject* World::Find(std::string_view name) const {
-    SceneObject* found = nullptr;
-    ForEachObject([&](SceneObject& o) {
-        if (!found && o.ActiveInHierarchy() && o.Name() == name) found = &o;
-    });
-    return found;
+    return FirstObject([&](SceneObject& o) { return o.Name() == name; }, true);
 }
 
 // ---- scenes ------------------------------------------------------------------------------------

@@ -96,14 +96,16 @@ public:
     // First component of type T on an active object (and enabled, unless includeInactive).
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
-        ForEachObject([&](SceneObject& o) {
-            if (found || (!includeInactive && !o.ActiveInHierarchy())) return;
-            for (auto* c : o.GetComponents<T>())
-                if (includeInactive || c->Enabled()) {
-                    found = c;
-                    return;
-                }
-        });
+        FirstObject(
+            [&](SceneObject& o) {
+                for (auto* c : o.GetComponents<T>())
+                    if (includeInactive || c->Enabled()) {
+                        found = c;
+                        return true;
+                    }
+                return false;
+            },
+            !includeInactive);
         return found;
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
@@ -117,6 +119,9 @@ public:
     }
     // Every object of every loaded scene and of the persistent scene, parents before children.
     void ForEachObject(const std::function<void(SceneObject&)>& fn) const;
+    // The first object in that order that `match` accepts (or null); `activeOnly` skips inactive
+    // objects and everything below them.
+    SceneObject* FirstObject(const std::function<bool(SceneObject&)>& match, bool activeOnly) const;
 
     // Scenes, registered by build index.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);

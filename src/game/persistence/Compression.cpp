@@ -1,49 +1,107 @@
 #include "game/persistence/Compression.h"
 
-#include "engine/core/Log.h"
 #include "game/foundation/Errors.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace game {
 
-static constexpr int kHeadCount = 256;
 static constexpr int kMaxLiteralRun = 128;
 // A 2-byte match token yields at most 18 bytes: no stream can expand more than this per byte.
 static constexpr uint64_t kMaxExpansion = Compression::MAX_LENGTH / 2;
 
-Compression::Index::Index() : mStackPos(DIC_SIZE) {
-    for (int i = 0; i < DIC_SIZE; ++i) mStack[static_cast<size_t>(i)] = i;
-    for (int v = 0; v < kHeadCount; ++v) {
-        Node& head = mNodes[static_cast<size_t>(DIC_SIZE + v)];
-        head.mNext = head.mPrev = DIC_SIZE + v;
+namespace {
+
+// Positions of the window chained by their first three bytes, newest first. Only a candidate that
+// shares the first three bytes can give a match (anything shorter is written as literals), so the
+// search walks those alone instead of every position that shares the first byte.
+class MatchFinder {
+public:
+    explicit MatchFinder(std::span<const uint8_t> data)
+        : m_data(data), m_hashBits(std::clamp(static_cast<int>(std::bit_width(data.size())), kMinHashBits, kMaxHashBits)) {
+        std::fill_n(m_heads.begin(), size_t{1} << m_hashBits, kNone);
     }
-}
 
-void Compression::Index::add(int v, int32_t pos) {
-    int32_t n = mStack[static_cast<size_t>(--mStackPos)];
-    int32_t h = DIC_SIZE + v;
-    Node& node = mNodes[static_cast<size_t>(n)];
-    Node& head = mNodes[static_cast<size_t>(h)];
-    node.mPos = pos;
-    node.mPrev = h;
-    node.mNext = head.mNext;
-    mNodes[static_cast<size_t>(head.mNext)].mPrev = n;
-    head.mNext = n;
-}
+    // Adds position p to the chains once it has three bytes to be found by.
+    void Add(int p) {
+        if (static_cast<size_t>(p) + 3 <= m_data.size()) Link(p, Hash(p));
+    }
 
-void Compression::Index::remove(int v, int32_t pos) {
-    int32_t h = DIC_SIZE + v;
-    int32_t n = mNodes[static_cast<size_t>(h)].mPrev; // the oldest position of the list
-    if (isEnd(n)) return;                             // an empty list has nothing to give back
-    Node& node = mNodes[static_cast<size_t>(n)];
-    if (node.mPos != pos) engine::Log::Error("n.mPos != pos");
-    mNodes[static_cast<size_t>(node.mPrev)].mNext = node.mNext;
-    mNodes[static_cast<size_t>(node.mNext)].mPrev = node.mPrev;
-    mStack[static_cast<size_t>(mStackPos++)] = n;
-}
+    // The longest match for p among the positions added so far within the window (up to maxLen;
+    // of equally long ones the nearest), as {length, position}; length 0 when there is none of at
+    // least three bytes. Then adds p itself, which every step of the compressor does next.
+    std::pair<int, int> LongestThenAdd(int p, int maxLen) {
+        int bestLen = 0;
+        int bestPos = 0;
+        if (maxLen < 3) return {bestLen, bestPos}; // and p has too few bytes left to be added
+        const uint8_t* d = m_data.data();
+        const int oldest = p - Compression::DIC_SIZE;
+        const size_t hash = Hash(p);
+        // Compared first: the byte a candidate must match to be longer than the best so far.
+        int decisive = 2;
+        for (int32_t q = m_heads[hash]; q >= oldest; q = m_older[static_cast<size_t>(q & Compression::DIC_MASK)]) {
+            if (d[q + decisive] != d[p + decisive]) continue;
+            const int len = MatchLength(d + q, d + p, maxLen);
+            if (len > bestLen && len >= 3) {
+                bestLen = len;
+                bestPos = q;
+                if (len == maxLen) break;
+                decisive = len;
+            }
+        }
+        Link(p, hash);
+        return {bestLen, bestPos};
+    }
+
+private:
+    static constexpr int kMinHashBits = 6;
+    static constexpr int kMaxHashBits = 12;
+    // Below every window start, so a chain's end stops the walk like a position out of reach.
+    static constexpr int32_t kNone = -(1 << 30);
+
+    void Link(int p, size_t hash) {
+        m_older[static_cast<size_t>(p & Compression::DIC_MASK)] = m_heads[hash];
+        m_heads[hash] = p;
+    }
+
+    size_t Hash(int p) const {
+        const auto* d = m_data.data() + p;
+        const uint32_t key = static_cast<uint32_t>(d[0]) << 16 | static_cast<uint32_t>(d[1]) << 8 | d[2];
+        return (key * 2654435761u) >> (32 - m_hashBits);
+    }
+
+    // How many of the first maxLen bytes at a and b are equal, eight at a time where there are eight.
+    static int MatchLength(const uint8_t* a, const uint8_t* b, int maxLen) {
+        int len = 0;
+        for (; len + 8 <= maxLen; len += 8) {
+            uint64_t x = 0;
+            uint64_t y = 0;
+            std::memcpy(&x, a + len, 8);
+            std::memcpy(&y, b + len, 8);
+            if (x != y) {
+                const uint64_t diff = x ^ y;
+                if constexpr (std::endian::native == std::endian::little) return len + std::countr_zero(diff) / 8;
+                else return len + std::countl_zero(diff) / 8;
+            }
+        }
+        while (len < maxLen && a[len] == b[len]) ++len;
+        return len;
+    }
+
+    std::span<const uint8_t> m_data;
+    int m_hashBits;
+    // Heads of the chains (only the first 2^m_hashBits are used) and, per window slot, the next
+    // older position of the same chain: a slot is reused only once its position left the window.
+    std::array<int32_t, size_t{1} << kMaxHashBits> m_heads;
+    std::array<int32_t, Compression::DIC_SIZE> m_older;
+};
+
+} // namespace
 
 std::vector<uint8_t> Compression::Compress(std::span<const uint8_t> data) {
     const int n = static_cast<int>(data.size());
@@ -51,10 +109,7 @@ std::vector<uint8_t> Compression::Compress(std::span<const uint8_t> data) {
     out.reserve(4 + data.size() + data.size() / kMaxLiteralRun + 1);
     for (int s = 0; s < 32; s += 8) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(n) >> s));
 
-    // Every call starts from the same empty index: copying a prepared one is a block copy instead
-    // of building 2304 nodes and the free stack entry by entry.
-    static const Index kEmptyIndex;
-    Index index = kEmptyIndex;
+    MatchFinder finder(data);
     int p = 0;
     int runStart = 0;
     auto flushRun = [&](int end) {
@@ -62,29 +117,11 @@ std::vector<uint8_t> Compression::Compress(std::span<const uint8_t> data) {
         out.push_back(static_cast<uint8_t>(end - runStart - 1));
         out.insert(out.end(), data.begin() + runStart, data.begin() + end);
     };
-    auto slide = [&](int r) {
-        if (r - DIC_SIZE >= 0) index.remove(data[static_cast<size_t>(r - DIC_SIZE)], r - DIC_SIZE);
-        index.add(data[static_cast<size_t>(r)], r);
-    };
 
     while (p < n) {
-        const int maxLen = std::min(MAX_LENGTH, n - p);
-        int bestLen = 0;
-        int bestPos = 0;
-        for (int32_t i = index.getFirst(data[static_cast<size_t>(p)]); !Index::isEnd(i); i = index.getNode(i).mNext) {
-            const int q = index.getNode(i).mPos;
-            int len = 1;
-            if (maxLen >= 2)
-                while (len < maxLen && data[static_cast<size_t>(q + len)] == data[static_cast<size_t>(p + len)]) ++len;
-            if (len > bestLen) {
-                bestLen = len;
-                bestPos = q;
-            }
-            if (len >= maxLen) break;
-        }
-
+        const auto [bestLen, bestPos] = finder.LongestThenAdd(p, std::min(MAX_LENGTH, n - p));
         if (bestLen >= 3) {
-            for (int r = p; r < p + bestLen; ++r) slide(r);
+            for (int r = p + 1; r < p + bestLen; ++r) finder.Add(r);
             flushRun(p);
             const int d = p - bestPos - 1;
             out.push_back(static_cast<uint8_t>(0x80 | ((d >> 4) & DIC_MASK_SHIFTED) | (bestLen - 3)));
@@ -92,7 +129,6 @@ std::vector<uint8_t> Compression::Compress(std::span<const uint8_t> data) {
             p += bestLen;
             runStart = p;
         } else {
-            slide(p);
             ++p;
             if (p - runStart == kMaxLiteralRun) {
                 flushRun(p);

@@ -24,6 +24,11 @@ void AnswerMapView::Update() {
     // The viewer keeps both eyes' full halves; a flat screen gives the camera image its strip.
     const bool flat = !engine::Input::HeadMountedViewer();
     const float width = flat ? viewportWidth : 1.0f;
+    game::GameStateManager* manager = game::Utility::FindGameStateManager();
+    using States = game::GameStateManager::States;
+    // The map is made on the way to the answer: until then there is nothing to look for (a search
+    // of the whole scene every frame of the viewing was most of a frame's work).
+    if (!manager || (manager->CurrentState() != States::WaitAnswer && manager->CurrentState() != States::Answer)) return;
     if (!m_heightSet) {
         // Once the map has its tiles; the answer camera reads the height during the countdown.
         auto* map = gameObject().GetWorld().FindObjectOfType<game::Map2D>();
@@ -33,8 +38,7 @@ void AnswerMapView::Update() {
         transform().SetPosition(p);
         m_heightSet = true;
     }
-    game::GameStateManager* manager = game::Utility::FindGameStateManager();
-    if (!manager || manager->CurrentState() != game::GameStateManager::States::Answer) return;
+    if (manager->CurrentState() != States::Answer) return;
     if (engine::Camera* camera = engine::Camera::Main(); camera && flat) camera->viewport = {0, 0, width, 1};
     SetEnabled(false);
 }

@@ -23,6 +23,7 @@
 #include "game/menus/ModeDescriptionButton.h"
 #include "game/menus/OpenWebButton.h"
 #include "game/menus/TimeSettingButton.h"
+#include "game/menus/UIImageEntryAnimation.h"
 #include "game/menus/UILevelTitleText.h"
 #include "game/menus/UIMenuWindowBase.h"
 #include "game/menus/VolumeSettings.h"
@@ -46,6 +47,26 @@ engine::Button& CornerClose(SceneObject& panel, Vec2 panelSize) {
     engine::Button& b = Clicks(SandButton(panel, "CloseButton", {panelSize.x / 2 - 34, panelSize.y / 2 - 34}, {52, 52}));
     ButtonLabel(b, "\u00D7", 40);
     return b;
+}
+
+// A window's panel arrives: it grows from a little smaller. (No fade: a fade writes every
+// graphic's colour, and the windows' controls set their own to show their state.) Until it has, a
+// clear shield over the window takes the pointer, so a press cannot land on a control that is
+// still moving (the release would miss it).
+void OpensWithEntry(SceneObject& root, SceneObject& panel) {
+    auto& entry = panel.AddComponent<game::UIImageEntryAnimation>();
+    entry.SetupTypes(false, true, false);
+    entry.m_location = {config::kWindowOpenScale, config::kWindowOpenScale};
+    entry.m_duration = config::kWindowOpenSeconds;
+    entry.m_easyType = engine::EaseType::EaseOutCubic;
+    entry.m_isOnStart = true;
+    SceneObject* shield = World::Current().CreateObject("OpeningShield", &root.transform());
+    engine::RectOf(*shield).Stretch();
+    shield->AddComponent<engine::Image>().color = engine::Color(0, 0, 0, 0);
+    engine::Ref<SceneObject> ref = shield;
+    entry.m_onEntryEnd.AddListener([ref] {
+        if (ref) World::Current().Destroy(ref.Get());
+    });
 }
 
 // A window that fades out on close and is then removed.
@@ -144,6 +165,7 @@ engine::Prefab ModeWindowTemplate() {
         auto& scope = root->AddComponent<engine::FocusScope>();
         const Vec2 size{820, 500};
         SceneObject* panel = &NightPanel(*root, "Panel", {0, 10}, size).gameObject();
+        OpensWithEntry(*root, *panel);
         engine::Text& title = Label(*panel, "LevelTitle", "", {0, 200}, {600, 56}, 40, config::kMenuGold);
         title.gameObject().AddComponent<game::UILevelTitleText>().m_messageType = Row::PreLevel;
 
@@ -199,6 +221,7 @@ engine::Prefab TipsWindowTemplate() {
         auto& scope = root->AddComponent<engine::FocusScope>();
         const Vec2 size{780, 300};
         SceneObject* panel = &NightPanel(*root, "TipsPanel", {0, 60}, size).gameObject();
+        OpensWithEntry(*root, *panel);
         MenuText(*panel, "Message", Row::FirstTimeMessage, {0, 10}, {660, 160}, 38, config::kMenuSand);
         engine::Button& close = CornerClose(*panel, size);
         scope.backControl = &close;
@@ -217,6 +240,7 @@ engine::Prefab SettingsWindowTemplate() {
         auto& scope = root->AddComponent<engine::FocusScope>();
         const Vec2 size{960, 620};
         SceneObject* panel = &NightPanel(*root, "Panel", {0, 0}, size).gameObject();
+        OpensWithEntry(*root, *panel);
         MenuText(*panel, "Title", Row::Config, {0, 262}, {600, 56}, 40, config::kMenuGold);
 
         // The viewing time: one button per choice; the current one is shown disabled.

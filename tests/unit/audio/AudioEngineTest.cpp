@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/Resources.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -94,6 +95,14 @@ TEST(AudioClipTest, ADamagedFileIsAClearErrorAndAMissingOneIsNothing) {
     EXPECT_FALSE(AudioClip::Load("Nowhere"));
     Resources::ResetSearchPaths();
     Log::StopCapture();
+}
+
+TEST(AudioClipTest, BytesWithoutAClipHeaderAreRefusedNotPlayedAsMpegFrames) {
+    // Twelve damaged bytes with an MPEG frame sync in them: libsndfile would make 384 frames of it.
+    const std::vector<uint8_t> bytes = {0xFF, 0xFF, 0x00, 0x01, 0x00, 0x89, 0x94, 0x72, 0xFF, 0xFF, 0x00, 0x01};
+    std::string error;
+    EXPECT_FALSE(AudioClip::DecodeMemory(bytes, "noise", error));
+    EXPECT_THAT(error, testing::HasSubstr("headerless MPEG audio"));
 }
 
 TEST_F(AudioEngineTest, AOneShotPlaysForExactlyItsLengthOfGameTime) {

@@ -151,6 +151,21 @@ TEST_F(Lifecycle, LookupsByTagAndTypeSkipInactiveObjects) {
     EXPECT_EQ(w.FindObjectOfType<Recorder>(), nullptr);
     EXPECT_NE(w.FindObjectOfType<Recorder>(true), nullptr);
     EXPECT_EQ(w.FindWithTag("Nobody"), nullptr);
+    // Below an inactive object nothing is found, though its own flag is on; the first in scene
+    // order (parents before children, earlier siblings first) is the one found.
+    SceneObject* under = w.CreateObject("under", &a->transform());
+    under->SetTag("Guide");
+    under->AddComponent<Recorder>("under");
+    SceneObject* later = w.CreateObject("later");
+    SceneObject* child = w.CreateObject("child", &later->transform());
+    child->SetTag("Guide");
+    later->SetTag("Guide");
+    EXPECT_EQ(w.FindWithTag("Guide"), later);
+    EXPECT_EQ(w.Find("under"), nullptr);
+    EXPECT_EQ(w.Find("child"), child);
+    a->SetActive(true);
+    EXPECT_EQ(w.FindWithTag("Guide"), under);
+    EXPECT_EQ(w.FindObjectOfType<Recorder>()->gameObject().Name(), "a");
 }
 
 } // namespace

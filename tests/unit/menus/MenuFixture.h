@@ -55,6 +55,13 @@ protected:
         hw.script().TouchDown(Frame() + 1, at).TouchUp(Frame() + 2);
         hw.Step(settle);
     }
+    // Presses a control that opens a window and waits until the window has arrived: while it
+    // opens it takes no press.
+    void PressAndWaitForWindow(const char* name) {
+        Press(name);
+        ASSERT_TRUE(hw.StepUntil([&] { return world.Find("OpeningShield") != nullptr; }, 60)) << name << " opened no window";
+        ASSERT_TRUE(hw.StepUntil([&] { return world.Find("OpeningShield") == nullptr; }, 120)) << "the window never arrived";
+    }
     // The main menu with the tips already seen.
     void OpenMainMenu(int selectedLevel = 0) {
         Boot();

@@ -67,7 +67,7 @@ TEST_F(MenuTest, TheTimeBarStepsAndStoresOnOkOnly) {
 
 TEST_F(MenuTest, SettingsWindowTimeButtonsLanguageAndVolumes) {
     OpenMainMenu();
-    Press("SettingsButton", 15);
+    PressAndWaitForWindow("SettingsButton");
     ASSERT_NE(world.Find("SettingsWindow"), nullptr);
     EXPECT_FALSE(Get<engine::Button>("ViewTime60").Interactable()) << "the current choice";
     Press("ViewTime30");
@@ -213,7 +213,7 @@ TEST_F(MenuTest, TheTutorialButtonFromTheTipsStartsTheTutorial) {
 
 TEST_F(MenuTest, OneDescriptionPanelAtATime) {
     OpenMainMenu();
-    Press("Level1", 10);
+    PressAndWaitForWindow("Level1");
     Press("NormalHelp");
     Press("NormalHelp");
     EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 2) << "its anchor and one panel";
