@@ -7,10 +7,13 @@
 # runs per target, shared out among its processes. FUZZ_JOBS: processes per target (default: the
 # cores, at most 6). FUZZ_MERGE=0 leaves the committed corpora alone. FUZZ_TARGETS: a subset.
 # Prints one report line per target (runs, coverage, findings, corpus files) and writes them to
-# BUILD_DIR/fuzz-report.txt; exits 1 when a target found anything (inputs in BUILD_DIR/findings/).
+# BUILD_DIR/fuzz-report.txt; exits 1 when a target found anything (inputs in BUILD_DIR/findings/)
+# or ran nothing.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
+# Absolute: each target runs from its log folder.
 build="${1:-$src/build/fuzz}"
+mkdir -p "$build" && build="$(cd "$build" && pwd)"
 runs="${FUZZ_RUNS:-}"
 seconds="${FUZZ_SECONDS:-$([[ -n "$runs" ]] && echo 0 || echo 300)}"
 cores=$(nproc)
@@ -56,11 +59,15 @@ for t in $targets; do
   if [[ "$merge" != 0 && -d "$src/fuzz/corpus/$t" ]]; then
     merge_corpus "$t" "$work" "$logs/merge.log"
   fi
-  corpus=$(ls "$src/fuzz/corpus/$t" 2>/dev/null | wc -l)
+  corpus=$(ls "$src/fuzz/corpus/$t" 2>/dev/null | wc -l) || true
   printf '%-22s %12s %9s %9s %7s\n' "$t" "$executed" "$cov" "$found" "$corpus" | tee -a "$report"
   if (( found > 0 )); then
     status=1
     ls "$findings" | sed "s|^|  $findings/|"
+  elif (( executed == 0 )); then
+    # A target that could not start must not pass for one that found nothing.
+    status=1
+    echo "  $t ran nothing (logs: $logs/)"
   fi
 done
 exit $status

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/editor/EditorMapFiles.h"
 #include "game/editor/UIEditorFileLoader.h"
+#include "game/editor/UINode.h"
 #include "game/editor/UINodeManager.h"
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
@@ -18,26 +19,46 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace {
+
+engine::World* g_world = nullptr;
 
 // The world is made once and never destroyed: it outlives the engine's own static registries,
 // which a destroyed world would still call into at exit.
 game::UINodeManager* EditorGrid() {
-    static engine::World* world = nullptr;
     static game::UINodeManager* grid = nullptr;
     if (grid) return grid;
-    world = new engine::World();
-    world->AddModule<engine::InputSystem>();
-    world->AddModule<engine::PhysicsWorld>();
+    g_world = new engine::World();
+    g_world->AddModule<engine::InputSystem>();
+    g_world->AddModule<engine::PhysicsWorld>();
     scenes::Launch launch;
     launch.startScene = game::SceneTypes::Editor;
-    scenes::RegisterScenes(*world, launch);
-    world->LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
-    world->StepFrames(12);
-    grid = world->FindObjectOfType<game::UINodeManager>();
-    if (!grid) std::abort(); // the editor scene did not come up: nothing to fuzz
+    scenes::RegisterScenes(*g_world, launch);
+    g_world->LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
+    g_world->StepFrames(12);
+    grid = g_world->FindObjectOfType<game::UINodeManager>();
+    // Without its scene the target fuzzes nothing; without the line container it could not free
+    // the lines of each input.
+    if (!grid || !grid->m_lineRoot) std::abort();
+    // The largest grid the size fields allow, kept for every input: every cell a table can put into
+    // the grid is there, and no run pays for building nodes (a load resizes the grid to the table).
+    grid->Resize(grid->m_maxSize, grid->m_maxSize);
+    g_world->StepFrames(2);
     return grid;
+}
+
+// The grid is left empty, as the next load would clear it, and what this input drew is freed at
+// once: an input that leaves memory behind makes libFuzzer scan the whole heap for a leak. Only
+// the nodes the input marked are reset; clearing all hundred of them was a fifth of a run.
+void ClearGrid(game::UINodeManager& grid) {
+    std::vector<engine::SceneObject*> lines;
+    if (engine::SceneObject* root = grid.m_lineRoot.Get())
+        for (const auto& child : root->Children()) lines.push_back(child.get());
+    for (engine::SceneObject* line : lines) g_world->DestroyImmediate(line);
+    for (game::UINode* node : grid.Nodes())
+        if (!(node->Data() == game::UINodeData())) node->Reset();
 }
 
 } // namespace
@@ -51,5 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         game::UIEditorFileLoader(table, *grid).Setup();
     } catch (const game::FormatError&) {
     }
+    ClearGrid(*grid);
     return 0;
 }

@@ -40,6 +40,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
+bool Log::WouldWrite(LogLevel level) {
+    const LogState& s = State();
+    return s.capturing || (s.consoleEnabled && level >= s.consoleLevel);
+}
+
 void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
 void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
 void Log::StartCapture() {

@@ -43,7 +43,8 @@ void UIEditorFileLoader::ConnectLineToDirection(UINode& node, Directions directi
     const Point step = UINode::DirectionToIndex(direction);
     const Point target{node.Index().X + step.X, node.Index().Y + step.Y};
     UINode* other = m_nodeManager.GetNode(target.X, target.Y);
-    if (!other) return;
+    // The passage's other cell may have drawn it already: no line is made just to be thrown away.
+    if (!other || !node.IsConnectable(*other)) return;
     UILineDrawer* line = m_nodeManager.CreateLine(node, node.Position());
     if (line && !line->ConnectNodes(*other, false)) node.gameObject().GetWorld().Destroy(&line->gameObject());
 }

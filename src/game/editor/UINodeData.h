@@ -21,6 +21,7 @@ public:
     bool HasGhost() const { return GhostID != INVALID_ID; }
 
     void Reset() { *this = UINodeData(); }
+    bool operator==(const UINodeData&) const = default;
 
     // The node's tag suffix in the map format: "_s" then view, unique and ghost; a goal writes
     // "_g" and nothing else (a start that is also marked goal stays a start).

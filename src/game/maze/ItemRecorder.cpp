@@ -9,8 +9,13 @@
 #include "game/persistence/GameData.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace game {
+
+namespace {
+constexpr char kItemSeparator = ItemRecorder::_ITEM_SEPARATOR[0];
+} // namespace
 
 void ItemRecorder::Start() {
     LocalData* local = GameData::CurrentLocalData();
@@ -69,15 +74,20 @@ void ItemRecorder::SetupFromCsv(const CSVReader& table, int columns, int rows) {
     if (!fits)
         Log::Error("The item table \"{}\" does not fit the level's {} x {} rooms: rooms outside it get no items", name,
                    columns, rows);
-    for (int y = 0; y < std::min(rows, table.RowCount()); ++y) {
-        for (int x = 0; x < std::min(columns, table.GetColumnCount(y)); ++x) {
-            const std::string& cell = table.GetString(y, x);
+    const int tableRows = std::min(rows, table.RowCount());
+    for (int y = 0; y < tableRows; ++y) {
+        const int tableColumns = std::min(columns, table.GetColumnCount(y));
+        for (int x = 0; x < tableColumns; ++x) {
+            const std::string_view cell = table.GetString(y, x);
             std::vector<Record>& records = m_itemTypes[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            // One allocation for a room of several items rather than one for each time the list grows.
+            if (const auto separators = std::count(cell.begin(), cell.end(), kItemSeparator); separators > 0)
+                records.reserve(static_cast<size_t>(separators) + 1);
             size_t begin = 0;
             for (int id = 0;; ++id) {
-                const size_t end = cell.find(_ITEM_SEPARATOR, begin);
+                const size_t end = cell.find(kItemSeparator, begin);
                 int kind = 0;
-                if (!CSVReader::TryParseInt(std::string_view(cell).substr(begin, end - begin), kind)) {
+                if (!CSVReader::TryParseInt(cell.substr(begin, end - begin), kind)) {
                     Log::Error("The item table \"{}\" has \"{}\" in row {}, column {}, not a list of item kinds: that "
                                "room gets no items", name, cell, y, x);
                     records.clear();
@@ -122,22 +132,33 @@ int ItemRecorder::GetItemIndexFromRecord(ItemCreator& creator, int itemListIndex
 
 std::string ItemRecorder::CreateRoomItemString(int x, int y) const {
     if (!IsInTable(x, y)) return std::to_string(_EMPTY_ITEM);
-    std::vector<Record> records = m_itemTypes[static_cast<size_t>(y)][static_cast<size_t>(x)];
+    const std::vector<Record>& records = m_itemTypes[static_cast<size_t>(y)][static_cast<size_t>(x)];
     if (records.empty()) return std::to_string(_EMPTY_ITEM);
-    std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.ID < b.ID; });
+    const auto bySpot = [](const Record& a, const Record& b) { return a.ID < b.ID; };
+    // A table read back is in spot order already; items recorded in play arrive in any order.
+    if (std::is_sorted(records.begin(), records.end(), bySpot)) return JoinKinds(records);
+    std::vector<Record> sorted = records;
+    std::stable_sort(sorted.begin(), sorted.end(), bySpot);
+    return JoinKinds(sorted);
+}
+
+std::string ItemRecorder::JoinKinds(const std::vector<Record>& records) {
     std::string out;
+    char digits[16];
     for (const Record& r : records) {
-        if (!out.empty()) out += _ITEM_SEPARATOR;
-        out += std::to_string(r.Data);
+        if (!out.empty()) out += kItemSeparator;
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, r.Data).ptr);
     }
     return out;
 }
 
 std::vector<std::vector<std::string>> ItemRecorder::ConvertToString() const {
     std::vector<std::vector<std::string>> table(m_itemTypes.size());
-    for (size_t y = 0; y < m_itemTypes.size(); ++y)
+    for (size_t y = 0; y < m_itemTypes.size(); ++y) {
+        table[y].reserve(m_itemTypes[y].size());
         for (size_t x = 0; x < m_itemTypes[y].size(); ++x)
             table[y].push_back(CreateRoomItemString(static_cast<int>(x), static_cast<int>(y)));
+    }
     return table;
 }
 

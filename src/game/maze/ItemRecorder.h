@@ -68,6 +68,8 @@ private:
     void SetupItemList();
     void SetupListFromTable(int columns, int rows);
     bool IsInTable(int x, int y) const;
+    // The kinds of `records`, in their order, joined by _ITEM_SEPARATOR.
+    static std::string JoinKinds(const std::vector<Record>& records);
     // The table cell of the creator's room, when the table has it.
     std::optional<Point> CellOf(ItemCreator& creator) const;
 

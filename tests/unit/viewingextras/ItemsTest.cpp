@@ -151,6 +151,19 @@ TEST(ItemRecorderTest, CellsWriteInSpotOrderAndReadUpToTheFirstEmptyMark) {
     EXPECT_EQ(recorder.CreateRoomItemString(5, 5), "-1") << "outside the table";
 }
 
+TEST(ItemRecorderTest, ItemsRecordedOutOfSpotOrderAreWrittenInSpotOrderKeepingTheOrderOfOneSpot) {
+    ItemWorld w(Mode::Playback, 44, 1); // no table for level 44: the recorder stays, its rooms empty
+    w.Furnish(kThreeByThree);
+    ItemCreator* creator = w.RoomAt(1, 0)->gameObject().GetComponentInChildren<ItemCreator>();
+    ASSERT_NE(creator, nullptr);
+    w.recorder->SetupEmptyList(3, 3);
+    w.recorder->RecordItem(Kind(3), *creator, 2);
+    w.recorder->RecordItem(Kind(1), *creator, 0);
+    w.recorder->RecordItem(Kind(2), *creator, 1);
+    w.recorder->RecordItem(Kind(0), *creator, 0);
+    EXPECT_EQ(w.recorder->CreateRoomItemString(1, 0), "1_0_2_3");
+}
+
 TEST(ItemRecorderTest, RecordWritesTheDataFolderTableAndPlaybackFurnishesTheSameRooms) {
     engine::Device::SetDev(true); // recording is a developer's run
     std::string recorded;
