@@ -53,10 +53,11 @@ for t in $targets; do
   # -jobs writes fuzz-<n>.log into the folder it starts in.
   (cd "$logs" && "$build/fuzz/$t" "${flags[@]}" -jobs="$jobs" -workers="$jobs" "${limits[@]}" \
       -artifact_prefix="$findings/" "$work" >/dev/null 2>&1) || true
-  executed=$(cat "$logs"/fuzz-*.log | grep -a "stat::number_of_executed_units" | awk '{s += $2} END {print s + 0}') || true
-  cov=$(cat "$logs"/fuzz-*.log | grep -aoE "cov: [0-9]+" | awk '$2 > m {m = $2} END {print m + 0}') || true
+  executed=$(cat "$logs"/fuzz-*.log 2>/dev/null | grep -a "stat::number_of_executed_units" | awk '{s += $2} END {print s + 0}') || true
+  cov=$(cat "$logs"/fuzz-*.log 2>/dev/null | grep -aoE "cov: [0-9]+" | awk '$2 > m {m = $2} END {print m + 0}') || true
   found=$(( $(ls "$findings" | wc -l) - before ))
-  if [[ "$merge" != 0 && -d "$src/fuzz/corpus/$t" ]]; then
+  # A round that ran nothing has nothing to add: the committed corpus stays as it is.
+  if [[ "$merge" != 0 && -d "$src/fuzz/corpus/$t" ]] && (( executed > 0 )); then
     merge_corpus "$t" "$work" "$logs/merge.log"
   fi
   corpus=$(ls "$src/fuzz/corpus/$t" 2>/dev/null | wc -l) || true
