@@ -69,6 +69,24 @@ void OpensWithEntry(SceneObject& root, SceneObject& panel) {
     });
 }
 
+// A window over the whole screen: the menu dimmed behind it, a focus scope, and its night panel,
+// which grows into place. Menu windows carry the window tag (one open at a time); the tips do not.
+struct WindowFrame {
+    SceneObject* root;
+    engine::FocusScope& scope;
+    SceneObject* panel;
+};
+WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged, const char* panelName, Vec2 at, Vec2 size) {
+    SceneObject* root = World::Current().CreateObject(name, parent);
+    engine::RectOf(*root).Stretch();
+    if (tagged) root->SetTag(game::TagDefine::WINDOW);
+    root->AddComponent<engine::Image>().color = config::kMenuDim;
+    auto& scope = root->AddComponent<engine::FocusScope>();
+    SceneObject* panel = &NightPanel(*root, panelName, at, size).gameObject();
+    OpensWithEntry(*root, *panel);
+    return {root, scope, panel};
+}
+
 // A window that fades out on close and is then removed.
 game::UIMenuWindowBase& ClosingWindow(game::UIMenuWindowBase& window, engine::Button& close) {
     window.m_closeDuration = config::kWindowCloseSeconds;
@@ -157,15 +175,8 @@ engine::Prefab LevelPageTemplate() {
 
 engine::Prefab ModeWindowTemplate() {
     return engine::Prefab("ModeWindow", [](engine::Transform* parent) {
-        SceneObject* root = World::Current().CreateObject("ModeWindow", parent);
-        engine::RectOf(*root).Stretch();
-        root->SetTag(game::TagDefine::WINDOW);
-        auto& dim = root->AddComponent<engine::Image>();
-        dim.color = config::kMenuDim;
-        auto& scope = root->AddComponent<engine::FocusScope>();
         const Vec2 size{820, 500};
-        SceneObject* panel = &NightPanel(*root, "Panel", {0, 10}, size).gameObject();
-        OpensWithEntry(*root, *panel);
+        const auto [root, scope, panel] = MakeWindow(parent, "ModeWindow", true, "Panel", {0, 10}, size);
         engine::Text& title = Label(*panel, "LevelTitle", "", {0, 200}, {600, 56}, 40, config::kMenuGold);
         title.gameObject().AddComponent<game::UILevelTitleText>().m_messageType = Row::PreLevel;
 
@@ -215,13 +226,8 @@ engine::Prefab ModeWindowTemplate() {
 
 engine::Prefab TipsWindowTemplate() {
     return engine::Prefab("FirstTimeTips", [](engine::Transform* parent) {
-        SceneObject* root = World::Current().CreateObject("FirstTimeTips", parent);
-        engine::RectOf(*root).Stretch();
-        root->AddComponent<engine::Image>().color = config::kMenuDim;
-        auto& scope = root->AddComponent<engine::FocusScope>();
         const Vec2 size{780, 300};
-        SceneObject* panel = &NightPanel(*root, "TipsPanel", {0, 60}, size).gameObject();
-        OpensWithEntry(*root, *panel);
+        const auto [root, scope, panel] = MakeWindow(parent, "FirstTimeTips", false, "TipsPanel", {0, 60}, size);
         MenuText(*panel, "Message", Row::FirstTimeMessage, {0, 10}, {660, 160}, 38, config::kMenuSand);
         engine::Button& close = CornerClose(*panel, size);
         scope.backControl = &close;
@@ -233,14 +239,8 @@ engine::Prefab TipsWindowTemplate() {
 
 engine::Prefab SettingsWindowTemplate() {
     return engine::Prefab("SettingsWindow", [](engine::Transform* parent) {
-        SceneObject* root = World::Current().CreateObject("SettingsWindow", parent);
-        engine::RectOf(*root).Stretch();
-        root->SetTag(game::TagDefine::WINDOW);
-        root->AddComponent<engine::Image>().color = config::kMenuDim;
-        auto& scope = root->AddComponent<engine::FocusScope>();
         const Vec2 size{960, 620};
-        SceneObject* panel = &NightPanel(*root, "Panel", {0, 0}, size).gameObject();
-        OpensWithEntry(*root, *panel);
+        const auto [root, scope, panel] = MakeWindow(parent, "SettingsWindow", true, "Panel", {0, 0}, size);
         MenuText(*panel, "Title", Row::Config, {0, 262}, {600, 56}, 40, config::kMenuGold);
 
         // The viewing time: one button per choice; the current one is shown disabled.
