@@ -47,11 +47,11 @@ void BM_AnswerPhaseLevel16(benchmark::State& state) {
     // Past the viewpoints, as the shortcut goes, and into the answer's walk.
     manager()->ChangeState(States::WaitAnswer);
     stepUntil([&] {
-        auto* wait = dynamic_cast<game::WaitAnswerState*>(manager()->GetState(States::WaitAnswer));
+        auto* wait = manager()->State<game::WaitAnswerState>();
         return wait && wait->IsReady();
     });
     if (auto* button = w.FindObjectOfType<game::WaitAnswerButton>()) button->OnClick(); // takes its interface away
-    auto* answer = dynamic_cast<game::AnswerState*>(manager()->GetState(States::Answer));
+    auto* answer = manager()->State<game::AnswerState>();
     stepUntil([&] { return answer && answer->State() == game::AnswerState::States::MoveMap; });
     if (!answer || answer->State() != game::AnswerState::States::MoveMap) {
         state.SkipWithError("the answer's walk did not start");

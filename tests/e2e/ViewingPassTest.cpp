@@ -46,7 +46,7 @@ public:
     game::GameStateManager* Manager() { return hw.world().FindObjectOfType<game::GameStateManager>(true); }
     bool In(States s) { return Manager() && Manager()->CurrentState() == s; }
     int Scene() { return hw.world().GetActiveScene()->BuildIndex(); }
-    game::ViewingState* Viewing() { return dynamic_cast<game::ViewingState*>(Manager()->GetState(States::Viewing)); }
+    game::ViewingState* Viewing() { return Manager()->State<game::ViewingState>(); }
     int Count(const std::string& line) {
         int n = 0;
         for (const auto& l : engine::Log::Captured()) n += l.text == line;

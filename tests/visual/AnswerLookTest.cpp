@@ -38,10 +38,10 @@ protected:
         auto* gsm = gameObject().GetWorld().FindObjectOfType<game::GameStateManager>(true);
         if (!gsm) return;
         if (gsm->CurrentState() == States::WaitingForInput) gsm->ChangeState(States::WaitAnswer);
-        if (auto* wait = dynamic_cast<game::WaitAnswerState*>(gsm->GetState(States::WaitAnswer));
+        if (auto* wait = gsm->State<game::WaitAnswerState>();
             wait && gsm->CurrentState() == States::WaitAnswer && wait->IsReady())
             if (auto* button = gameObject().GetWorld().FindObjectOfType<game::WaitAnswerButton>()) button->OnClick();
-        answer = dynamic_cast<game::AnswerState*>(gsm->GetState(States::Answer));
+        answer = gsm->State<game::AnswerState>();
         if (!answer || !answer->Menu()) return;
         if (auto* s = answer->Menu()->m_subtitle.Get(); s && !s->Text().empty()) lastSubtitle = s->Text();
         if (answerYes)

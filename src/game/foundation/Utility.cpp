@@ -105,7 +105,7 @@ bool Utility::IsJapanese() { return CurrentLanguage() == GameDefine::Languages::
 float Utility::GetRemainingTime() {
     GameStateManager* gsm = FindGameStateManager();
     if (!gsm) return 0;
-    auto* viewing = dynamic_cast<ViewingState*>(gsm->GetState(GameStateManager::States::Viewing));
+    auto* viewing = gsm->State<ViewingState>();
     return viewing ? viewing->RemainingTime() : 0;
 }
 

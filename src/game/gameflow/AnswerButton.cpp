@@ -8,7 +8,7 @@ namespace game {
 
 void AnswerButton::OnClick() {
     GameStateManager* manager = Utility::FindGameStateManager();
-    auto* answer = manager ? dynamic_cast<AnswerState*>(manager->GetState(GameStateManager::States::Answer)) : nullptr;
+    auto* answer = manager ? manager->State<AnswerState>() : nullptr;
     if (!answer || !answer->IsPlayable()) return;
     answer->StartPlayback();
     Utility::OnButtonClick();

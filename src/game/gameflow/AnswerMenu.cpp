@@ -7,6 +7,7 @@
 #include "game/gameflow/AnswerButton.h"
 #include "game/gameflow/Subtitle.h"
 #include "game/gameflow/UIAdventurerCameraImage.h"
+#include "game/gameflow/UILevelClearWindow.h"
 #include "game/gameflow/UIResultScoreText.h"
 #include "game/gameflow/UITreasureIcon.h"
 #include "game/persistence/SoundManager.h"
@@ -125,9 +126,10 @@ void AnswerMenu::DestroyScoreText() {
     m_resultScore = nullptr;
 }
 
-void AnswerMenu::OnAnswerCheckEnd() {
+void AnswerMenu::OnAnswerCheckEnd(std::function<void(bool isComplete)> onAnswered) {
     ClearSubtitle();
-    CreateInContent(m_levelCompleteWindowTemplate);
+    if (SceneObject* window = CreateInContent(m_levelCompleteWindowTemplate))
+        if (auto* clear = window->GetComponentInChildren<UILevelClearWindow>()) clear->m_onAnswered = std::move(onAnswered);
 }
 
 void AnswerMenu::ReturnFromLevel() {

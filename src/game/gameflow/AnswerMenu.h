@@ -8,6 +8,7 @@
 #include "game/foundation/Engine.h"
 #include "game/gameflow/SceneTypes.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -59,7 +60,8 @@ public:
     void DestroyTreasureBackground();
     void CreateScoreText();
     void DestroyScoreText();
-    void OnAnswerCheckEnd();
+    // Opens the level-clear window, which tells `onAnswered` the player's answer.
+    void OnAnswerCheckEnd(std::function<void(bool isComplete)> onAnswered);
     // Leaves the level: a fade to black, then the scene the level returns to.
     void ReturnFromLevel();
 

@@ -42,7 +42,7 @@ AnswerState::AnswerState(StateManager<GameStates>& owner, Ref<SceneObject> messa
 AnswerState::~AnswerState() = default;
 
 void AnswerState::Initialize() {
-    auto* wait = dynamic_cast<WaitAnswerState*>(Manager().GetState(GameStates::WaitAnswer));
+    auto* wait = Manager().State<WaitAnswerState>();
     SceneObject* map = wait ? wait->Map() : nullptr;
     Initialize(map ? map->GetComponent<Map2D>() : nullptr);
 }
@@ -347,7 +347,7 @@ void AnswerState::StartReachGoal() {
 void AnswerState::StartWaitMenu() {
     m_state = States::Max;
     PlayVoice(Voice::IsItCorrect);
-    if (m_answerMenu) m_answerMenu->OnAnswerCheckEnd();
+    if (m_answerMenu) m_answerMenu->OnAnswerCheckEnd([this](bool isComplete) { OnCompleteCheckSelect(isComplete); });
     if (m_map2D) m_map2D->PopupAllTiles();
 }
 

@@ -31,6 +31,7 @@ class Map2D;
 class AnswerState : public IState<GameStateManager::States> {
 public:
     using GameStates = GameStateManager::States;
+    static constexpr GameStates kKey = GameStates::Answer;
 
     enum class States : int32_t {
         Fade = 0, StartVoice = 1, StartZoom = 2, Countdown = 3, MoveMap = 4, MenuWindow = 5, ReachGoal = 6,

@@ -32,7 +32,7 @@ void ExitObject::OnMaxRate() {
     if (SoundManager* sound = SoundManager::Instance()) sound->StopSE(SoundManager::SEType::SE_FILL);
     if (!local || !local->IsTutorial()) {
         GameStateManager* gsm = Utility::FindGameStateManager();
-        if (auto* viewing = gsm ? dynamic_cast<ViewingState*>(gsm->GetState(GameStateManager::States::Viewing)) : nullptr)
+        if (auto* viewing = gsm ? gsm->State<ViewingState>() : nullptr)
             viewing->EndView();
         return;
     }

@@ -81,7 +81,7 @@ void FadingState::SetupFromViewState(States) {
     }
     IFader* fader = m_fader.Get();
     if (!fader) return;
-    auto* viewing = dynamic_cast<ViewingState*>(Manager().GetState(States::Viewing));
+    auto* viewing = Manager().State<ViewingState>();
     if (viewing && viewing->WasSkipped) {
         fader->SkipToEnd();
         fader->SetColour(ColorDefine::BLACK);

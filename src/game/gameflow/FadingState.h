@@ -13,6 +13,7 @@ class IFader;
 class FadingState : public IState<GameStateManager::States> {
 public:
     using States = GameStateManager::States;
+    static constexpr States kKey = States::Fading;
     // A game over leads to Gameover, not to the answer check.
     static constexpr bool _IS_CHECK_ANSWER_ON_GAMEOVER = false;
 

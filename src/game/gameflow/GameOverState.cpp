@@ -10,7 +10,7 @@ void GameOverState::OnEnter(States) {
     Log::Info("Game Over State");
     if (m_uiTemplate)
         if (SceneObject* ui = World::Current().Instantiate(m_uiTemplate)) m_gameoverUI = ui->GetComponentInChildren<GameoverUI>(true);
-    if (auto* wait = dynamic_cast<WaitAnswerState*>(Manager().GetState(States::WaitAnswer))) {
+    if (auto* wait = Manager().State<WaitAnswerState>()) {
         wait->SetCameraToWaitLocation();
         wait->ClearText();
     }

@@ -11,6 +11,7 @@ class GameoverUI;
 class GameOverState : public IState<GameStateManager::States> {
 public:
     using States = GameStateManager::States;
+    static constexpr States kKey = States::Gameover;
 
     GameOverState(StateManager<States>& owner, Prefab uiTemplate) : IState(owner), m_uiTemplate(std::move(uiTemplate)) {}
 

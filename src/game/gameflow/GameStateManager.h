@@ -51,6 +51,9 @@ public:
     void Select();
     void ChangeState(States nextState);
     IState<States>* GetState(States state) const;
+    // The state of type S (ViewingState, WaitAnswerState, ...) under its own key; nullptr before the
+    // states are made or when the scene registered another kind of state there.
+    template <class S> S* State() const { return m_stateManager ? m_stateManager->template State<S>() : nullptr; }
     States CurrentState() const;
     StateManager<States>* Machine() const { return m_stateManager.get(); }
 

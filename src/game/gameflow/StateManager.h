@@ -20,6 +20,9 @@ public:
         auto it = m_gameStates.find(type);
         return it == m_gameStates.end() ? nullptr : it->second.get();
     }
+    // The state registered under S's own key (S::kKey), as an S; nullptr when no state is registered
+    // there, or one of another kind (a scene may register its own state under a key).
+    template <class S> S* State() const { return dynamic_cast<S*>(GetState(S::kKey)); }
 
     // Ignored when the key is registered already. The first state is entered at once, with itself as previous.
     void AddState(T key, std::unique_ptr<IState<T>> toAdd) {

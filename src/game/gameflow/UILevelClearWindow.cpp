@@ -5,8 +5,6 @@
 #include "game/devicecamera/PinchZoomer.h"
 #include "game/devicecamera/TouchCameraControl.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/AnswerState.h"
-#include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
 #include "game/menus/UIImageEntryAnimation.h"
 #include "game/persistence/GameData.h"
@@ -56,9 +54,7 @@ void UILevelClearWindow::OnSelected(bool isComplete) {
         sound->PlaySE(SoundManager::SEType::SE_CANCEL, false);
     }
     if (auto* animation = gameObject().GetComponentInChildren<UIImageEntryAnimation>()) animation->StartClose();
-    if (GameStateManager* manager = Utility::FindGameStateManager())
-        if (auto* answer = dynamic_cast<AnswerState*>(manager->GetState(GameStateManager::States::Answer)))
-            answer->OnCompleteCheckSelect(isComplete);
+    if (m_onAnswered) m_onAnswered(isComplete);
 }
 
 bool UILevelClearWindow::Save() {

@@ -5,12 +5,18 @@
 // panned and zoomed.
 #include "game/foundation/Engine.h"
 
+#include <functional>
+
 namespace game {
 
 class ScoreData;
 
 class UILevelClearWindow : public Component {
 public:
+    // Told the player's answer once it is saved; handed over by whoever opens the window (the
+    // answer menu, for the answer state).
+    std::function<void(bool isComplete)> m_onAnswered;
+
     int ScoreDataIndex() const;
 
     // Bound to the yes button (true) and the no button (false). Only the first answer counts.

@@ -86,7 +86,7 @@ void ViewInput::OnNoTarget() {
 
 void ViewInput::OnTimeGaugeFull(InGameUI& ui) {
     GameStateManager* gsm = Utility::FindGameStateManager();
-    if (auto* viewing = gsm ? dynamic_cast<ViewingState*>(gsm->GetState(GameStateManager::States::Viewing)) : nullptr)
+    if (auto* viewing = gsm ? gsm->State<ViewingState>() : nullptr)
         viewing->AddTime(GameDefine::TIME_RECOVERY_AMOUNT);
     if (SceneObject* target = m_target.Get()) {
         if (m_onWatched) m_onWatched(*target);

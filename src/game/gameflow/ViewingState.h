@@ -18,6 +18,7 @@ class ExitObject;
 class ViewingState : public IState<GameStateManager::States> {
 public:
     using States = GameStateManager::States;
+    static constexpr States kKey = States::Viewing;
 
     static constexpr std::array<int, 2> _BGM_CHANGE_TIMES{30, 10};
     static constexpr std::array<int, 7> _COUNT_DOWN_TIMES{1, 2, 3, 4, 5, 10, 30};

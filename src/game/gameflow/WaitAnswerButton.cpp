@@ -9,7 +9,7 @@ namespace game {
 void WaitAnswerButton::OnClick() {
     GameStateManager* gsm = Utility::FindGameStateManager();
     if (!gsm) return;
-    auto* wait = dynamic_cast<WaitAnswerState*>(gsm->GetState(GameStateManager::States::WaitAnswer));
+    auto* wait = gsm->State<WaitAnswerState>();
     const bool accepted = wait && gsm->CurrentState() == GameStateManager::States::WaitAnswer && wait->IsReady();
     gsm->Select();
     Utility::OnButtonClick();

@@ -21,6 +21,7 @@ namespace game {
 class WaitAnswerState : public IState<GameStateManager::States> {
 public:
     using States = GameStateManager::States;
+    static constexpr States kKey = States::WaitAnswer;
     enum class StepStates : int32_t { Initialize = 0, SetupAnswer = 1, Normal = 2, Max = 3 };
 
     WaitAnswerState(StateManager<States>& owner, SceneObject* messageText, SceneObject* cursor, SceneObject* waitLocator,

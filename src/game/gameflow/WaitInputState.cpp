@@ -24,7 +24,7 @@ WaitInputState::WaitInputState(StateManager<States>& owner, SceneObject* message
       m_fader(fader), m_exitEffect(exitEffect) {}
 
 ViewingState* WaitInputState::Viewing() const {
-    return dynamic_cast<ViewingState*>(Manager().GetState(States::Viewing));
+    return Manager().State<ViewingState>();
 }
 
 void WaitInputState::FindCamera() {

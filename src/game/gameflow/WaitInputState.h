@@ -19,6 +19,7 @@ class ViewingState;
 class WaitInputState : public IState<GameStateManager::States> {
 public:
     using States = GameStateManager::States;
+    static constexpr States kKey = States::WaitingForInput;
     static constexpr float _SLOW_DOWN_TIME = 3.0f;
 
     WaitInputState(StateManager<States>& owner, SceneObject* messageText, SceneObject* cursor, SceneObject* waitLocator,

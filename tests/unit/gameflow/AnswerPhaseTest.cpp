@@ -42,14 +42,14 @@ protected:
         level = std::make_unique<Level>(levelNumber, mode);
         level->Manager()->ChangeState(States::WaitAnswer);
         level->StepUntil([&] {
-            auto* wait = dynamic_cast<game::WaitAnswerState*>(level->Manager()->GetState(States::WaitAnswer));
+            auto* wait = level->Manager()->State<game::WaitAnswerState>();
             return wait && wait->IsReady();
         });
         level->hw.world().FindObjectOfType<game::WaitAnswerButton>()->OnClick();
         level->Step();
         ASSERT_EQ(level->State(), States::Answer);
     }
-    game::AnswerState& Answer() { return *dynamic_cast<game::AnswerState*>(level->Manager()->GetState(States::Answer)); }
+    game::AnswerState& Answer() { return *level->Manager()->State<game::AnswerState>(); }
     game::AnswerMenu& Menu() { return *Answer().Menu(); }
     int StepUntilState(AState s) { return level->StepUntil([&] { return Answer().State() == s; }); }
     game::UILevelClearWindow* Window() { return level->hw.world().FindObjectOfType<game::UILevelClearWindow>(); }

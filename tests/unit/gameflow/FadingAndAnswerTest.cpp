@@ -89,7 +89,7 @@ void ToWaitAnswer(Level& l) {
 TEST(WaitAnswer, AnEarlyPressIsRefusedAndTheButtonStaysForTheNextOne) {
     Level l(1);
     ToWaitAnswer(l);
-    auto* wait = dynamic_cast<game::WaitAnswerState*>(l.Manager()->GetState(States::WaitAnswer));
+    auto* wait = l.Manager()->State<game::WaitAnswerState>();
     ASSERT_FALSE(wait->IsReady()) << "the hand-off to the answer takes two frames";
     auto* button = l.hw.world().FindObjectOfType<game::WaitAnswerButton>();
     ASSERT_NE(button, nullptr);

@@ -35,7 +35,7 @@ public:
 
     game::GameStateManager* Manager() { return hw.world().FindObjectOfType<game::GameStateManager>(true); }
     game::LocalData* Local() { return game::GameData::CurrentLocalData(); }
-    game::ViewingState* Viewing() { return dynamic_cast<game::ViewingState*>(Manager()->GetState(States::Viewing)); }
+    game::ViewingState* Viewing() { return Manager()->State<game::ViewingState>(); }
     game::CameraLocationSetter* Setter() { return hw.world().FindObjectOfType<game::CameraLocationSetter>(true); }
     States State() { return Manager()->CurrentState(); }
     game::SoundManager* Sound() { return game::SoundManager::Instance(); }
