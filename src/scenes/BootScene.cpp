@@ -1,7 +1,7 @@
 // The boot scene: the persistent game-data object and GameBoot.
 #include "engine/core/World.h"
 #include "game/gameflow/GameBoot.h"
-#include "game/gameflow/GameSetuper.h"
+#include "game/gameflow/LevelRequest.h"
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/GameData.h"
@@ -25,27 +25,40 @@ protected:
         auto* local = gameObject().GetComponent<game::LocalData>();
         if (!local) return;
         if (m_launch.benchmark) local->IsBenchmarkMode = true;
-        if (m_launch.autoView) local->IsAutoMode = true;
         if (m_launch.recordItems) local->ObjectRecordMode = game::LocalData::MapObjectRecordMode::Record;
-        if (m_launch.map) {
-            // A map played by name: Normal unless a mode was given, never the tutorial's level.
-            local->SelectedLevel = m_launch.level.value_or(config::kEditorPlayLevel);
-            if (local->SelectedLevel == game::GameDefine::TUTORIAL_LEVEL) local->SelectedLevel = config::kEditorPlayLevel;
-            local->GameMode = m_launch.mode.value_or(game::GameDefine::GameMode::Normal);
-            if (local->GameMode == game::GameDefine::GameMode::Tutorial) local->GameMode = game::GameDefine::GameMode::Normal;
-            game::GameSetuper::Setup(*local);
-            local->PlayMap = *m_launch.map;
-            if (m_launch.autoView) local->IsAutoMode = true;
-        } else if (m_launch.level || m_launch.mode) {
-            if (m_launch.level) local->SelectedLevel = *m_launch.level;
-            if (m_launch.mode) local->GameMode = *m_launch.mode;
-            if (local->GameMode == game::GameDefine::GameMode::Tutorial) local->SelectedLevel = game::GameDefine::TUTORIAL_LEVEL;
-            game::GameSetuper::Setup(*local);
-            if (m_launch.autoView) local->IsAutoMode = true;
-        }
+        if (std::optional<game::LevelRequest> request = Request())
+            game::StartLevel(*local, std::move(*request));
+        else if (m_launch.autoView)
+            local->IsAutoMode = true; // every level of the run views by itself
     }
 
 private:
+    // The level the command line asks for, if it asks for one.
+    std::optional<game::LevelRequest> Request() const {
+        using Mode = game::GameDefine::GameMode;
+        const int tutorial = game::GameDefine::TUTORIAL_LEVEL;
+        if (m_launch.map) {
+            // A map played by name: Normal unless a mode was given, never the tutorial.
+            game::LevelRequest r{.level = m_launch.level.value_or(config::kEditorPlayLevel),
+                                 .mode = m_launch.mode.value_or(Mode::Normal),
+                                 .map = *m_launch.map,
+                                 .autoView = m_launch.autoView};
+            if (r.level == tutorial) r.level = config::kEditorPlayLevel;
+            if (r.mode == Mode::Tutorial) r.mode = Mode::Normal;
+            return r;
+        }
+        if (!m_launch.level && !m_launch.mode) {
+            // The game scene without a level starts where a fresh run stands: the tutorial.
+            if (m_launch.startScene != game::SceneTypes::Game) return std::nullopt;
+            return game::LevelRequest{.mode = Mode::Tutorial, .autoView = m_launch.autoView};
+        }
+        // --level 0 alone asks for the tutorial; a mode without a level (a generated maze) plays
+        // as the first level.
+        const int level = m_launch.level.value_or(game::GameDefine::FIRST_LEVEL);
+        const Mode mode = m_launch.mode.value_or(level == tutorial ? Mode::Tutorial : Mode::Normal);
+        return game::LevelRequest{.level = level, .mode = mode, .autoView = m_launch.autoView};
+    }
+
     Launch m_launch;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
+#include "game/gameflow/ViewingState.h"
 #include "game/menus/LevelButtonRoot.h"
 #include "game/persistence/GameData.h"
 #include "scenes/Scenes.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using game::SceneTypes;
+using States = game::GameStateManager::States;
 
 class MenuFlow : public ::testing::Test {
 protected:
@@ -87,6 +89,63 @@ TEST_F(MenuFlow, LeavingThroughThePauseMenuOpensThePageOfTheLevel) {
     auto* root = hw.world().FindObjectOfType<game::LevelButtonRoot>();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->CurrentPage(), 1);
+}
+
+// From the menus of a first start (a fresh data folder) into a level, the viewing time set to
+// `viewTime` in the settings: the title, the tips, then `button` (pressed where the menus show it).
+class LevelStart : public MenuFlow {
+protected:
+    game::GameStateManager* Manager() { return hw.world().FindObjectOfType<game::GameStateManager>(); }
+    States State() { return Manager() ? Manager()->CurrentState() : States::Boot; }
+    game::ViewingState* Viewing() { return Manager() ? Manager()->State<game::ViewingState>() : nullptr; }
+
+    // Up to the first viewpoint's viewing, started by its gaze button.
+    void IntoTheFirstViewing() {
+        ASSERT_TRUE(StepUntil(SceneTypes::Game, 120));
+        ASSERT_TRUE(hw.StepUntil([&] { return State() == States::WaitingForInput; }, 120));
+        hw.script().Gaze(Frame() + 1, "StartButton");
+        ASSERT_TRUE(hw.StepUntil([&] { return State() == States::Viewing; }, 300)) << "the viewing never started";
+    }
+};
+
+TEST_F(LevelStart, ANewMazeOnAFirstStartIsATimedLevelWhoseFirstViewpointEndsOnItsTimer) {
+    Boot();
+    hw.Step(80);
+    Press("StartText");
+    ASSERT_TRUE(StepUntil(SceneTypes::MainMenu, 60));
+    hw.Step(60);
+    Press("CloseButton", 30); // the first start's tips
+    Press("SettingsButton", 30);
+    Press("ViewTime15", 5);
+    Press("CloseButton", 30);
+    Press("AutoMazeButton");
+    IntoTheFirstViewing();
+    const game::LocalData* local = game::GameData::CurrentLocalData();
+    EXPECT_EQ(local->GameMode, game::GameDefine::GameMode::Automatic);
+    EXPECT_FALSE(local->IsTutorial());
+    EXPECT_GE(local->SelectedLevel, game::GameDefine::FIRST_LEVEL) << "a numbered level";
+    EXPECT_FALSE(Viewing()->IsPermanentLevel()) << "the viewing has a timer";
+    // The chosen 15 s and a little: the viewpoint ends by itself, not by the exit.
+    ASSERT_TRUE(hw.StepUntil([&] { return State() == States::Fading; }, 16 * 60)) << "the first viewpoint never ended";
+    EXPECT_FALSE(Viewing()->WasSkipped);
+    EXPECT_EQ(Active(), static_cast<int>(SceneTypes::Game));
+}
+
+TEST_F(LevelStart, TheTutorialHasNoTimerAndItsExitLeadsBackToTheMenu) {
+    Boot();
+    hw.Step(80);
+    Press("StartText");
+    ASSERT_TRUE(StepUntil(SceneTypes::MainMenu, 60));
+    hw.Step(60);
+    Press("TutorialButton"); // the first start's tips hold it
+    IntoTheFirstViewing();
+    const game::LocalData* local = game::GameData::CurrentLocalData();
+    EXPECT_TRUE(local->IsTutorial());
+    EXPECT_EQ(local->SelectedLevel, game::GameDefine::TUTORIAL_LEVEL);
+    EXPECT_TRUE(engine::Log::Contains("Loaded map name = Level0"));
+    EXPECT_TRUE(Viewing()->IsPermanentLevel()) << "no time limit";
+    hw.script().Gaze(Frame() + 1, "ExitObject");
+    ASSERT_TRUE(StepUntil(SceneTypes::MainMenu, 600)) << "the tutorial's exit leads to the menu";
 }
 
 } // namespace

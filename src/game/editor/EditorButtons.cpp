@@ -6,8 +6,7 @@
 #include "game/editor/UINodeConverter.h"
 #include "game/editor/UINodeManager.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/GameSetuper.h"
-#include "game/gameflow/LocalData.h"
+#include "game/gameflow/LevelRequest.h"
 #include "game/persistence/GameData.h"
 
 namespace game {
@@ -69,12 +68,11 @@ void UIPlayButton::OnClick() {
     LocalData* local = GameData::CurrentLocalData();
     if (!local) return;
     MapTable drawing = KeptDrawing(*m_nodeManager, m_fileNameText.Get());
-    local->SelectedLevel = m_playLevel;
-    local->GameMode = GameDefine::GameMode::Normal;
-    GameSetuper::Setup(*local);
     const std::string loaded = m_nodeConverter ? m_nodeConverter->LoadedFileName : std::string();
-    local->PlayMap = {loaded.empty() ? std::string("Drawing") : loaded, drawing.Rows};
-    local->ReturnScene = m_returnScene;
+    StartLevel(*local, {.level = m_playLevel,
+                        .mode = GameDefine::GameMode::Normal,
+                        .map = {loaded.empty() ? std::string("Drawing") : loaded, drawing.Rows},
+                        .returnScene = m_returnScene});
     local->EditorDrawing = std::move(drawing);
     Log::Info("Playing the drawing {}", local->PlayMap.Name);
     Utility::ChangeScene(SceneTypes::Game, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);

@@ -2,6 +2,7 @@
 
 #include "engine/app/Device.h"
 #include "game/foundation/Utility.h"
+#include "game/gameflow/LevelRequest.h"
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
 
@@ -16,8 +17,13 @@ void GameBoot::Update() {
         Utility::AdjustFrameRate(GameDefine::FPS);
         game::LocalData* local = GameData::CurrentLocalData();
         if (local && local->IsBenchmarkMode) {
-            local->IsAutoMode = true;
-            local->ViewDuration = GameDefine::NO_LIMIT_VIEW_DURATION;
+            // An unlimited run that views by itself, of the level set up so far.
+            StartLevel(*local, {.level = local->SelectedLevel,
+                                .mode = local->GameMode,
+                                .map = local->PlayMap,
+                                .returnScene = local->ReturnScene,
+                                .autoView = true,
+                                .viewDuration = GameDefine::NO_LIMIT_VIEW_DURATION});
             Utility::ChangeScene(SceneTypes::Random, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
         } else {
             Utility::ChangeScene(m_sceneToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);

@@ -20,7 +20,8 @@ struct GameDefine {
     static constexpr int FPS = 60;
     static constexpr int MENU_FPS = 30;
     static constexpr int SLOW_FPS = 17;
-    static constexpr int TUTORIAL_LEVEL = 0;
+    static constexpr int TUTORIAL_LEVEL = 0; // the tutorial's map; only the Tutorial mode plays it
+    static constexpr int FIRST_LEVEL = 1;
     static constexpr int LEVEL_COUNT_PER_PAGE = 8;
 
     enum class Direction : int32_t { Left = 0, Right = 1, Up = 2, Down = 3, Max = 4 };

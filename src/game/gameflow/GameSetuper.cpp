@@ -16,8 +16,6 @@ void GameSetuper::Setup(LocalData& data) {
     default: break;
     }
     data.IsGameOver = false;
-    data.PlayMap = {};
-    data.ReturnScene.reset();
     data.IsSkipTurnEnabled = true;
     if (data.IsDebugMode) data.IsSkipAllEnabled = true;
 }

@@ -44,12 +44,12 @@ public:
     // The table a level plays instead of the selected level's (the editor's drawing, --map).
     MapTable PlayMap;
     // Where the level goes when it ends or is left, when it is not where it usually goes (the
-    // editor, for its drawing). GameSetuper::Setup clears both; set them after it.
+    // editor, for its drawing). The level's fields are written by StartLevel (LevelRequest.h) only.
     std::optional<SceneTypes> ReturnScene;
     // The drawing the editor shows again when a level returns to it (Name: its file label).
     MapTable EditorDrawing;
 
-    bool IsTutorial() const { return SelectedLevel == GameDefine::TUTORIAL_LEVEL; }
+    bool IsTutorial() const { return GameMode == GameDefine::GameMode::Tutorial; }
     bool IsNormalMode() const { return GameMode == GameDefine::GameMode::Normal; }
     bool IsReverseMode() const { return GameMode == GameDefine::GameMode::Reverse; }
     bool IsTimeTrial() const { return GameMode == GameDefine::GameMode::Time; }

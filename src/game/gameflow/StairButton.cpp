@@ -1,12 +1,13 @@
 #include "game/gameflow/StairButton.h"
 
-#include "game/gameflow/LocalData.h"
+#include "game/gameflow/LevelRequest.h"
 #include "game/persistence/GameData.h"
 
 namespace game {
 
 void StairButton::OnMaxRate() {
-    if (LocalData* local = GameData::CurrentLocalData()) local->SelectedLevel = m_levelToLoad;
+    // The viewer menu offers no mode: its stairs play their level in the normal mode.
+    if (LocalData* local = GameData::CurrentLocalData()) StartLevel(*local, {.level = m_levelToLoad});
     ChangeScene();
 }
 

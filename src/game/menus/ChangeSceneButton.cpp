@@ -4,9 +4,8 @@
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/GameSetuper.h"
 #include "game/gameflow/InGameUI.h"
-#include "game/gameflow/LocalData.h"
+#include "game/gameflow/LevelRequest.h"
 #include "game/menus/LevelButtonRoot.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
@@ -30,11 +29,14 @@ LocalData* Local() {
     return GameData::CurrentLocalData();
 }
 
-void SetupGame(GameDefine::GameMode mode) {
-    if (LocalData* l = Local()) {
-        l->GameMode = mode;
-        GameSetuper::Setup(*l);
-    }
+void StartAsRequested(LevelRequest request) {
+    if (LocalData* l = Local()) StartLevel(*l, std::move(request));
+}
+
+// The level the menus show as chosen (the level select's last pick).
+int ChosenLevel() {
+    const LocalData* l = Local();
+    return l ? l->SelectedLevel : GameDefine::FIRST_LEVEL;
 }
 
 void ClearFirstTimeAndSave() {
@@ -87,7 +89,9 @@ void AutoMazeButton::PlaySE() {
 
 void AutoMazeButton::ChangeScene() {
     ClearFirstTimeAndSave();
-    SetupGame(GameDefine::GameMode::Automatic);
+    // A generated maze plays under the chosen level's number (the first level on a first start),
+    // with the viewing time chosen in the menu.
+    StartAsRequested({.level = ChosenLevel(), .mode = GameDefine::GameMode::Automatic});
     ChangeSceneButton::ChangeScene();
 }
 
@@ -96,8 +100,7 @@ void RandomButton::PlaySE() {
 }
 
 void RandomButton::ChangeScene() {
-    if (LocalData* l = Local()) l->SelectedLevel = engine::Random::Range(MIN_LEVEL, MAX_LEVEL + 1);
-    SetupGame(GameDefine::GameMode::Normal);
+    StartAsRequested({.level = engine::Random::Range(MIN_LEVEL, MAX_LEVEL + 1), .mode = GameDefine::GameMode::Normal});
     ChangeSceneButton::ChangeScene();
 }
 
@@ -107,8 +110,7 @@ void TutorialButton::PlaySE() {
 
 void TutorialButton::ChangeScene() {
     ClearFirstTimeAndSave();
-    if (LocalData* l = Local()) l->SelectedLevel = GameDefine::TUTORIAL_LEVEL;
-    SetupGame(GameDefine::GameMode::Tutorial);
+    StartAsRequested({.mode = GameDefine::GameMode::Tutorial});
     ChangeSceneButton::ChangeScene();
 }
 
@@ -138,7 +140,7 @@ void MainMenuGameMode::PlayStartVoice() {
 }
 
 void MainMenuGameMode::ChangeScene() {
-    SetupGame(m_mode);
+    StartAsRequested({.level = ChosenLevel(), .mode = m_mode});
     ChangeSceneButton::ChangeScene();
 }
 

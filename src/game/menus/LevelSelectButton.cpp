@@ -4,7 +4,6 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/GameSetuper.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/TagDefine.h"
 #include "game/menus/HorizontalScrollSnap.h"
@@ -103,11 +102,6 @@ void LevelSelectButton::OnClick() {
         window->transform().SetAsFirstSibling();
     }
     Utility::OnButtonClick();
-}
-
-void LevelSelectButton::ChangeScene() {
-    if (LocalData* l = GameData::CurrentLocalData()) GameSetuper::Setup(*l);
-    Utility::ChangeScene(m_sceneIndexToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
 }
 
 template <class F> void LevelSelectButton::Forward(F&& f) {

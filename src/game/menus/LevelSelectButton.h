@@ -31,13 +31,11 @@ public:
     static constexpr int _TEXT_INDEX = 3;
 
     // Scene-configured.
-    SceneTypes m_sceneIndexToLoad = SceneTypes::LoadGame;
     Prefab m_windowTemplate;
     std::vector<std::shared_ptr<engine::UiSprite>> m_itemIcons;
 
     void Setup(int levelIndex, SceneObject* windowParent, LevelButtonManager* manager);
     void OnClick();
-    void ChangeScene();
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;

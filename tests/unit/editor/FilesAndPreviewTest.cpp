@@ -9,7 +9,7 @@
 #include "game/editor/UINodeConverter.h"
 #include "game/editor/UIUsedTileText.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/GameSetuper.h"
+#include "game/gameflow/LevelRequest.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/TagDefine.h"
 #include "game/maze/MapValidator.h"
@@ -298,7 +298,7 @@ TEST(LevelReturnTest, ALevelGoesWhereItWasStartedFromUntilTheMenusSetUpAnother) 
     local.ReturnScene = game::SceneTypes::Editor;
     EXPECT_EQ(game::Utility::SceneAfterLevel(menu), static_cast<int>(game::SceneTypes::Editor));
     local.PlayMap = {"Drawing", {{"4_s_v0", "2_g"}}};
-    game::GameSetuper::Setup(local);
+    game::StartLevel(local, {.level = 3});
     EXPECT_EQ(game::Utility::SceneAfterLevel(menu), menu);
     EXPECT_FALSE(local.PlayMap.IsSet());
 }

@@ -6,6 +6,7 @@
 #include "game/gameflow/GameSetuper.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/InGameUI.h"
+#include "game/gameflow/LevelRequest.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
@@ -46,7 +47,7 @@ TEST(GameSetuperTest, ViewDurationByMode) {
     }
 }
 
-TEST(LocalDataTest, ResetKeepsModeLanguageAndConfigAndTutorialFollowsTheLevel) {
+TEST(LocalDataTest, ResetKeepsModeLanguageAndConfigAndTutorialFollowsTheMode) {
     testing_support::HeadlessWorld hw;
     auto& local = hw.world().CreateObject("data")->AddComponent<LocalData>();
     local.SelectedLevel = 5;
@@ -55,12 +56,55 @@ TEST(LocalDataTest, ResetKeepsModeLanguageAndConfigAndTutorialFollowsTheLevel) {
     local.IsSkipAllEnabled = true;
     local.Reset();
     EXPECT_EQ(local.SelectedLevel, 0);
-    EXPECT_TRUE(local.IsTutorial()) << "level 0 is the tutorial whatever the mode";
+    EXPECT_FALSE(local.IsTutorial()) << "no level number makes a game the tutorial";
     EXPECT_TRUE(local.IsTimeTrial());
     EXPECT_EQ(local.ConfigViewDuration, 20);
     EXPECT_FALSE(local.IsSkipAllEnabled);
     EXPECT_EQ(GameDefine::GetCharaIDFromIndex(0), GameDefine::CharacterID::None);
     EXPECT_EQ(GameDefine::GetCharaIDFromIndex(GameDefine::CharacterIndex::Dog0), GameDefine::CharacterID::Dog0);
+}
+
+TEST(StartLevelTest, TheTutorialIsAModeAndNoLevelNumberTurnsAGameIntoIt) {
+    struct Case {
+        int level;
+        Mode mode;
+        int playedLevel;
+        bool tutorial;
+        float viewDuration;
+    };
+    for (const Case& c : {Case{12, Mode::Normal, 12, false, 45}, Case{0, Mode::Automatic, 1, false, 45},
+                          Case{0, Mode::Normal, 1, false, 45}, Case{7, Mode::Tutorial, 0, true, -1},
+                          Case{5, Mode::Time, 5, false, 60}}) {
+        testing_support::HeadlessWorld hw;
+        auto& local = hw.world().CreateObject("data")->AddComponent<LocalData>();
+        local.ConfigViewDuration = 45;
+        StartLevel(local, {.level = c.level, .mode = c.mode});
+        EXPECT_EQ(local.SelectedLevel, c.playedLevel) << c.level << " " << static_cast<int>(c.mode);
+        EXPECT_EQ(local.GameMode, c.mode);
+        EXPECT_EQ(local.IsTutorial(), c.tutorial) << c.level << " " << static_cast<int>(c.mode);
+        EXPECT_EQ(local.ViewDuration, c.viewDuration) << c.level << " " << static_cast<int>(c.mode);
+    }
+}
+
+TEST(StartLevelTest, ARequestWritesItsMapAndReturnSceneAndTheNextOneClearsThem) {
+    testing_support::HeadlessWorld hw;
+    auto& local = hw.world().CreateObject("data")->AddComponent<LocalData>();
+    local.IsGameOver = true;
+    StartLevel(local, {.level = 16,
+                       .map = {"Drawing", {{"4_s_v0", "2_g"}}},
+                       .returnScene = SceneTypes::Editor,
+                       .autoView = true,
+                       .viewDuration = -1.0f});
+    EXPECT_EQ(local.SelectedLevel, 16);
+    EXPECT_EQ(local.PlayMap.Name, "Drawing");
+    EXPECT_EQ(local.ReturnScene, SceneTypes::Editor);
+    EXPECT_TRUE(local.IsAutoMode);
+    EXPECT_EQ(local.ViewDuration, -1);
+    EXPECT_FALSE(local.IsGameOver);
+    StartLevel(local, {.level = 3});
+    EXPECT_FALSE(local.PlayMap.IsSet()) << "a drawing is played once";
+    EXPECT_FALSE(local.ReturnScene);
+    EXPECT_TRUE(local.IsAutoMode) << "--auto holds for the run";
 }
 
 // A headless run of the real scenes, started as the command line would.
