@@ -2,7 +2,7 @@
 // The menus' pictures, made in code: the temple at night behind the pages, the title plate, the
 // panels of the windows, the mode icons, the viewpoint eye and the countdown ring.
 #include "engine/ui/Image.h"
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 
 #include <memory>
 

@@ -1,23 +1,24 @@
 // The game scene (and the Random scene of benchmark runs): map generator, viewer rig, waiting
 // place, in-game interface, the game controller with its states, and the scene's voices.
 #include "engine/core/World.h"
+#include "game/devicecamera/GyroCamera.h"
 #include "game/foundation/Fader.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/ShortcutStairTarget.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"
 #include "game/persistence/VoiceLoader.h"
-#include "scenes/menus/PauseMenu.h"
 #include "scenes/SceneConfig.h"
-#include "scenes/answer/AnswerTemplates.h"
 #include "scenes/Scenes.h"
+#include "scenes/answer/AnswerTemplates.h"
 #include "scenes/game/GameInterface.h"
-#include "scenes/game/ViewingExtras.h"
 #include "scenes/game/ViewerRig.h"
+#include "scenes/game/ViewingExtras.h"
 #include "scenes/game/WaitingPlace.h"
 #include "scenes/maze/MazeTemplates.h"
+#include "scenes/menus/PauseMenu.h"
 
 namespace scenes {
 
@@ -79,6 +80,8 @@ void BuildPlayScene() {
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
     gsm.m_pauseMenuTemplate = menus::PauseMenuTemplate();
+    gsm.m_gyroCamera = rig.camera->GetComponent<game::GyroCamera>();
+    gsm.m_reticle = rig.reticle;
     answer::SetupAnswerPhase(gsm, *rig.camera);
 
     AddViewingExtras(w);

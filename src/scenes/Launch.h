@@ -1,8 +1,8 @@
 #pragma once
 // What the command line asks of a run, handed to the scene builders.
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
+#include "game/foundation/SceneTypes.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/SceneTypes.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Every scene-configured value of the game, in one place. Builders read these; tests may too.
+#include "game/foundation/SceneTypes.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/SceneTypes.h"
 
 namespace scenes::config {
 

@@ -2,7 +2,7 @@
 
 #include "art/MazeLook.h"
 #include "engine/core/World.h"
-#include "game/gameflow/SceneTypes.h"
+#include "game/foundation/SceneTypes.h"
 
 namespace scenes {
 

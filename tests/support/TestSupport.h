@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 
 #include <filesystem>
 #include <map>

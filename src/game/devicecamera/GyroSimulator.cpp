@@ -3,7 +3,7 @@
 #include "engine/app/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/foundation/Utility.h"
+#include "game/gameflow/SceneFlow.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void GyroSimulator::Start() {
 }
 
 void GyroSimulator::Update() {
-    if (!IsDeveloping() || !Utility::IsInGameScene()) return;
+    if (!IsDeveloping() || !SceneFlow::IsInGameScene()) return;
     Vec3 d = Mouse() - m_oldPosition;
     if (glm::length(d) > 0.00001f) {
         d *= 0.5f;

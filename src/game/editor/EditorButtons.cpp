@@ -5,9 +5,10 @@
 #include "game/editor/UIEditorErrorChecker.h"
 #include "game/editor/UINodeConverter.h"
 #include "game/editor/UINodeManager.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/LevelRequest.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/SoundManager.h"
 
 namespace game {
 
@@ -55,8 +56,8 @@ static MapTable KeptDrawing(const UINodeManager& grid, const engine::Text* label
 void UIBackButton::OnClick() {
     LocalData* local = GameData::CurrentLocalData();
     if (local && m_nodeManager) local->EditorDrawing = KeptDrawing(*m_nodeManager, m_fileNameText.Get());
-    Utility::OnButtonClick();
-    Utility::ChangeScene(m_sceneToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    SoundManager::OnButtonClick();
+    SceneFlow::ChangeScene(m_sceneToLoad);
 }
 
 void UIPlayButton::OnClick() {
@@ -75,7 +76,7 @@ void UIPlayButton::OnClick() {
                         .returnScene = m_returnScene});
     local->EditorDrawing = std::move(drawing);
     Log::Info("Playing the drawing {}", local->PlayMap.Name);
-    Utility::ChangeScene(SceneTypes::Game, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    SceneFlow::ChangeScene(SceneTypes::Game);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The editor's small buttons: overwrite the loaded map, empty the grid, and play the drawing.
 #include "game/foundation/Engine.h"
-#include "game/gameflow/SceneTypes.h"
+#include "game/foundation/SceneTypes.h"
 
 #include <string>
 

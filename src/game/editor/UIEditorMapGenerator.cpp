@@ -1,6 +1,6 @@
 #include "game/editor/UIEditorMapGenerator.h"
 
-#include "game/gameflow/TagDefine.h"
+#include "game/foundation/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
 
 namespace game {

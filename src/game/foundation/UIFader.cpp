@@ -1,6 +1,8 @@
 #include "game/foundation/UIFader.h"
 
 #include "engine/ui/Image.h"
+#include "game/foundation/TagDefine.h"
+#include "game/foundation/Utility.h"
 
 namespace game {
 
@@ -70,5 +72,8 @@ void UIFader::SetColour(const Color& colour) {
 }
 
 void UIFader::DestroySelf() { gameObject().GetWorld().Destroy(&gameObject()); }
+
+IFader* IFader::Find() { return Utility::FindByTag<IFader>(TagDefine::FADER); }
+UIFader* UIFader::Find() { return Utility::FindByTag<UIFader>(TagDefine::FADER); }
 
 } // namespace game

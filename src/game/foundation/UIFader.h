@@ -14,6 +14,8 @@ namespace game {
 
 class IFader : public Component {
 public:
+    // The scene's screen fader (tagged TagDefine::FADER); nullptr when there is none.
+    static IFader* Find();
     IFader() : m_colourTweener(MakeColourTweener()) {}
 
     static constexpr float START_FADE_DURATION = 0.65f;
@@ -52,6 +54,8 @@ protected:
 
 class UIFader : public IFader {
 public:
+    // The scene's screen fader when it is an interface fader; nullptr otherwise.
+    static UIFader* Find();
     Color CurrentColour() const override;
     void OnFade() override;
     void UpdateColour() override;

@@ -1,17 +1,17 @@
 #include "game/gameflow/AnswerButton.h"
 
-#include "game/foundation/Utility.h"
 #include "game/gameflow/AnswerState.h"
 #include "game/gameflow/GameStateManager.h"
+#include "game/persistence/SoundManager.h"
 
 namespace game {
 
 void AnswerButton::OnClick() {
-    GameStateManager* manager = Utility::FindGameStateManager();
+    GameStateManager* manager = GameStateManager::Find();
     auto* answer = manager ? manager->State<AnswerState>() : nullptr;
     if (!answer || !answer->IsPlayable()) return;
     answer->StartPlayback();
-    Utility::OnButtonClick();
+    SoundManager::OnButtonClick();
 }
 
 } // namespace game

@@ -3,8 +3,8 @@
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/AnswerButton.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/gameflow/Subtitle.h"
 #include "game/gameflow/UIAdventurerCameraImage.h"
 #include "game/gameflow/UILevelClearWindow.h"
@@ -37,7 +37,7 @@ void AnswerMenu::Start() {
     EnableButtons(false);
     // A screen fader of the interface goes under it, so a fade covers the interface too. A fader in
     // the scene (in front of the camera, drawn once per eye in the viewer) stays with the camera.
-    if (auto* fader = Utility::FindUIFader()) fader->transform().SetParent(ContentRoot(), true);
+    if (auto* fader = UIFader::Find()) fader->transform().SetParent(ContentRoot(), true);
 }
 
 void AnswerMenu::Update() {
@@ -136,16 +136,16 @@ void AnswerMenu::ReturnFromLevel() {
     if (m_isReturning) return;
     m_isReturning = true;
     EnableButtons(false);
-    Utility::OnButtonClick();
-    const SceneTypes scene = Utility::SceneAfterLevel(m_returnScene); // the editor, for a drawing it plays
-    IFader* fader = m_screenFader ? m_screenFader.Get() : Utility::FindFader();
+    SoundManager::OnButtonClick();
+    const SceneTypes scene = SceneFlow::SceneAfterLevel(m_returnScene); // the editor, for a drawing it plays
+    IFader* fader = m_screenFader ? m_screenFader.Get() : IFader::Find();
     if (!fader) {
-        Utility::ChangeScene(scene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+        SceneFlow::ChangeScene(scene);
         return;
     }
     fader->gameObject().SetActive(true);
     fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, RETURN_FADE_DURATION, [scene] {
-        Utility::ChangeScene(scene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+        SceneFlow::ChangeScene(scene);
     });
 }
 

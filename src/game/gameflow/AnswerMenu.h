@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Engine.h"
-#include "game/gameflow/SceneTypes.h"
+#include "game/foundation/SceneTypes.h"
 
 #include <functional>
 #include <string>

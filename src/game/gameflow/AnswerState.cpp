@@ -4,7 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/Adventurer.h"
 #include "game/gameflow/AnswerMenu.h"
 #include "game/gameflow/CameraLocationSetter.h"
@@ -16,6 +15,7 @@
 #include "game/maze/MapTile2D.h"
 #include "game/maze/Room.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/GameLanguage.h"
 
 namespace game {
 
@@ -66,7 +66,7 @@ void AnswerState::DisableUnusedObjects() {
 }
 
 void AnswerState::SetupMap() {
-    m_mapGenerator = Utility::FindMapGenerator();
+    m_mapGenerator = FixedMapGenerator::Find();
     if (!m_mapGenerator) {
         Log::Error("The answer has no map generator");
         return;
@@ -110,7 +110,7 @@ void AnswerState::OnEnter(GameStates) {
 void AnswerState::SetupCameraToStart() {
     Transform* target = m_adventurer2D ? m_adventurer2D->CameraStartLocator() : nullptr;
     if (!target) return;
-    if (CameraLocationSetter* rig = Utility::FindCameraController()) rig->SetupLocation(*target);
+    if (CameraLocationSetter* rig = CameraLocationSetter::Find()) rig->SetupLocation(*target);
     if (engine::Camera* camera = engine::Camera::Main()) {
         camera->farClip = _CAMERA_FAR_CLIP;
         // The map's up (its rows toward row 0) is the top of the picture.
@@ -120,7 +120,7 @@ void AnswerState::SetupCameraToStart() {
 
 void AnswerState::CreateUI() {
     m_subtitleTable = std::make_unique<CSVReader>("//");
-    const std::string path = Utility::GetMessageTablePath() + _SUBTITLE_FILE_NAME;
+    const std::string path = GameLanguage::GetMessageTablePath() + _SUBTITLE_FILE_NAME;
     try {
         m_subtitleTable->Load(path);
     } catch (const std::exception& e) {
@@ -395,7 +395,7 @@ void AnswerState::StartViewAnswer() {
 }
 
 void AnswerState::CreateViewIcons() {
-    if (CameraLocationSetter* rig = Utility::FindCameraController()) rig->CreateIconsInLocators();
+    if (CameraLocationSetter* rig = CameraLocationSetter::Find()) rig->CreateIconsInLocators();
 }
 
 int AnswerState::GetSubtitleID(Voice voice) {

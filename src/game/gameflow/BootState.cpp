@@ -1,13 +1,12 @@
 #include "game/gameflow/BootState.h"
 
-#include "game/foundation/Utility.h"
 #include "game/gameflow/CameraLocationSetter.h"
 
 namespace game {
 
 void BootState::Update(float) {
     if (++m_frameCount < _WAIT_FRAME_COUNT) return;
-    if (CameraLocationSetter* setter = Utility::FindCameraController()) setter->CheckLocatorValidity();
+    if (CameraLocationSetter* setter = CameraLocationSetter::Find()) setter->CheckLocatorValidity();
     if (m_startState == States::Fading) {
         if (auto* wait = Manager().GetState(States::WaitingForInput)) {
             wait->OnSelect();

@@ -1,7 +1,8 @@
 #include "game/gameflow/CameraLocationSetter.h"
 
+#include "game/foundation/TagDefine.h"
+#include "game/foundation/Utility.h"
 #include "game/gameflow/CameraLocator.h"
-#include "game/gameflow/TagDefine.h"
 
 #include <algorithm>
 
@@ -110,5 +111,7 @@ void CameraLocationSetter::CreateIconsInLocators() {
         if (used)
             if (auto* locator = used->GetComponent<CameraLocator>()) locator->CreateIcon();
 }
+
+CameraLocationSetter* CameraLocationSetter::Find() { return Utility::FindByTag<CameraLocationSetter>(TagDefine::VR_CAMERA_RIG); }
 
 } // namespace game

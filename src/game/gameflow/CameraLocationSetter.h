@@ -15,6 +15,8 @@ namespace game {
 
 class CameraLocationSetter : public Component {
 public:
+    // The viewer rig's (tagged TagDefine::VR_CAMERA_RIG); nullptr outside a level.
+    static CameraLocationSetter* Find();
     // Scene-configured.
     bool m_isRandomView = true;
 

@@ -2,8 +2,9 @@
 
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
+#include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
@@ -31,21 +32,21 @@ void ExitObject::OnMaxRate() {
     LocalData* local = GameData::CurrentLocalData();
     if (SoundManager* sound = SoundManager::Instance()) sound->StopSE(SoundManager::SEType::SE_FILL);
     if (!local || !local->IsTutorial()) {
-        GameStateManager* gsm = Utility::FindGameStateManager();
+        GameStateManager* gsm = GameStateManager::Find();
         if (auto* viewing = gsm ? gsm->State<ViewingState>() : nullptr)
             viewing->EndView();
         return;
     }
     // The tutorial has no end of its own: its exit leads back to the menu. The screen fader is the
     // game's (it may be hidden, so a lookup by tag would miss it).
-    GameStateManager* gsm = Utility::FindGameStateManager();
-    if (IFader* screen = gsm && gsm->m_fader ? gsm->m_fader.Get() : Utility::FindFader()) {
+    GameStateManager* gsm = GameStateManager::Find();
+    if (IFader* screen = gsm && gsm->m_fader ? gsm->m_fader.Get() : IFader::Find()) {
         screen->gameObject().SetActive(true);
         screen->StartFade(m_targetColour, ColorDefine::BLACK, GameDefine::FADE_DURATION, [] {
-            Utility::LeaveLevel(SceneTypes::MainMenu);
+            SceneFlow::LeaveLevel(SceneTypes::MainMenu);
         });
     } else {
-        Utility::LeaveLevel(SceneTypes::MainMenu);
+        SceneFlow::LeaveLevel(SceneTypes::MainMenu);
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(GameDefine::FADE_DURATION);
 }

@@ -2,11 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "game/foundation/ColorDefine.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
 
@@ -18,7 +17,7 @@ FadingState::FadingState(StateManager<States>& owner, IFader* fader, SceneObject
 }
 
 bool FadingState::IsEndGame() const {
-    CameraLocationSetter* setter = Utility::FindCameraController();
+    CameraLocationSetter* setter = CameraLocationSetter::Find();
     return setter && setter->IsAllLocationUsed();
 }
 

@@ -4,6 +4,7 @@
 #include "game/foundation/Utility.h"
 #include "game/gameflow/LevelRequest.h"
 #include "game/gameflow/LocalData.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/persistence/GameData.h"
 
 namespace game {
@@ -24,9 +25,9 @@ void GameBoot::Update() {
                                 .returnScene = local->ReturnScene,
                                 .autoView = true,
                                 .viewDuration = GameDefine::NO_LIMIT_VIEW_DURATION});
-            Utility::ChangeScene(SceneTypes::Random, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+            SceneFlow::ChangeScene(SceneTypes::Random);
         } else {
-            Utility::ChangeScene(m_sceneToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+            SceneFlow::ChangeScene(m_sceneToLoad);
         }
     } else {
         ++m_frameCount;

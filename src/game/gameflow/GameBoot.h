@@ -2,7 +2,7 @@
 // The component of the boot scene with which the program starts: keeps the screen awake, waits
 // its frames, sets 60 frames per second and loads the next scene.
 #include "game/foundation/Engine.h"
-#include "game/gameflow/SceneTypes.h"
+#include "game/foundation/SceneTypes.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/gameflow/GameOverState.h"
 
-#include "game/foundation/Utility.h"
 #include "game/gameflow/GameoverUI.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/gameflow/WaitAnswerState.h"
 
 namespace game {
@@ -20,7 +20,7 @@ void GameOverState::Update(float) {
     // Without its interface there is nothing to wait for.
     if (m_isLeaving || (m_gameoverUI && !m_gameoverUI->IsEnd())) return;
     m_isLeaving = true;
-    Utility::LeaveLevel(SceneTypes::MainMenu);
+    SceneFlow::LeaveLevel(SceneTypes::MainMenu);
 }
 
 } // namespace game

@@ -1,17 +1,20 @@
 #include "game/gameflow/GameStateManager.h"
 
 #include "engine/input/Input.h"
+#include "game/devicecamera/GyroCamera.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/BootState.h"
-#include "game/gameflow/InGameUI.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/FadingState.h"
 #include "game/gameflow/GameOverState.h"
+#include "game/gameflow/InGameUI.h"
+#include "game/gameflow/LocalData.h"
+#include "game/gameflow/PauseMenuUI.h"
+#include "game/gameflow/SceneFlow.h"
+#include "game/gameflow/ViewingState.h"
 #include "game/gameflow/WaitAnswerState.h"
 #include "game/gameflow/WaitInputState.h"
-#include "game/gameflow/TagDefine.h"
-#include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
 
@@ -105,13 +108,13 @@ bool GameStateManager::IsPausable(States state) {
 
 bool GameStateManager::IsPausableState() const {
     if (!m_stateManager) return false;
-    if (Utility::IsActiveScene(SceneTypes::LoadGame)) return false;
+    if (SceneFlow::IsActiveScene(SceneTypes::LoadGame)) return false;
     return IsPausable(m_stateManager->CurrentState());
 }
 
 InGameUI* GameStateManager::InGameInterface() {
     // Found by its tag once and kept: the pause check runs every frame, a scene walk need not.
-    if (!m_inGameUI) m_inGameUI = Utility::FindInGameUI();
+    if (!m_inGameUI) m_inGameUI = InGameUI::Find();
     return m_inGameUI.Get();
 }
 
@@ -135,12 +138,32 @@ void GameStateManager::UpdatePause() {
     InGameUI* ui = InGameInterface();
     if (m_pauseMenuTemplate) {
         engine::Transform* parent = ui ? ui->transform().GetChild(0) : nullptr;
-        if (SceneObject* menu = World::Current().Instantiate(m_pauseMenuTemplate, parent))
+        if (SceneObject* menu = World::Current().Instantiate(m_pauseMenuTemplate, parent)) {
             TransformExtension::ResetLocal(menu->transform());
+            if (auto* pause = menu->GetComponent<PauseMenuUI>()) pause->m_gameStateManager = this;
+        }
     }
     if (ui) ui->ResetGauge(true);
     SetEnabled(false);
-    Utility::SetupObjectOnPauseChange(true);
+    ShowPaused(true);
+}
+
+void GameStateManager::Resume() {
+    SetEnabled(true);
+    ShowPaused(false);
+}
+
+void GameStateManager::ShowPaused(bool isPaused) {
+    if (GyroCamera* gyro = m_gyroCamera.Get()) gyro->SetEnabled(!isPaused);
+    if (SceneObject* reticle = m_reticle.Get()) reticle->SetActive(!isPaused);
+}
+
+GameStateManager* GameStateManager::Find() { return Utility::FindByTag<GameStateManager>(TagDefine::GAME_MANAGER); }
+
+float GameStateManager::RemainingViewingTime() {
+    GameStateManager* gsm = Find();
+    const ViewingState* viewing = gsm ? gsm->State<ViewingState>() : nullptr;
+    return viewing ? viewing->RemainingTime() : 0;
 }
 
 } // namespace game

@@ -11,11 +11,17 @@
 
 namespace game {
 
+class GyroCamera;
 class IFader;
 class InGameUI;
 
 class GameStateManager : public Component {
 public:
+    // The level's (tagged TagDefine::GAME_MANAGER); nullptr outside a level.
+    static GameStateManager* Find();
+    // What is left of the viewing time of the level's viewing state; 0 outside a level.
+    static float RemainingViewingTime();
+
     enum class States : int32_t {
         Boot = 0, WaitingForInput = 1, Viewing = 2, Fading = 3, NextPlayer = 4, WaitAnswer = 5, Answer = 6,
         Gameover = 7, Max = 8
@@ -40,6 +46,9 @@ public:
     Prefab m_map2DTemplate;
     Prefab m_pauseMenuTemplate;
     float m_pauseStartTime = 3;
+    // Still while the pause menu is open: the view's gyroscope camera, and the gaze reticle hidden.
+    Ref<GyroCamera> m_gyroCamera;
+    Ref<SceneObject> m_reticle;
     // The answer phase's state, made when the states are created (registered under Answer). The
     // wait-answer state prepares it by calling its Initialize while the player waits. The scene
     // provides it; without one, Answer is a state that only announces itself.
@@ -61,6 +70,8 @@ public:
     void SetupViewDuration();
     void Setup();
     void UpdatePause();
+    // Closes the pause (the pause menu calls it when it has gone): the game goes on where it stood.
+    void Resume();
     void UpdatePressTime();
     bool IsPausableState() const;
     // Whether holding the touch or Escape may pause the game in this state.
@@ -74,6 +85,7 @@ protected:
 
 private:
     InGameUI* InGameInterface();
+    void ShowPaused(bool isPaused);
 
     std::unique_ptr<StateManager<States>> m_stateManager;
     Ref<InGameUI> m_inGameUI;

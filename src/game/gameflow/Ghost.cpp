@@ -2,8 +2,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/GhostLocator.h"
-#include "game/gameflow/TagDefine.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "game/gameflow/InGameUI.h"
 
 #include "engine/ui/Slider.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/GameStateManager.h"
@@ -23,7 +24,7 @@ void InGameUI::Start() {
 void InGameUI::Update() {
     if (m_isInitialized) return;
     m_isInitialized = true;
-    if (GameStateManager* gsm = Utility::FindGameStateManager()) m_viewDuration = gsm->PauseTime();
+    if (GameStateManager* gsm = GameStateManager::Find()) m_viewDuration = gsm->PauseTime();
     SetGaugeVisible(false);
 }
 
@@ -52,5 +53,7 @@ void InGameUI::UpdateBar() {
 void InGameUI::StartSubtitle() {
     if (m_tutorialSubtitle) m_onStartSubtitle.Invoke(*m_tutorialSubtitle);
 }
+
+InGameUI* InGameUI::Find() { return Utility::FindByTag<InGameUI>(TagDefine::IN_GAME_UI); }
 
 } // namespace game

@@ -14,6 +14,8 @@ class IFader;
 
 class InGameUI : public Component {
 public:
+    // The level's (tagged TagDefine::IN_GAME_UI); nullptr outside a level.
+    static InGameUI* Find();
     // Scene-configured.
     Ref<engine::Slider> m_itemGauge;
     Ref<SceneObject> m_textParent;

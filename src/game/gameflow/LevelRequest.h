@@ -3,9 +3,9 @@
 // editor's play button, the viewer menu's stairs, the benchmark run) says what it wants in a
 // LevelRequest, and StartLevel writes it into the play settings in one go: nothing else writes the
 // level's fields of LocalData, so no caller has to know which field must come after which.
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
+#include "game/foundation/SceneTypes.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/SceneTypes.h"
 
 #include <optional>
 

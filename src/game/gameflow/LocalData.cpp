@@ -1,7 +1,7 @@
 #include "game/gameflow/LocalData.h"
 
 #include "engine/app/Device.h"
-#include "game/foundation/Utility.h"
+#include "game/persistence/GameLanguage.h"
 #include "game/persistence/TableManager.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void LocalData::Reset() {
 }
 
 void LocalData::Start() {
-    Language = Utility::GetDeviceLanguage();
+    Language = GameLanguage::GetDeviceLanguage();
     // Recording item tables is a developer's job: only the authoring tool's --dev runs record.
     if (!(engine::Device::IsAuthoringTool() && engine::Device::IsDev()) && ObjectRecordMode == MapObjectRecordMode::Record)
         ObjectRecordMode = MapObjectRecordMode::None;

@@ -2,8 +2,8 @@
 // The player's current choices (mode, level, language, view time, flags), carried from the menus
 // into the game scene. Lives on the persistent game-data object for the whole run; never saved.
 #include "game/foundation/Engine.h"
-#include "game/gameflow/GameDefine.h"
-#include "game/gameflow/SceneTypes.h"
+#include "game/foundation/GameDefine.h"
+#include "game/foundation/SceneTypes.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "game/gameflow/PauseMenuUI.h"
 
-#include "game/foundation/Utility.h"
 #include "game/gameflow/GameStateManager.h"
 
 #include <algorithm>
@@ -8,8 +7,7 @@
 namespace game {
 
 void PauseMenuUI::OnCloseEnd() {
-    if (GameStateManager* gsm = Utility::FindGameStateManager()) gsm->SetEnabled(true);
-    Utility::SetupObjectOnPauseChange(false);
+    if (GameStateManager* gsm = m_gameStateManager.Get()) gsm->Resume();
 }
 
 void PauseMenuUI::OnSelected() {

@@ -4,8 +4,13 @@
 
 namespace game {
 
+class GameStateManager;
+
 class PauseMenuUI : public UIMenuWindowBase {
 public:
+    // The game it paused (handed over by the state manager that opened it).
+    Ref<GameStateManager> m_gameStateManager;
+
     void OnSelected() override;
     void OnCloseEnd() override;
 };

@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
@@ -33,7 +32,7 @@ void ShortcutStairTarget::OnMaxRate() {
 
 void ShortcutStairTarget::SetBonusPoint() {
     LocalData* local = GameData::CurrentLocalData();
-    CameraLocationSetter* setter = Utility::FindCameraController();
+    CameraLocationSetter* setter = CameraLocationSetter::Find();
     if (local && setter) local->BonusPoints = setter->RemainingLocationCount();
 }
 
@@ -46,7 +45,7 @@ void ShortcutStairTarget::Update() {
     if (!m_isEnd || (m_fader && m_fader->IsFading())) return;
     SetBonusPoint();
     if (m_fader) m_fader->gameObject().SetActive(false);
-    if (GameStateManager* gsm = Utility::FindGameStateManager()) gsm->ChangeState(GameStateManager::States::WaitAnswer);
+    if (GameStateManager* gsm = GameStateManager::Find()) gsm->ChangeState(GameStateManager::States::WaitAnswer);
     gameObject().GetWorld().Destroy(&gameObject());
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
@@ -26,7 +25,7 @@ void StairCursor::OnTriggerExit(engine::Collider& other) { OnExit(other.gameObje
 
 bool StairCursor::IsGridProcessing() {
     if (!m_grid)
-        if (FixedMapGenerator* generator = Utility::FindMapGenerator()) m_grid = generator->GetGrid();
+        if (FixedMapGenerator* generator = FixedMapGenerator::Find()) m_grid = generator->GetGrid();
     return m_grid && m_grid->IsProcessing();
 }
 
@@ -80,7 +79,7 @@ void StairCursor::OnMaxRate() {
         sound->StopSE(SoundManager::SEType::SE_FILL);
         sound->PlaySE(SoundManager::SEType::SE_Start, false);
     }
-    if (GameStateManager* gsm = Utility::FindGameStateManager()) gsm->Select();
+    if (GameStateManager* gsm = GameStateManager::Find()) gsm->Select();
 }
 
 void StairCursor::ProcessMaxRate() { Act(); }

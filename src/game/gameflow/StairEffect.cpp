@@ -2,8 +2,8 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/ColorDefine.h"
+#include "game/foundation/GameDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/gameflow/GameDefine.h"
 
 namespace game {
 

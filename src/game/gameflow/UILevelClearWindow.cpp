@@ -4,7 +4,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/devicecamera/PinchZoomer.h"
 #include "game/devicecamera/TouchCameraControl.h"
-#include "game/foundation/Utility.h"
+#include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
 #include "game/menus/UIImageEntryAnimation.h"
 #include "game/persistence/GameData.h"
@@ -84,7 +84,7 @@ bool UILevelClearWindow::Save() {
 }
 
 void UILevelClearWindow::SaveScore(int scoreIndex, ScoreData& data) const {
-    const float remaining = Utility::GetRemainingTime();
+    const float remaining = GameStateManager::RemainingViewingTime();
     const int32_t score = ScoreCalculator::CalculateScoreFromTime(remaining);
     Log::Info("Time trial result: {} s left, score {}", remaining, score);
     data.UpdateScore(scoreIndex, score, false);

@@ -1,6 +1,6 @@
 #include "game/gameflow/UIResultScoreText.h"
 
-#include "game/foundation/Utility.h"
+#include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/UICountUpText.h"
 #include "game/menus/UITextEntryAnimation.h"
 #include "game/persistence/ScoreCalculator.h"
@@ -11,7 +11,7 @@ namespace game {
 
 void UIResultScoreText::Start() {
     m_isEnd = false;
-    const float remaining = Utility::GetRemainingTime();
+    const float remaining = GameStateManager::RemainingViewingTime();
     // To the nearest second, a half to the even neighbour, as the score rounds.
     if (m_remainingTimeText) {
         m_remainingTimeText->SetTarget(static_cast<int>(std::nearbyint(remaining)));

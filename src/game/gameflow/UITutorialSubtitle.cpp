@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/foundation/ColorDefine.h"
-#include "game/foundation/Utility.h"
+#include "game/persistence/GameLanguage.h"
 #include "game/persistence/TableManager.h"
 #include "game/persistence/UIBaseTableText.h"
 
@@ -28,7 +28,7 @@ void UITutorialSubtitle::Start() {
     m_currentVoice = SoundManager::VoiceType::Max;
     m_text = gameObject().GetComponent<engine::Text>();
     if (m_text) m_text->color = ColorDefine::TRANSPARENT_WHITE;
-    if (Utility::GetDeviceLanguage() == GameDefine::Languages::SimplifiedChinese) {
+    if (GameLanguage::GetDeviceLanguage() == GameDefine::Languages::SimplifiedChinese) {
         gameObject().AddComponent<engine::LetterSpacing>(UIBaseTableText<int>::CHINESE_LETTER_SPACING);
         if (auto* outline = gameObject().GetComponent<engine::Outline>()) outline->SetEnabled(false);
     }

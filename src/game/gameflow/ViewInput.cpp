@@ -3,11 +3,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/InGameUI.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/SoundManager.h"
 
@@ -39,7 +39,7 @@ SceneObject* ViewInput::FindItemInParent(SceneObject& current) const {
 
 void ViewInput::Update() {
     if (!m_isRecoveryEnabled) return;
-    if (!m_fader) m_fader = Utility::FindFader();
+    if (!m_fader) m_fader = IFader::Find();
     if (!m_fader || m_fader->IsFading() || !m_camera) return;
     auto* camera = m_camera->GetComponent<engine::Camera>();
     if (!camera) return;
@@ -65,7 +65,7 @@ void ViewInput::Update() {
 }
 
 void ViewInput::OnLookTarget(SceneObject& target) {
-    InGameUI* ui = Utility::FindInGameUI();
+    InGameUI* ui = InGameUI::Find();
     if (!ui) return;
     if (m_target.Get() != &target) ui->ResetGauge(false);
     m_target = &target;
@@ -79,13 +79,13 @@ void ViewInput::OnLookTarget(SceneObject& target) {
 }
 
 void ViewInput::OnNoTarget() {
-    if (InGameUI* ui = Utility::FindInGameUI()) ui->ResetGauge(true);
+    if (InGameUI* ui = InGameUI::Find()) ui->ResetGauge(true);
     if (SoundManager* sound = SoundManager::Instance())
         if (sound->IsPlayingSE(SoundManager::SEType::SE_FILL)) sound->StopSE(SoundManager::SEType::SE_FILL);
 }
 
 void ViewInput::OnTimeGaugeFull(InGameUI& ui) {
-    GameStateManager* gsm = Utility::FindGameStateManager();
+    GameStateManager* gsm = GameStateManager::Find();
     if (auto* viewing = gsm ? gsm->State<ViewingState>() : nullptr)
         viewing->AddTime(GameDefine::TIME_RECOVERY_AMOUNT);
     if (SceneObject* target = m_target.Get()) {

@@ -2,11 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/TextMesh.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/ExitObject.h"
 #include "game/gameflow/InGameUI.h"
 #include "game/gameflow/LocalData.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
 #include "game/persistence/GameData.h"
@@ -45,7 +45,7 @@ void ViewingState::CalculateCountDownStart() {
 }
 
 void ViewingState::FindCamera() {
-    if (!m_cameraController) m_cameraController = Utility::FindCameraController();
+    if (!m_cameraController) m_cameraController = CameraLocationSetter::Find();
 }
 
 void ViewingState::Initialize() {
@@ -65,7 +65,7 @@ void ViewingState::SetupRooms() {
     CameraLocationSetter* setter = m_cameraController.Get();
     if (!setter || setter->IsAllLocationUsed()) return;
     if (m_distantCursor) m_distantCursor->SetActive(false);
-    FixedMapGenerator* generator = Utility::FindMapGenerator();
+    FixedMapGenerator* generator = FixedMapGenerator::Find();
     Grid* grid = generator ? generator->GetGrid() : nullptr;
     Transform* target = setter->CurrentLocation();
     if (grid && target) grid->DisableUnusedRooms(&target->gameObject());
@@ -75,7 +75,7 @@ void ViewingState::OnEnter(States) {
     Log::Info("Viewing State");
     if (!IsTimeTrial()) m_timer.Reset();
     if (Local() && Local()->IsTutorial())
-        if (InGameUI* ui = Utility::FindInGameUI()) ui->StartSubtitle();
+        if (InGameUI* ui = InGameUI::Find()) ui->StartSubtitle();
     if (Local() && Local()->IsSkipTurnEnabled && m_exitObject) m_exitObject->Reset();
     WasSkipped = false;
     if (m_timerText) m_timerText->SetActive(true);
@@ -171,7 +171,7 @@ void ViewingState::UpdateViewResult() {
     GameData* data = GameData::Instance();
     if (!local || !data) return;
     local->CurrentRound += 1;
-    Utility::ChangeScene(data->IsEndGame() ? SceneTypes::Random : SceneTypes::Boot, Utility::SceneLoadType::Normal,
+    SceneFlow::ChangeScene(data->IsEndGame() ? SceneTypes::Random : SceneTypes::Boot, SceneFlow::SceneLoadType::Normal,
                          engine::LoadSceneMode::Single);
 }
 

@@ -3,16 +3,17 @@
 #include "game/foundation/Utility.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/WaitAnswerState.h"
+#include "game/persistence/SoundManager.h"
 
 namespace game {
 
 void WaitAnswerButton::OnClick() {
-    GameStateManager* gsm = Utility::FindGameStateManager();
+    GameStateManager* gsm = GameStateManager::Find();
     if (!gsm) return;
     auto* wait = gsm->State<WaitAnswerState>();
     const bool accepted = wait && gsm->CurrentState() == GameStateManager::States::WaitAnswer && wait->IsReady();
     gsm->Select();
-    Utility::OnButtonClick();
+    SoundManager::OnButtonClick();
     if (accepted) gameObject().GetWorld().Destroy(&Utility::FindRoot(gameObject()));
 }
 

@@ -3,8 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/TextMesh.h"
 #include "game/devicecamera/GyroCamera.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/TagDefine.h"
 
 namespace game {
 

@@ -3,11 +3,13 @@
 #include "engine/app/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextMesh.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/CameraLocationSetter.h"
+#include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
@@ -28,7 +30,7 @@ ViewingState* WaitInputState::Viewing() const {
 }
 
 void WaitInputState::FindCamera() {
-    if (!m_cameraController) m_cameraController = Utility::FindCameraController();
+    if (!m_cameraController) m_cameraController = CameraLocationSetter::Find();
 }
 
 void WaitInputState::OnEnter(States) {
@@ -41,7 +43,7 @@ void WaitInputState::OnEnter(States) {
     if (m_timerText) m_timerText->SetActive(false);
     SetCameraToWaitLocation();
     if (!m_isFirstEntry) {
-        m_mapGenerator = Utility::FindMapGenerator();
+        m_mapGenerator = FixedMapGenerator::Find();
         if (m_mapGenerator && m_mapGenerator->GetGrid()) m_mapGenerator->GetGrid()->SetAllCellActive(true);
         if (ViewingState* viewing = Viewing()) viewing->SetupRooms();
         SetupExitEffect();
@@ -66,7 +68,7 @@ void WaitInputState::Update(float delta) {
     if (m_isRoomDisableReserved) DisableRooms();
     const bool click = engine::Device::IsAuthoringTool() && engine::Input::GetMouseButtonDown(engine::MouseButton::Left);
     LocalData* local = GameData::CurrentLocalData();
-    if ((click || (local && local->IsAutoMode)) && Utility::IsInGameScene()) {
+    if ((click || (local && local->IsAutoMode)) && SceneFlow::IsInGameScene()) {
         OnSelect();
         return;
     }
@@ -88,7 +90,7 @@ void WaitInputState::SetupText() {
     LocalData* local = GameData::CurrentLocalData();
     if (local && local->IsTimeTrial())
         message += "\n" + table.GetMessage(MessageDataTable::MessageType::RemainingSeconds) +
-                   fmt::format("{:.2f}", Utility::GetRemainingTime());
+                   fmt::format("{:.2f}", GameStateManager::RemainingViewingTime());
     SetTextToObjects(message);
     m_isTextSetup = true;
 }
@@ -116,7 +118,7 @@ void WaitInputState::DisableRooms() {
 }
 
 void WaitInputState::UpdateFps(float delta) {
-    if (!Utility::IsActiveScene(SceneTypes::Game)) return;
+    if (!SceneFlow::IsActiveScene(SceneTypes::Game)) return;
     const float m = glm::length(engine::Input::GyroRotationRate());
     if (m_isSlowDown) {
         if (m > 1) {
@@ -150,7 +152,7 @@ void WaitInputState::SetupExitEffect() {
 }
 
 void WaitInputState::OnSelect() {
-    if (!m_mapGenerator) m_mapGenerator = Utility::FindMapGenerator();
+    if (!m_mapGenerator) m_mapGenerator = FixedMapGenerator::Find();
     if (m_mapGenerator && m_mapGenerator->GetGrid() && m_mapGenerator->GetGrid()->IsProcessing()) {
         Log::Info("Room still processing!");
         return;

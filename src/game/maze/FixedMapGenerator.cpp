@@ -2,9 +2,11 @@
 
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/GhostLocator.h"
 #include "game/gameflow/LocalData.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/maze/FixedMapPathFinder.h"
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/GenerateMaze.h"
@@ -53,7 +55,7 @@ void FixedMapGenerator::Start() {
         m_loadError = e.what();
         Log::Error("The maze could not be built: {}", m_loadError);
         World& world = gameObject().GetWorld();
-        const int scene = IsEditor ? -1 : Utility::SceneAfterLevel(m_fallbackScene);
+        const int scene = IsEditor ? -1 : SceneFlow::SceneAfterLevel(m_fallbackScene);
         if (scene >= 0 && world.HasScene(scene)) {
             Log::Info("Returning to scene {} ({})", world.SceneName(scene), scene);
             world.LoadScene(scene);
@@ -238,5 +240,7 @@ void FixedMapGenerator::CreateAnswerList() {
     VoiceList = CreateVoiceList(PathList);
     Log::Info("Answer voice count = {}", VoiceList.size());
 }
+
+FixedMapGenerator* FixedMapGenerator::Find() { return Utility::FindByTag<FixedMapGenerator>(TagDefine::MAP_GENERATOR); }
 
 } // namespace game

@@ -25,6 +25,8 @@ public:
 
 class FixedMapGenerator : public BaseMapGenerator {
 public:
+    // The level's (tagged TagDefine::MAP_GENERATOR); nullptr outside a level.
+    static FixedMapGenerator* Find();
     int ExecutionOrder() const override { return -100; }
 
     // Scene-configured.

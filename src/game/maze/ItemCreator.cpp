@@ -1,6 +1,6 @@
 #include "game/maze/ItemCreator.h"
 
-#include "game/gameflow/TagDefine.h"
+#include "game/foundation/TagDefine.h"
 #include "game/maze/Item.h"
 #include "game/maze/ItemManager.h"
 #include "game/maze/Room.h"

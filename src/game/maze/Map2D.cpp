@@ -2,7 +2,6 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/TransformExtension.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/Adventurer.h"
 #include "game/gameflow/CameraLocatorUI.h"
 #include "game/maze/Cell.h"
@@ -27,7 +26,7 @@ void Map2D::Start() {
 }
 
 Task Map2D::Setup() {
-    m_mapGenerator = Utility::FindMapGenerator();
+    m_mapGenerator = FixedMapGenerator::Find();
     if (m_mapGenerator && m_mapGenerator->GetGrid()) {
         Grid& grid = *m_mapGenerator->GetGrid();
         InitializeMap(grid);

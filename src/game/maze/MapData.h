@@ -1,7 +1,7 @@
 #pragma once
 // The in-memory map: a rows × columns array of cells read from a map table or converted from a
 // generated maze. Cell (x, y) is column x, row y; row 0 is the first line that is not a comment.
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 #include "game/maze/AutoMazeNode.h"
 
 #include <cstdint>

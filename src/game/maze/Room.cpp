@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/CameraLocator.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/maze/ItemCreator.h"
 #include "game/maze/RoomConnector.h"
 

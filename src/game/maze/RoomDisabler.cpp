@@ -2,8 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/foundation/Utility.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/foundation/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/FixedMapPathFinder.h"
 #include "game/maze/Grid.h"
@@ -24,7 +23,7 @@ Task RoomDisabler::DisableUnusedRooms(Ref<SceneObject> currentLocator) {
     m_usedRooms.clear();
     m_lastGaps.clear();
     m_misses = 0;
-    FixedMapGenerator* generator = Utility::FindMapGenerator();
+    FixedMapGenerator* generator = FixedMapGenerator::Find();
     Grid* grid = generator ? generator->GetGrid() : nullptr;
     if (!currentLocator || !grid) {
         // Nothing to cull against: leave every room as it is rather than hide the maze.

@@ -1,8 +1,8 @@
 #include "game/maze/RoomGenerator.h"
 
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Collider.h"
-#include "game/gameflow/TagDefine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/foundation/TagDefine.h"
 #include "game/maze/Room.h"
 #include "game/maze/RoomConnector.h"
 #include "game/maze/RoomSettings.h"

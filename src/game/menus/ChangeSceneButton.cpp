@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/InGameUI.h"
 #include "game/gameflow/LevelRequest.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/menus/LevelButtonRoot.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
@@ -22,7 +22,7 @@ void StopMusic() {
 // The level buttons of the menu's row: the music fades out under the click.
 void StopMusicAndClick() {
     StopMusic();
-    Utility::OnButtonClick();
+    SoundManager::OnButtonClick();
 }
 
 LocalData* Local() {
@@ -49,19 +49,12 @@ void ClearFirstTimeAndSave() {
 } // namespace
 
 void ChangeSceneButton::Start() {
-    m_fader = FindFader();
+    if (!m_fader) m_fader = FindFader();
 }
 
 IFader* ChangeSceneButton::FindFader() {
-    if (m_isFindFaderFromParent) {
-        Transform* t = transform().Parent();
-        for (int i = 0; i < 2 && t; ++i)
-            t = t->Parent();
-        Transform* holder = t ? t->GetChild(1) : nullptr;
-        return holder ? holder->gameObject().GetComponent<IFader>() : nullptr;
-    }
-    if (IFader* f = Utility::FindFader()) return f;
-    if (InGameUI* ui = Utility::FindInGameUI()) return ui->Fader();
+    if (IFader* f = IFader::Find()) return f;
+    if (InGameUI* ui = InGameUI::Find()) return ui->Fader();
     return nullptr;
 }
 
@@ -76,11 +69,11 @@ void ChangeSceneButton::OnClick() {
 }
 
 void ChangeSceneButton::PlaySE() {
-    Utility::OnButtonClick();
+    SoundManager::OnButtonClick();
 }
 
 void ChangeSceneButton::ChangeScene() {
-    Utility::ChangeScene(m_sceneToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    SceneFlow::ChangeScene(m_sceneToLoad);
 }
 
 void AutoMazeButton::PlaySE() {
@@ -120,7 +113,7 @@ void EndlessModeButton::ChangeScene() {
 }
 
 void MainMenuGameMode::Start() {
-    m_fader = Utility::FindUIFader();
+    m_fader = UIFader::Find();
 }
 
 void MainMenuGameMode::PlaySE() {

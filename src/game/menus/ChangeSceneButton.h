@@ -3,8 +3,8 @@
 // the player's choice (mode, level, first-time flag) into the play settings. A second click while
 // the fade runs is ignored, so a double click loads once and clicks once.
 #include "game/foundation/Engine.h"
-#include "game/gameflow/GameDefine.h"
-#include "game/gameflow/SceneTypes.h"
+#include "game/foundation/GameDefine.h"
+#include "game/foundation/SceneTypes.h"
 
 namespace game {
 
@@ -14,15 +14,14 @@ class ChangeSceneButton : public Component {
 public:
     // Scene-configured.
     SceneTypes m_sceneToLoad = SceneTypes::Boot;
-    bool m_isFindFaderFromParent = true;
     float m_fadeDuration = 0.65f;
+    // The fader the scene hands over; without one, the scene's fader is looked up when it starts.
     Ref<IFader> m_fader;
 
     virtual void OnClick();
     virtual void PlaySE();
     virtual void ChangeScene();
-    // The fader on the second child of the third ancestor, or (not from the parent) the one tagged
-    // "Fader", else the in-game interface's.
+    // The scene's fader (tagged TagDefine::FADER), else the in-game interface's.
     IFader* FindFader();
 
 protected:
@@ -31,10 +30,6 @@ protected:
 
 class AutoMazeButton : public ChangeSceneButton {
 public:
-    AutoMazeButton() {
-        m_isFindFaderFromParent = true;
-        m_fadeDuration = 0.65f;
-    }
     void PlaySE() override;
     void ChangeScene() override;
 };

@@ -3,7 +3,7 @@
 // completed in its mode, then leaves the picture as it is.
 #include "engine/ui/Image.h"
 #include "game/foundation/Engine.h"
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
 

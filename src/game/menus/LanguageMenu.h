@@ -4,7 +4,7 @@
 // table text on screen, the menu's voices (their folder follows the language), and keeps the choice
 // in the settings file.
 #include "game/foundation/Engine.h"
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 
 namespace engine {
 class Button;

@@ -2,13 +2,13 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/menus/HorizontalScrollSnap.h"
 #include "game/menus/LevelButtonManager.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/SoundManager.h"
 
 #include <string>
 
@@ -101,7 +101,7 @@ void LevelSelectButton::OnClick() {
         TransformExtension::ResetLocal(window->transform());
         window->transform().SetAsFirstSibling();
     }
-    Utility::OnButtonClick();
+    SoundManager::OnButtonClick();
 }
 
 template <class F> void LevelSelectButton::Forward(F&& f) {

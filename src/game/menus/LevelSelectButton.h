@@ -4,7 +4,7 @@
 // drag that starts on the button scrolls the pages instead, and a short, steady one still taps.
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "game/gameflow/SceneTypes.h"
+#include "game/foundation/SceneTypes.h"
 #include "game/persistence/UIMainMenuText.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "game/menus/MainMenu.h"
 
 #include "engine/input/Input.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/UIFader.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
 

@@ -4,9 +4,10 @@
 #include "engine/ui/Text.h"
 #include "game/devicecamera/GyroCamera.h"
 #include "game/foundation/ColorDefine.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/persistence/SoundManager.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void UILoadCountdown::Start() {
     m_text = gameObject().GetComponentInChildren<engine::Text>(true);
     m_timer = Timer(m_duration);
     if (m_image) m_image->fillAmount = 0;
-    Utility::ChangeScene(m_nextScene, Utility::SceneLoadType::Async, engine::LoadSceneMode::Additive);
+    SceneFlow::ChangeScene(m_nextScene, SceneFlow::SceneLoadType::Async, engine::LoadSceneMode::Additive);
 }
 
 // The game scene counts as arrived once a loaded scene has its build index (its own name is the
@@ -71,7 +72,7 @@ void UILoadCountdown::ChangeScene() {
     if (SceneObject* cam = w.FindWithTag(TagDefine::CAMERA_MAIN))
         if (auto* gyro = cam->GetComponent<GyroCamera>()) gyro->SetEnabled(true);
     w.Destroy(&Utility::FindRoot(gameObject()));
-    if (IFader* f = Utility::FindFader())
+    if (IFader* f = IFader::Find())
         f->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, FADE_DURATION, nullptr);
 }
 

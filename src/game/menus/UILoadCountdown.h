@@ -4,8 +4,8 @@
 // voice Prepare0, and when the count reaches 0 the screen fades to black, the loading scene's
 // objects move into the game scene, the countdown goes and the game fades in.
 #include "game/foundation/Engine.h"
+#include "game/foundation/SceneTypes.h"
 #include "game/foundation/Timer.h"
-#include "game/gameflow/SceneTypes.h"
 
 namespace engine {
 class Image;

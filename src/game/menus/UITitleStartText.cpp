@@ -2,7 +2,7 @@
 
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/menus/UITextEntryAnimation.h"
 #include "game/persistence/SoundManager.h"
 
@@ -30,7 +30,7 @@ void UITitleStartText::OnClick() {
 }
 
 void UITitleStartText::ChangeScene() {
-    Utility::ChangeScene(m_nextScene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    SceneFlow::ChangeScene(m_nextScene);
 }
 
 } // namespace game

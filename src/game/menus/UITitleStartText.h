@@ -2,8 +2,8 @@
 // The title's start text: once it has finished appearing, a click fades to black and opens the
 // main menu.
 #include "game/foundation/Engine.h"
+#include "game/foundation/SceneTypes.h"
 #include "game/foundation/Timer.h"
-#include "game/gameflow/SceneTypes.h"
 
 namespace game {
 

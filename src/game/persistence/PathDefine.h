@@ -1,6 +1,6 @@
 #pragma once
 // Resource paths of tables and sounds, and the folder of each language.
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 
 #include <string>
 

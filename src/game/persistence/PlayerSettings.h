@@ -5,7 +5,7 @@
 // missing file gives the defaults, a damaged one the defaults, a warning, and is kept aside as the
 // save files are.
 #include "game/foundation/Engine.h"
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/persistence/ScoreCalculator.h"
 
 #include "engine/core/Log.h"
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 #include "game/persistence/GameData.h"
 
 #include <cfenv>

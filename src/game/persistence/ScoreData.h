@@ -2,7 +2,7 @@
 // The score record of one level page (eight levels): per level the time-trial score and whether it
 // was cleared in Normal and in Reverse mode. Record bytes: magic "Save", version 1, then per level
 // score (4 bytes), normal flag, extra flag (56 bytes in all).
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 #include "game/persistence/BinaryStream.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "game/persistence/SoundManager.h"
 
 #include "engine/resources/Resources.h"
-#include "game/foundation/Utility.h"
+#include "game/persistence/GameLanguage.h"
 #include "game/persistence/PathDefine.h"
 
 #include <fmt/format.h>
@@ -180,7 +180,7 @@ void SoundManager::SetSELoop(SEType type, bool isLoop) {
 void SoundManager::LoadVoice(const std::string& fileName, VoiceType voiceType) {
     if (m_voiceList.count(voiceType))
         throw VoiceAlreadyLoadedError(fmt::format("voice {} is already loaded", static_cast<int>(voiceType)));
-    const std::string folder = Utility::GetVoicePath();
+    const std::string folder = GameLanguage::GetVoicePath();
     std::string path = folder + fileName;
     ClipRef clip = engine::AudioClip::Load(path);
     if (!clip && folder != PathDefine::VOICE_EG) {
@@ -236,6 +236,10 @@ void SoundManager::SetVolumeScales(float music, float effects, float voice) {
     if (auto* p = Bgm(m_currentBgm); p && !m_bgmTweener.IsActive) p->SetVolume(m_bgmVolume * m_musicScale);
     for (auto* p : m_seSourceList) p->SetVolume(m_effectsScale);
     for (auto& [type, p] : m_voiceList) p->SetVolume(m_voiceScale);
+}
+
+void SoundManager::OnButtonClick() {
+    if (SoundManager* sound = Instance()) sound->PlaySE(SEType::SE_CLICK, false);
 }
 
 } // namespace game

@@ -20,6 +20,8 @@ namespace game {
 
 class SoundManager : public SingletonComponent<SoundManager> {
 public:
+    // The click of a pressed button.
+    static void OnButtonClick();
     enum class BGMType : int32_t { Menu = 0, Play0 = 1, Play1 = 2, Play2 = 3, None = 4 };
     enum class SEType : int32_t {
         SE_Start = 0,

@@ -1,21 +1,21 @@
 #include "game/persistence/TableManager.h"
 
 #include "engine/core/Log.h"
-#include "game/foundation/Utility.h"
+#include "game/persistence/GameLanguage.h"
 
 namespace game {
 
 TableManager::TableManager() : m_messageTable(std::make_shared<game::MessageDataTable>()) {}
 
 void TableManager::Load() {
-    const std::string folder = Utility::GetMessageTablePath();
+    const std::string folder = GameLanguage::GetMessageTablePath();
     m_messageTable->Load(folder);
     engine::Log::Info("Text tables of {}", folder);
 }
 
 void TableManager::LoadTutorial() {
     auto table = std::make_shared<game::TutorialTable>();
-    table->Load(Utility::GetMessageTablePath());
+    table->Load(GameLanguage::GetMessageTablePath());
     m_tutorialTable = std::move(table);
 }
 
@@ -24,7 +24,7 @@ void TableManager::LoadMenuText() {
     if (!m_templeNameTable) m_templeNameTable = std::make_shared<game::TempleNameTable>();
     m_menuTextTable->Clear();
     m_templeNameTable->Clear();
-    const std::string folder = Utility::GetMessageTablePath();
+    const std::string folder = GameLanguage::GetMessageTablePath();
     m_menuTextTable->Load(folder);
     m_templeNameTable->Load(folder);
 }

@@ -4,8 +4,8 @@
 // and the outline is switched off: the dense glyphs read better that way.
 #include "engine/ui/Text.h"
 #include "game/foundation/Engine.h"
-#include "game/foundation/Utility.h"
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
+#include "game/persistence/GameLanguage.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ public:
 protected:
     void Start() override {
         m_text = this->gameObject().template GetComponent<engine::Text>();
-        if (Utility::GetDeviceLanguage() == GameDefine::Languages::SimplifiedChinese) {
+        if (GameLanguage::GetDeviceLanguage() == GameDefine::Languages::SimplifiedChinese) {
             this->gameObject().template AddComponent<engine::LetterSpacing>(CHINESE_LETTER_SPACING);
             if (auto* outline = this->gameObject().template GetComponent<engine::Outline>()) outline->SetEnabled(false);
         }

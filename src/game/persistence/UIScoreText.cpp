@@ -1,5 +1,6 @@
 #include "game/persistence/UIScoreText.h"
 
+#include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/ScoreCalculator.h"
@@ -15,7 +16,7 @@ void UIScoreText::SetupMessage(MessageDataTable::MessageType messageType) {
         int level = local ? local->SelectedLevel : 0;
         t->SetText(t->text() + std::to_string(ScoreCalculator::GetScore(level)));
     } else if (local && local->GameMode == GameDefine::GameMode::Time) {
-        t->SetText(t->text() + std::to_string(ScoreCalculator::CalculateScoreFromTime(Utility::GetRemainingTime())));
+        t->SetText(t->text() + std::to_string(ScoreCalculator::CalculateScoreFromTime(GameStateManager::RemainingViewingTime())));
     } else {
         t->SetText("");
     }

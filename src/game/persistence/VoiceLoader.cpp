@@ -2,7 +2,8 @@
 
 #include "engine/resources/Resources.h"
 #include "game/foundation/Errors.h"
-#include "game/foundation/Utility.h"
+#include "game/gameflow/LocalData.h"
+#include "game/persistence/GameData.h"
 
 #include <charconv>
 
@@ -17,7 +18,7 @@ std::string VoiceLoader::GetFileName(size_t i) const {
     auto [end, ec] = std::from_chars(first, last, n);
     if (entry.FileName.empty() || ec != std::errc() || end != last)
         throw FormatError("voice file name \"" + entry.FileName + "\" is not a decimal number");
-    const int offset = static_cast<int>(m_isSetCharaIDFromLevel ? Utility::GetCharaIDFromLevel() : entry.Character);
+    const int offset = static_cast<int>(m_isSetCharaIDFromLevel ? VoiceLoader::GetCharaIDFromLevel() : entry.Character);
     return std::to_string(n + offset);
 }
 
@@ -44,5 +45,12 @@ void VoiceLoader::RemoveAllVoices() {
 
 void VoiceLoader::OnDestroy() { RemoveAllVoices(); }
 void VoiceLoader::OnApplicationQuit() { RemoveAllVoices(); }
+
+GameDefine::CharacterID VoiceLoader::GetCharaIDFromLevel() {
+    const LocalData* l = GameData::CurrentLocalData();
+    const int level = std::max(1, l ? l->SelectedLevel : 1);
+    const int page = (level + GameDefine::LEVEL_COUNT_PER_PAGE - 1) / GameDefine::LEVEL_COUNT_PER_PAGE;
+    return page % 2 == 1 ? GameDefine::CharacterID::Female0 : GameDefine::CharacterID::Male0;
+}
 
 } // namespace game

@@ -2,7 +2,7 @@
 // Loads the voices a scene needs, once every start-up of the scene has run, in the chosen language
 // and for the character of the level; optionally removes them again when it goes away.
 #include "game/foundation/Engine.h"
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 #include "game/persistence/SoundManager.h"
 
 #include <string>
@@ -12,6 +12,8 @@ namespace game {
 
 class VoiceLoader : public Component {
 public:
+    // The guide's voice for the selected level: the female guide on odd level pages, the male on even.
+    static GameDefine::CharacterID GetCharaIDFromLevel();
     struct LoadData {
         std::string FileName;
         SoundManager::VoiceType VoiceType = SoundManager::VoiceType::Max;

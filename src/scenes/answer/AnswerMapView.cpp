@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/maze/Map2D.h"
 
@@ -24,7 +23,7 @@ void AnswerMapView::Update() {
     // The viewer keeps both eyes' full halves; a flat screen gives the camera image its strip.
     const bool flat = !engine::Input::HeadMountedViewer();
     const float width = flat ? viewportWidth : 1.0f;
-    game::GameStateManager* manager = game::Utility::FindGameStateManager();
+    game::GameStateManager* manager = game::GameStateManager::Find();
     using States = game::GameStateManager::States;
     // The map is made on the way to the answer: until then there is nothing to look for (a search
     // of the whole scene every frame of the viewing was most of a frame's work).

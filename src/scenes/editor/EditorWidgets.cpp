@@ -10,7 +10,7 @@
 #include "game/editor/UIFileListContent.h"
 #include "game/editor/UILineDrawer.h"
 #include "game/editor/UINode.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/foundation/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"

@@ -7,14 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/GameoverUI.h"
 #include "game/gameflow/InGameUI.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/gameflow/WaitAnswerButton.h"
 #include "game/persistence/TableManager.h"
-#include "scenes/menus/TutorialSubtitle.h"
 #include "scenes/SceneConfig.h"
+#include "scenes/menus/TutorialSubtitle.h"
 
 namespace scenes::game_scene {
 

@@ -15,11 +15,11 @@
 #include "engine/render/TextMesh.h"
 #include "game/devicecamera/GyroCamera.h"
 #include "game/foundation/Fader.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/ExitObject.h"
-#include "game/gameflow/SpriteFader.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/gameflow/SpriteFader.h"
 #include "game/gameflow/ViewInput.h"
 #include "game/persistence/GameData.h"
 #include "scenes/SceneConfig.h"
@@ -139,7 +139,6 @@ ViewerRig BuildViewerRig(engine::World& w) {
     lens.farClip = config::kCameraFarClip;
     if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, &lens);
     r.camera->transform().SetLocalPosition({0, config::kEyeHeight, 0});
-    // The camera's first child holds the cursors; its third child (the reticle) hides while paused.
     SceneObject* cursorRoot = w.CreateObject("CursorRoot", &r.camera->transform());
     r.cursor = Reach(w, cursorRoot, "Cursor", TagDefine::CURSOR, config::kCursorReach);
     r.distantCursor = Reach(w, cursorRoot, "DistantCursor", TagDefine::DISTANT_CURSOR, config::kDistantCursorReach);
@@ -148,6 +147,7 @@ ViewerRig BuildViewerRig(engine::World& w) {
     reticle->SetName("GazeReticle");
     reticle->transform().SetLocalPosition(Vec3(0, 0, config::kReticleDistance));
     reticle->transform().SetLocalScale(Vec3(0.05f));
+    r.reticle = reticle;
     // Time for gazing at items: kept for the day the switch is on; until then it removes itself.
     r.camera->AddComponent<game::ViewInput>().m_camera = r.camera;
     r.timerText = BuildTimerText(w, r.camera);

@@ -15,6 +15,7 @@ struct ViewerRig {
     engine::SceneObject* camera = nullptr;
     engine::SceneObject* cursor = nullptr;
     engine::SceneObject* distantCursor = nullptr;
+    engine::SceneObject* reticle = nullptr; // the gaze reticle at the centre of the view
     engine::SceneObject* timerText = nullptr;
     engine::SceneObject* fader = nullptr;
     engine::SceneObject* exitObject = nullptr;

@@ -6,11 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/ShortcutStairTarget.h"
-#include "game/gameflow/StairEffect.h"
 #include "game/gameflow/SpriteFader.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/gameflow/StairEffect.h"
 #include "game/persistence/GameData.h"
 #include "scenes/SceneConfig.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/foundation/TagDefine.h"
 #include "game/maze/RoomConnector.h"
 #include "game/maze/RoomSettings.h"
 #include "scenes/maze/MazeTemplates.h"

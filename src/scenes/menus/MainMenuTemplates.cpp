@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/UIFader.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/menus/ChangeSceneButton.h"
 #include "game/menus/CompletionIcon.h"
 #include "game/menus/HorizontalScrollSnap.h"
@@ -194,7 +194,6 @@ engine::Prefab ModeWindowTemplate() {
             auto& mode = b.gameObject().AddComponent<game::MainMenuGameMode>();
             mode.m_mode = kModes[k];
             mode.m_sceneToLoad = game::SceneTypes::LoadGame;
-            mode.m_isFindFaderFromParent = false;
             mode.m_fadeDuration = config::kMenuFadeSeconds;
             mode.m_startVoiceTypeCount = config::kStartVoiceTypeCount;
             engine::Ref<game::MainMenuGameMode> m = &mode;

@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/persistence/SoundManager.h"
 #include "game/persistence/UIMainMenuText.h"
 #include "game/persistence/UIMessageText.h"
 #include "scenes/SceneConfig.h"
@@ -85,7 +85,7 @@ engine::Button& SandButton(engine::SceneObject& parent, const char* name, Vec2 p
 }
 
 engine::Button& Clicks(engine::Button& button) {
-    button.onClick.AddListener([] { game::Utility::OnButtonClick(); });
+    button.onClick.AddListener([] { game::SoundManager::OnButtonClick(); });
     return button;
 }
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/PauseMenuUI.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/menus/ChangeSceneButton.h"
 #include "game/persistence/UIMessageText.h"
 #include "scenes/SceneConfig.h"
@@ -14,8 +14,8 @@
 
 namespace scenes::menus {
 
-// PauseMenu: 0 Panel (the mark and Buttons: ResumeButton, LeaveButton), 1 Fader. The leave button
-// finds the fader where scene-change buttons look: the second child of its third ancestor.
+// PauseMenu: 0 Panel (the mark and Buttons: ResumeButton, LeaveButton), 1 Fader, which the leave
+// button fades out with.
 engine::Prefab PauseMenuTemplate() {
     return engine::Prefab("PauseMenu", [](engine::Transform* parent) {
         engine::World& w = engine::World::Current();
@@ -39,7 +39,7 @@ engine::Prefab PauseMenuTemplate() {
         auto& toMenu = leave.gameObject().AddComponent<game::ChangeSceneButton>();
         toMenu.m_sceneToLoad = game::SceneTypes::MainMenu;
         toMenu.m_fadeDuration = config::kMenuFadeSeconds;
-        ScreenFader(*root, false);
+        toMenu.m_fader = &ScreenFader(*root, false);
 
         engine::Ref<game::PauseMenuUI> p = &pause;
         resume.onClick.AddListener([p] {
@@ -52,7 +52,7 @@ engine::Prefab PauseMenuTemplate() {
         engine::Ref<game::ChangeSceneButton> l = &toMenu;
         leave.onClick.AddListener([l] {
             // The level goes back where it was started from (the editor, for a drawing it plays).
-            if (l) l->m_sceneToLoad = game::Utility::SceneAfterLevel(game::SceneTypes::MainMenu);
+            if (l) l->m_sceneToLoad = game::SceneFlow::SceneAfterLevel(game::SceneTypes::MainMenu);
             if (l) l->OnClick();
         });
         navigator.firstSelected = &resume;

@@ -9,8 +9,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/menus/ChangeSceneButton.h"
 #include "game/menus/HorizontalScrollSnap.h"
 #include "game/menus/LevelButtonRoot.h"
@@ -43,7 +43,6 @@ engine::Button& SceneButton(SceneObject& bar, const char* name, float x, Row lab
     ButtonMenuText(b, label, 22);
     auto& v = b.gameObject().AddComponent<Variant>();
     v.m_sceneToLoad = scene;
-    v.m_isFindFaderFromParent = false; // our menus find the fader by its tag
     v.m_fadeDuration = config::kMenuFadeSeconds;
     OnClickCalls(b, v);
     return b;

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "game/foundation/Utility.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/persistence/SoundManager.h"
 #include "scenes/Scenes.h"
 
@@ -24,7 +24,7 @@ TEST(BootSoundTest, TheMenuThemeFadesInAndKeepsPlayingIntoTheTitle) {
     hw.Step(120);
     audio.StopCapture();
 
-    EXPECT_TRUE(Utility::IsActiveScene(SceneTypes::Title));
+    EXPECT_TRUE(SceneFlow::IsActiveScene(SceneTypes::Title));
     EXPECT_FALSE(engine::Log::Contains("Missing audio clip"));
     SoundManager* sound = SoundManager::Instance();
     ASSERT_TRUE(sound);

@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/Errors.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/BgmStarter.h"
 #include "game/persistence/GameData.h"
@@ -182,7 +181,7 @@ TEST_F(SoundManagerTest, ARunningLoopIsNotRestartedButAOneShotIs) {
 }
 
 TEST_F(SoundManagerTest, ButtonClickAndStartersUseTheManager) {
-    Utility::OnButtonClick();
+    SoundManager::OnButtonClick();
     EXPECT_TRUE(sound->IsPlayingSE(SE::SE_CLICK));
 
     auto& se = hw.world().CreateObject("se")->AddComponent<SEStarter>();

@@ -7,7 +7,7 @@
 #include "game/editor/UILineDrawer.h"
 #include "game/editor/UINode.h"
 #include "game/editor/UINodeManager.h"
-#include "game/gameflow/SceneTypes.h"
+#include "game/foundation/SceneTypes.h"
 #include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "game/editor/UIFileLoadButton.h"
 #include "game/editor/UINodeConverter.h"
 #include "game/editor/UIUsedTileText.h"
-#include "game/foundation/Utility.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/LevelRequest.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/maze/MapValidator.h"
 #include "game/persistence/GameData.h"
 
@@ -249,7 +249,7 @@ TEST_F(FilesTest, PlayingTheDrawingReturnsToItWhenTheLevelIsLeft) {
     EXPECT_TRUE(engine::Log::Contains("Wait Input State"));
     EXPECT_EQ(Local().GameMode, game::GameDefine::GameMode::Normal);
 
-    game::Utility::LeaveLevel(game::SceneTypes::MainMenu);
+    game::SceneFlow::LeaveLevel(game::SceneTypes::MainMenu);
     Step(2 + game::UIFileLoadButton::_START_FRAME_COUNT + 2);
     ASSERT_EQ(world.GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Editor));
     EXPECT_EQ(Rows(), drawn);
@@ -294,12 +294,12 @@ TEST(LevelReturnTest, ALevelGoesWhereItWasStartedFromUntilTheMenusSetUpAnother) 
     hw.Step(2);
     ASSERT_EQ(game::GameData::CurrentLocalData(), &local);
     const int menu = static_cast<int>(game::SceneTypes::MainMenu);
-    EXPECT_EQ(game::Utility::SceneAfterLevel(menu), menu);
+    EXPECT_EQ(game::SceneFlow::SceneAfterLevel(menu), menu);
     local.ReturnScene = game::SceneTypes::Editor;
-    EXPECT_EQ(game::Utility::SceneAfterLevel(menu), static_cast<int>(game::SceneTypes::Editor));
+    EXPECT_EQ(game::SceneFlow::SceneAfterLevel(menu), static_cast<int>(game::SceneTypes::Editor));
     local.PlayMap = {"Drawing", {{"4_s_v0", "2_g"}}};
     game::StartLevel(local, {.level = 3});
-    EXPECT_EQ(game::Utility::SceneAfterLevel(menu), menu);
+    EXPECT_EQ(game::SceneFlow::SceneAfterLevel(menu), menu);
     EXPECT_FALSE(local.PlayMap.IsSet());
 }
 

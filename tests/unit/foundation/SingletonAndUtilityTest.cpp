@@ -3,9 +3,12 @@
 
 #include "engine/app/Device.h"
 #include "game/foundation/Singleton.h"
+#include "game/foundation/UIFader.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/GameLanguage.h"
+#include "game/persistence/VoiceLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +66,7 @@ TEST(UtilityTest, DeviceLanguageMapsToTheFiveLanguages) {
                           Case{SystemLanguage::Chinese, L::SimplifiedChinese}, Case{SystemLanguage::Korean, L::English},
                           Case{SystemLanguage::Other, L::English}}) {
         engine::Device::SetLanguageOverride(c.device);
-        EXPECT_EQ(Utility::GetDeviceLanguage(), c.expected) << static_cast<int>(c.device);
+        EXPECT_EQ(GameLanguage::GetDeviceLanguage(), c.expected) << static_cast<int>(c.device);
     }
     engine::Device::SetLanguageOverride(std::nullopt);
 }
@@ -81,12 +84,12 @@ TEST(UtilityTest, CharacterFollowsTheLevelPage) {
                           Case{8, GameDefine::CharacterID::Female0}, Case{9, GameDefine::CharacterID::Male0},
                           Case{17, GameDefine::CharacterID::Female0}}) {
         local.SelectedLevel = c.level;
-        EXPECT_EQ(Utility::GetCharaIDFromLevel(), c.id) << c.level;
+        EXPECT_EQ(VoiceLoader::GetCharaIDFromLevel(), c.id) << c.level;
     }
     local.Language = GameDefine::Languages::French;
-    EXPECT_EQ(Utility::GetMessageTablePath(), "Tables/Text_fr/");
-    EXPECT_EQ(Utility::GetVoicePath(), "Sound/Voice/fr/");
-    EXPECT_FALSE(Utility::IsJapanese());
+    EXPECT_EQ(GameLanguage::GetMessageTablePath(), "Tables/Text_fr/");
+    EXPECT_EQ(GameLanguage::GetVoicePath(), "Sound/Voice/fr/");
+    EXPECT_FALSE(GameLanguage::IsJapanese());
 }
 
 TEST(UtilityTest, ChildLookupsByTagAndRoot) {
@@ -103,8 +106,8 @@ TEST(UtilityTest, ChildLookupsByTagAndRoot) {
     EXPECT_EQ(Utility::CountChildWithTag(root->transform(), "room"), 0);
     EXPECT_EQ(Utility::FindChildWithTag(root->transform(), "Room"), &a->transform());
     EXPECT_EQ(&Utility::FindRoot(*deep), root);
-    EXPECT_EQ(Utility::FindFader(), nullptr);
-    EXPECT_EQ(Utility::FindUIFader(), nullptr);
+    EXPECT_EQ(IFader::Find(), nullptr);
+    EXPECT_EQ(UIFader::Find(), nullptr);
     std::vector<int> sprites{10, 11};
     EXPECT_EQ(Utility::PickMenuSprite(sprites, 4), 10);
     EXPECT_EQ(Utility::PickMenuSprite(sprites, -3), 11);

@@ -6,14 +6,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/Adventurer.h"
 #include "game/gameflow/AnswerButton.h"
 #include "game/gameflow/AnswerMenu.h"
 #include "game/gameflow/AnswerState.h"
 #include "game/gameflow/Subtitle.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/gameflow/UICountUpText.h"
 #include "game/gameflow/UILevelClearWindow.h"
 #include "game/gameflow/UIResultScoreText.h"
@@ -105,7 +104,7 @@ TEST_F(AnswerPhase, Level1WalksItsRouteSpeakingEachStepWithItsSubtitleThenAsks) 
         before = s;
         level->Step();
     }
-    auto* generator = game::Utility::FindMapGenerator();
+    auto* generator = game::FixedMapGenerator::Find();
     EXPECT_EQ(RouteVoices(), generator->VoiceList);
     // Level 1 speaks Forward TurnLeft Forward Forward TurnLeft Forward Forward TurnLeft Forward Goal.
     EXPECT_EQ(subtitles, (std::vector<std::string>{"Forward", "Turn left", "Forward", "Forward", "Turn left", "Forward",
@@ -152,7 +151,7 @@ TEST_F(AnswerPhase, TheOverviewShowsTheWholeMapOfTheLargestLevel) {
 
 TEST_F(AnswerPhase, EachItemOfARoomIsMarkedInItsTilesSlot) {
     Start(16);
-    auto* generator = game::Utility::FindMapGenerator();
+    auto* generator = game::FixedMapGenerator::Find();
     game::Grid* grid = generator->GetGrid();
     int marked = 0;
     for (int y = 0; y < grid->Height(); ++y)
@@ -189,7 +188,7 @@ TEST_F(AnswerPhase, AReplayDuringAPlaybackDoesNothingAndAfterTheEndDoesNotReopen
     level->Step(60);
     EXPECT_EQ(Answer().State(), AState::MoveMap);
     EXPECT_FALSE(Window());
-    EXPECT_EQ(RouteVoices().size(), 2 * game::Utility::FindMapGenerator()->VoiceList.size());
+    EXPECT_EQ(RouteVoices().size(), 2 * game::FixedMapGenerator::Find()->VoiceList.size());
 }
 
 TEST_F(AnswerPhase, LeavingTheLevelUnloadsTheRouteAndResultVoices) {

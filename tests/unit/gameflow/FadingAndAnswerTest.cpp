@@ -4,12 +4,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/foundation/Fader.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/GameoverUI.h"
 #include "game/gameflow/InGameUI.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/gameflow/ViewInput.h"
 #include "game/gameflow/WaitAnswerButton.h"
 #include "game/gameflow/WaitAnswerState.h"
@@ -147,12 +147,12 @@ TEST(ViewInput, TurnedOnGazingAtAnItemForTheGaugeTimeAddsTenSeconds) {
     input.m_onWatched = [&](engine::SceneObject& o) { watched = &o == item; };
     l.Step(2);
     EXPECT_EQ(input.Target(), item);
-    EXPECT_TRUE(game::Utility::FindInGameUI()->IsGaugeVisible());
+    EXPECT_TRUE(game::InGameUI::Find()->IsGaugeVisible());
     const float before = l.Viewing()->RemainingTime();
     l.StepUntil([&] { return watched; }, 400);
     EXPECT_NEAR(l.Viewing()->RemainingTime(), before - 3 + 10, 0.1f) << "3 s of gaze for 10 s more";
     EXPECT_TRUE(l.Playing(SE::SE_RECOVER));
-    EXPECT_FALSE(game::Utility::FindInGameUI()->IsGaugeVisible());
+    EXPECT_FALSE(game::InGameUI::Find()->IsGaugeVisible());
     l.Step(200);
     EXPECT_NEAR(l.Viewing()->RemainingTime(), before + 7 - 200 / 60.0f, 0.1f) << "a watched item gives time once";
 }

@@ -3,8 +3,9 @@
 #include "ViewingPassSupport.h"
 
 #include "engine/app/Device.h"
-#include "game/gameflow/StairCursor.h"
 #include "engine/render/TextMesh.h"
+#include "game/gameflow/StairCursor.h"
+#include "game/maze/FixedMapGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(GazeButtons, TheFillWaitsWhileTheRoomsAreProcessing) {
     l.Step(20);
     l.LookAt("StartButton");
     l.Step(60);
-    game::Utility::FindMapGenerator()->GetGrid()->DisableUnusedRooms(&l.Setter()->CurrentLocation()->gameObject());
+    game::FixedMapGenerator::Find()->GetGrid()->DisableUnusedRooms(&l.Setter()->CurrentLocation()->gameObject());
     l.Step();
     const float held = Button(l, "StartButton")->Rate();
     const int processing = l.StepUntil([&] { return !l.Processing(); });

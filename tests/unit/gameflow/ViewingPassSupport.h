@@ -3,14 +3,13 @@
 // its states and to hear what it plays.
 #include "TestSupport.h"
 
-#include "game/foundation/Utility.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/ViewingState.h"
-#include "game/persistence/GameData.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
+#include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 #include "scenes/Scenes.h"
 
@@ -82,7 +81,7 @@ public:
     }
     void LookAt(const char* name) { Look(Toward(*Find(name))); }
     bool Playing(game::SoundManager::SEType se) { return Sound()->IsPlayingSE(se); }
-    bool Processing() { return game::Utility::FindMapGenerator()->GetGrid()->IsProcessing(); }
+    bool Processing() { return game::FixedMapGenerator::Find()->GetGrid()->IsProcessing(); }
 
     // What was heard since the level started, in order (voices started, music changes).
     std::vector<Voice> voices;

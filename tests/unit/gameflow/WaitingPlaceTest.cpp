@@ -5,10 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextMesh.h"
-#include "game/foundation/Utility.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/CameraLocator.h"
 #include "game/gameflow/CameraLocatorUI.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
 #include "game/maze/Room.h"
@@ -88,7 +87,7 @@ TEST(WaitingPlace, RandomOrderCullsFromTheViewpointThatIsThenUsedOnEveryLevel) {
         engine::Random::Seed(1000 + level);
         Level l(level);
         ASSERT_TRUE(l.Setter()->m_isRandomView);
-        game::Grid* grid = game::Utility::FindMapGenerator()->GetGrid();
+        game::Grid* grid = game::FixedMapGenerator::Find()->GetGrid();
         while (!l.Setter()->IsAllLocationUsed()) {
             l.StartViewing();
             engine::SceneObject& used = l.Setter()->LastLocationUsed()->gameObject();

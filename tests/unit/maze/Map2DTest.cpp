@@ -3,11 +3,11 @@
 #include "MazeTestSupport.h"
 
 #include "engine/tween/Tween.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/Adventurer.h"
 #include "game/maze/Map2D.h"
 #include "game/maze/MapTile2D.h"
 #include "game/maze/Room.h"
-#include "game/gameflow/TagDefine.h"
 #include "scenes/answer/AnswerTemplates.h"
 
 #include <gtest/gtest.h>

@@ -44,7 +44,6 @@ protected:
         auto& b = world.CreateObject("Button")->AddComponent<CountingButton>();
         b.sounds = &sounds;
         b.loads = &loads;
-        b.m_isFindFaderFromParent = false;
         b.m_sceneToLoad = SceneTypes::MainMenu;
         return b;
     }

@@ -3,9 +3,9 @@
 // scene a test needs; presses go through the pointer at a control's centre.
 #include "TestSupport.h"
 #include "engine/ui/RectTransform.h"
-#include "game/foundation/Utility.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/TagDefine.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/persistence/GameData.h"
 #include "scenes/Scenes.h"
 
@@ -31,7 +31,7 @@ protected:
     int Frame() { return world.GetTime().frameCount; }
     int Active() { return world.GetActiveScene()->BuildIndex(); }
     void Load(game::SceneTypes scene, int frames = 10) {
-        game::Utility::ChangeScene(scene, game::Utility::SceneLoadType::Normal,
+        game::SceneFlow::ChangeScene(scene, game::SceneFlow::SceneLoadType::Normal,
                                    engine::LoadSceneMode::Single);
         hw.Step(frames);
     }

@@ -2,7 +2,6 @@
 #include "MenuFixture.h"
 
 #include "engine/ui/Text.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/SkipAllText.h"
 #include "game/gameflow/UITutorialSubtitle.h"
@@ -79,7 +78,7 @@ TEST_F(MenuTest, ClosingThePauseMenuResumesWhereTheGameStood) {
     Boot();
     Local().SelectedLevel = 1;
     Load(SceneTypes::Game, 20);
-    auto* gsm = game::Utility::FindGameStateManager();
+    auto* gsm = game::GameStateManager::Find();
     ASSERT_NE(gsm, nullptr);
     gsm->ChangeState(game::GameStateManager::States::Viewing);
     hw.Step(30);
@@ -88,14 +87,14 @@ TEST_F(MenuTest, ClosingThePauseMenuResumesWhereTheGameStood) {
     hw.Step(3);
     ASSERT_NE(world.Find("PauseMenu"), nullptr);
     EXPECT_FALSE(gsm->Enabled());
-    const float atPause = game::Utility::GetRemainingTime();
+    const float atPause = game::GameStateManager::RemainingViewingTime();
     hw.Step(120);
-    EXPECT_FLOAT_EQ(game::Utility::GetRemainingTime(), atPause) << "the viewing timer stands still";
+    EXPECT_FLOAT_EQ(game::GameStateManager::RemainingViewingTime(), atPause) << "the viewing timer stands still";
     Press("ResumeButton", 30);
     EXPECT_EQ(world.Find("PauseMenu"), nullptr);
     EXPECT_TRUE(gsm->Enabled());
     EXPECT_EQ(gsm->CurrentState(), state);
-    EXPECT_NEAR(game::Utility::GetRemainingTime(), atPause, 30.0f / 60 + 1e-3f) << "resumed where it stopped";
+    EXPECT_NEAR(game::GameStateManager::RemainingViewingTime(), atPause, 30.0f / 60 + 1e-3f) << "resumed where it stopped";
 }
 
 TEST_F(MenuTest, TheSkipAllLabelShowsOnlyWhenEnabled) {
@@ -123,7 +122,7 @@ TEST_F(MenuTest, TheTutorialShowsItsSubtitlesWhileViewing) {
     Local().GameMode = game::GameDefine::GameMode::Tutorial;
     Load(SceneTypes::Game, 20);
     engine::SceneObject& subtitle = Object("Subtitle");
-    auto* gsm = game::Utility::FindGameStateManager();
+    auto* gsm = game::GameStateManager::Find();
     gsm->ChangeState(game::GameStateManager::States::Viewing);
     hw.Step(60 * 3);
     EXPECT_EQ(subtitle.GetComponent<engine::Text>()->text(), game::TableManager::Instance()->TutorialTable()->GetMessage(0));

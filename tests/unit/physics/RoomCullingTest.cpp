@@ -5,8 +5,8 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/CameraLocator.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/maze/RoomDisabler.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,10 @@
 #include "engine/app/Device.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/Errors.h"
-#include "game/foundation/Utility.h"
 #include "game/gameflow/LocalData.h"
+#include "game/gameflow/SceneFlow.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/GameLanguage.h"
 #include "game/persistence/PathDefine.h"
 #include "game/persistence/TableManager.h"
 #include "scenes/Scenes.h"
@@ -70,15 +71,15 @@ TEST(LanguageChoice, DeviceLanguageChoosesTextsAndVoices) {
         SCOPED_TRACE(static_cast<int>(c.device));
         EXPECT_EQ(l.Language, c.language);
         EXPECT_EQ(TableManager::Instance()->MessageTable().GetMessage(Msg::Yes), c.yes);
-        EXPECT_EQ(Utility::GetVoicePath(), c.voices);
-        EXPECT_EQ(Utility::IsJapanese(), c.language == L::Japanese);
+        EXPECT_EQ(GameLanguage::GetVoicePath(), c.voices);
+        EXPECT_EQ(GameLanguage::IsJapanese(), c.language == L::Japanese);
     }
     engine::Device::SetLanguageOverride(std::nullopt);
 }
 
 TEST_F(TablesInWorld, OnlyTheMessageTableIsLoadedAtStartAndMenuTextsComeWithTheMainMenu) {
     StartWithDeviceLanguage(SystemLanguage::German);
-    EXPECT_EQ(Utility::GetMessageTablePath(), "Tables/Text_ge/");
+    EXPECT_EQ(GameLanguage::GetMessageTablePath(), "Tables/Text_ge/");
     EXPECT_EQ(Tables().MessageTable().Count(), static_cast<int>(Msg::Max));
     EXPECT_EQ(Tables().MenuTextTable(), nullptr);
     EXPECT_EQ(Tables().TempleNameTable(), nullptr);
@@ -138,8 +139,8 @@ TEST(MainMenuTexts, EnteringTheMainMenuLoadsThemAgainEachTime) {
     launch.startScene = SceneTypes::MainMenu;
     scenes::RegisterScenes(hw.world(), launch);
     hw.world().LoadSceneNow(static_cast<int>(SceneTypes::Boot));
-    for (int i = 0; i < 100 && !Utility::IsActiveScene(SceneTypes::MainMenu); ++i) hw.Step();
-    ASSERT_TRUE(Utility::IsActiveScene(SceneTypes::MainMenu));
+    for (int i = 0; i < 100 && !SceneFlow::IsActiveScene(SceneTypes::MainMenu); ++i) hw.Step();
+    ASSERT_TRUE(SceneFlow::IsActiveScene(SceneTypes::MainMenu));
     TableManager& tables = *TableManager::Instance();
     ASSERT_NE(tables.MenuTextTable(), nullptr);
     EXPECT_EQ(tables.MenuTextTable()->GetMessage(Menu::TimeTraial), "Time trial");
@@ -147,7 +148,7 @@ TEST(MainMenuTexts, EnteringTheMainMenuLoadsThemAgainEachTime) {
 
     // The language menu changes the language; the menu is entered again while it is the active scene.
     GameData::Instance()->LocalData()->Language = L::French;
-    Utility::ChangeScene(SceneTypes::MainMenu, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    SceneFlow::ChangeScene(SceneTypes::MainMenu);
     EXPECT_EQ(tables.MenuTextTable()->GetMessage(Menu::TimeTraial), "Contre-la-montre");
     EXPECT_EQ(tables.TempleNameTable()->GetName(0), "Temple de l'Aube");
     EXPECT_EQ(tables.MenuTextTable()->Count(), static_cast<int>(Menu::Max));

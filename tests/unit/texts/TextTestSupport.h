@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the text tests: the language folders, raw table files, and reading Japanese kana.
-#include "game/gameflow/GameDefine.h"
+#include "game/foundation/GameDefine.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,18 +1,18 @@
 // The device camera: a real gyroscope's attitude in the view's frame, and the camera that follows it.
 #include "TestSupport.h"
 
+#include "engine/app/Device.h"
 #include "engine/input/DeviceAttitude.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/devicecamera/CameraFacingBillboard.h"
 #include "game/devicecamera/CameraViewFlipper.h"
 #include "game/devicecamera/DragMover.h"
 #include "game/devicecamera/GyroCamera.h"
 #include "game/devicecamera/GyroSimulator.h"
-#include "game/gameflow/SceneTypes.h"
-#include "engine/app/Device.h"
 #include "game/devicecamera/RotationObject.h"
 #include "game/devicecamera/UIWorldSpaceAdjuster.h"
-#include "engine/ui/RectTransform.h"
+#include "game/foundation/SceneTypes.h"
 
 #include <gtest/gtest.h>
 

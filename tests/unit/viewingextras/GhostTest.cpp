@@ -2,12 +2,12 @@
 // pausing at each while it turns towards the next.
 #include "TestSupport.h"
 
-#include "game/gameflow/Ghost.h"
-#include "game/gameflow/GhostLocator.h"
-#include "game/gameflow/TagDefine.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/foundation/TagDefine.h"
+#include "game/gameflow/Ghost.h"
+#include "game/gameflow/GhostLocator.h"
 
 #include <gtest/gtest.h>
 
