@@ -13,7 +13,7 @@
 #include "game/editor/UINodeManager.h"
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
-#include "game/gameflow/SceneTypes.h"
+#include "game/foundation/SceneTypes.h"
 #include "scenes/Scenes.h"
 
 #include <cstdint>

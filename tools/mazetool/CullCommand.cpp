@@ -7,9 +7,9 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/foundation/TagDefine.h"
 #include "game/gameflow/CameraLocator.h"
 #include "game/gameflow/LocalData.h"
-#include "game/gameflow/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"

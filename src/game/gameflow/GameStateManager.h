@@ -64,7 +64,6 @@ public:
     // states are made or when the scene registered another kind of state there.
     template <class S> S* State() const { return m_stateManager ? m_stateManager->template State<S>() : nullptr; }
     States CurrentState() const;
-    StateManager<States>* Machine() const { return m_stateManager.get(); }
 
     void SetupGame();
     void SetupViewDuration();
@@ -76,7 +75,6 @@ public:
     bool IsPausableState() const;
     // Whether holding the touch or Escape may pause the game in this state.
     static bool IsPausable(States state);
-    const Timer* PauseTimer() const { return m_pauseTimer.get(); }
 
 protected:
     void Start() override;

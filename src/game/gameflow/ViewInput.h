@@ -22,7 +22,6 @@ public:
     static constexpr float _RAY_LENGTH = 20.0f;
 
     // Scene-configured.
-    bool m_isRayVisible = false;
     Ref<SceneObject> m_camera;
     bool m_isRecoveryEnabled;
     std::function<bool(SceneObject&)> m_isWatchable;

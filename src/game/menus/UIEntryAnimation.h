@@ -44,8 +44,6 @@ public:
 
     void Initialize() {
         IsTweenEnd = false;
-        m_self = &this->gameObject();
-        m_rect = &engine::RectOf(this->gameObject());
         if (!m_colourTweener) {
             Vec3 p = this->transform().LocalPosition();
             m_startPos = {p.x, p.y};
@@ -186,8 +184,6 @@ private:
 
     Timer m_timer;
     Vec2 m_startPos{0, 0};
-    Ref<SceneObject> m_self;
-    Ref<engine::RectTransform> m_rect;
     bool m_isDestroyOnEnd = false;
 };
 
