@@ -5,11 +5,12 @@
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/GameData.h"
-#include "game/persistence/SoundManager.h"
 #include "game/persistence/LevelData.h"
 #include "game/persistence/PlayerSettings.h"
-#include "scenes/SceneConfig.h"
+#include "game/persistence/SoundManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/config/Boot.h"
+#include "scenes/config/Editor.h"
 
 namespace scenes {
 namespace {

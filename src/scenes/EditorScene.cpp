@@ -1,5 +1,6 @@
 // The editor scene: the node grid on the left, the map list and the property panel beside it, the
 // 3D preview on the right, the file and play buttons along the top, and the message window.
+#include "art/Palette.h"
 #include "art/RoomModel.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -24,8 +25,10 @@
 #include "game/editor/UINodeManager.h"
 #include "game/editor/UIPropertyMenu.h"
 #include "game/editor/UIUsedTileText.h"
-#include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
+#include "scenes/config/Editor.h"
+#include "scenes/config/Game.h"
+#include "scenes/config/Menus.h"
 #include "scenes/editor/EditorWidgets.h"
 
 #include <cmath>
@@ -92,25 +95,25 @@ void BuildEditorScene(engine::Scene&) {
     SceneObject* canvasObject = w.CreateObject("Editor");
     canvasObject->AddComponent<engine::Canvas>();
     Ui ui{w, canvasObject};
-    const Color panel = config::kEditorPanel;
+    const Color panel = art::palette::MenuNightPanel;
     // Everything but the preview's viewport is covered, so the 3D view sits in its own frame.
-    ui.Box("Backdrop", {0, 0}, {860, 720}, config::kMenuNight);
-    ui.Box("TopBar", {860, 0}, {420, 60}, config::kMenuNight);
-    ui.Box("BottomEdge", {860, 710}, {420, 10}, config::kMenuNight);
-    ui.Box("RightEdge", {1270, 60}, {10, 650}, config::kMenuNight);
-    ui.Label("Title", "Map Editor", {20, 8}, {200, 44}, 30, config::kMenuGold);
-    engine::Text& fileLabel = ui.Label("FileName", "No File", {220, 8}, {150, 44}, 22, config::kMenuSand);
-    ui.Label("PreviewTitle", "3D preview  (arrows move it)", {872, 64}, {390, 26}, 16, config::kMenuSand);
+    ui.Box("Backdrop", {0, 0}, {860, 720}, art::palette::MenuNight);
+    ui.Box("TopBar", {860, 0}, {420, 60}, art::palette::MenuNight);
+    ui.Box("BottomEdge", {860, 710}, {420, 10}, art::palette::MenuNight);
+    ui.Box("RightEdge", {1270, 60}, {10, 650}, art::palette::MenuNight);
+    ui.Label("Title", "Map Editor", {20, 8}, {200, 44}, 30, art::palette::MenuGold);
+    engine::Text& fileLabel = ui.Label("FileName", "No File", {220, 8}, {150, 44}, 22, art::palette::Sand);
+    ui.Label("PreviewTitle", "3D preview  (arrows move it)", {872, 64}, {390, 26}, 16, art::palette::Sand);
 
     // The size fields and a hint.
-    ui.Label("ColumnsLabel", "Columns", {20, 66}, {86, 30}, 18, config::kMenuSand);
+    ui.Label("ColumnsLabel", "Columns", {20, 66}, {86, 30}, 18, art::palette::Sand);
     engine::InputField& widthField = ui.NumberField("WidthField", {104, 66}, {56, 30});
-    ui.Label("RowsLabel", "Rows", {178, 66}, {60, 30}, 18, config::kMenuSand);
+    ui.Label("RowsLabel", "Rows", {178, 66}, {60, 30}, 18, art::palette::Sand);
     engine::InputField& heightField = ui.NumberField("HeightField", {232, 66}, {56, 30});
     ui.Label(
           "Hint",
           "Drag from node to node to open passages, click a passage to remove it, click a node to mark it.",
-          {310, 62}, {540, 40}, 14, config::kMenuSand)
+          {310, 62}, {540, 40}, 14, art::palette::Sand)
         .wrap = true;
 
     // Lines lie under the nodes: a node takes the press where the two overlap.
@@ -138,7 +141,7 @@ void BuildEditorScene(engine::Scene&) {
     }));
 
     // The map list, the room count and the last save's result.
-    ui.Label("MapsTitle", "Maps", {670, 100}, {180, 24}, 18, config::kMenuGold);
+    ui.Label("MapsTitle", "Maps", {670, 100}, {180, 24}, 18, art::palette::MenuGold);
     SceneObject* view = ui.Rect("MapList", {670, 126}, {180, 332});
     view->AddComponent<engine::Image>().color = panel;
     view->AddComponent<engine::RectMask>();
@@ -149,21 +152,21 @@ void BuildEditorScene(engine::Scene&) {
     auto& list = content->AddComponent<game::UIFileListContent>();
     list.m_scrollContentTemplate = editor::ListEntryTemplate(176);
     list.m_entryHeight = config::kEditorListEntryHeight;
-    list.m_entryColour = config::kMenuSand;
-    list.m_selectedColour = config::kMenuGold;
-    list.m_invalidColour = config::kEditorInvalidMap;
+    list.m_entryColour = art::palette::Sand;
+    list.m_selectedColour = art::palette::MenuGold;
+    list.m_invalidColour = art::palette::Warning;
     auto& tiles =
-        ui.Label("UsedTiles", "I = 0\nL = 0\nT = 0\nEnd = 0", {670, 470}, {180, 100}, 18, config::kMenuSand)
+        ui.Label("UsedTiles", "I = 0\nL = 0\nT = 0\nEnd = 0", {670, 470}, {180, 100}, 18, art::palette::Sand)
             .gameObject()
             .AddComponent<game::UIUsedTileText>();
-    engine::Text& status = ui.Label("Status", "", {670, 580}, {185, 120}, 14, config::kMenuSand);
+    engine::Text& status = ui.Label("Status", "", {670, 580}, {185, 120}, 14, art::palette::Sand);
     status.wrap = true;
     status.alignment = engine::TextAnchor::UpperLeft;
 
     // The property panel, over the list while it is open.
     SceneObject* panelObject = ui.Rect("PropertyPanel", {662, 96}, {196, 300});
     panelObject->AddComponent<engine::Image>().color = Color(0.13f, 0.17f, 0.34f, 0.98f);
-    ui.Label("PanelTitle", "This cell", {12, 6}, {170, 28}, 20, config::kMenuGold, panelObject);
+    ui.Label("PanelTitle", "This cell", {12, 6}, {170, 28}, 20, art::palette::MenuGold, panelObject);
     auto& menu = panelObject->AddComponent<game::UIPropertyMenu>();
     engine::Toggle& start = ui.Toggle("StartToggle", "Start", {12, 42}, panelObject);
     engine::Toggle& goal = ui.Toggle("GoalToggle", "Goal", {12, 80}, panelObject);
@@ -209,7 +212,7 @@ void BuildEditorScene(engine::Scene&) {
     // The message window, above everything.
     SceneObject* windowObject = ui.Rect("MessageWindow", {150, 440}, {500, 260});
     windowObject->AddComponent<engine::Image>().color = Color(0.2f, 0.09f, 0.08f, 0.97f);
-    ui.Label("Message", "", {22, 16}, {456, 180}, 19, config::kMenuSand, windowObject,
+    ui.Label("Message", "", {22, 16}, {456, 180}, 19, art::palette::Sand, windowObject,
              engine::TextAnchor::UpperLeft)
         .wrap = true;
     auto& window = windowObject->AddComponent<game::UIMessageWindow>();

@@ -1,14 +1,15 @@
 // The title, the main menu and the loading scene. The editor's scene is the editor's.
 #include "art/MenuArt.h"
-#include "engine/core/World.h"
+#include "art/Palette.h"
 #include "art/RoomModel.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "game/devicecamera/GyroCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/devicecamera/GyroCamera.h"
 #include "game/foundation/UIFader.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UIImageEntryAnimation.h"
@@ -20,8 +21,9 @@
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/TableManager.h"
 #include "game/persistence/VoiceLoader.h"
-#include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
+#include "scenes/config/Game.h"
+#include "scenes/config/Menus.h"
 #include "scenes/menus/MainMenuTemplates.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "scenes/menus/ViewerMenuRoom.h"
@@ -36,7 +38,7 @@ using namespace menus;
 SceneObject* MenuCamera(const char* name, bool isMain, engine::Transform* parent = nullptr) {
     SceneObject* cam = World::Current().CreateObject(name, parent);
     if (isMain) cam->SetTag(engine::Camera::kMainTag);
-    cam->AddComponent<engine::Camera>().background = config::kMenuNight;
+    cam->AddComponent<engine::Camera>().background = art::palette::MenuNight;
     return cam;
 }
 
@@ -74,13 +76,13 @@ void BuildTitleScene(engine::Scene&) {
     SceneObject* canvas = w.CreateObject("Title");
     canvas->AddComponent<engine::Canvas>();
     auto& navigator = canvas->AddComponent<engine::FocusNavigator>();
-    navigator.frameColor = config::kFocusFrame;
+    navigator.frameColor = art::palette::FocusFrame;
     Backdrop(*canvas, 1);
-    engine::Text& name = Label(*canvas, "Name", "Waymark", {0, 150}, {1000, 170}, 128, config::kMenuGold);
+    engine::Text& name = Label(*canvas, "Name", "Waymark", {0, 150}, {1000, 170}, 128, art::palette::MenuGold);
     name.gameObject().AddComponent<engine::Outline>().effectDistance = {3, -3};
 
     // The start mark: it fades in, then a click (or Return) opens the main menu.
-    engine::Text& start = Label(*canvas, "StartText", "\u25B6", {0, -150}, {180, 120}, 84, config::kMenuSand);
+    engine::Text& start = Label(*canvas, "StartText", "\u25B6", {0, -150}, {180, 120}, 84, art::palette::Sand);
     start.raycastTarget = true;
     auto& entry = start.gameObject().AddComponent<game::UITextEntryAnimation>();
     entry.SetupTypes(false, false, true);
@@ -127,15 +129,15 @@ void BuildLoadGameScene(engine::Scene&) {
     LoadVoices(*canvas, config::kPrepareVoices, true);
     Backdrop(*canvas, 0);
     DimLayer(*canvas, "Dim").raycastTarget = false;
-    engine::Text& title = Label(*canvas, "LevelTitle", "", {0, 250}, {900, 80}, 56, config::kMenuGold);
+    engine::Text& title = Label(*canvas, "LevelTitle", "", {0, 250}, {900, 80}, 56, art::palette::MenuGold);
     title.gameObject().AddComponent<game::UILevelTitleText>().m_messageType = game::MenuTextTable::MessageType::PreLevel;
-    MessageText(*canvas, "LoadMessage", game::MessageDataTable::MessageType::LoadMessage, {0, -250}, {900, 60}, 32, config::kMenuSand);
+    MessageText(*canvas, "LoadMessage", game::MessageDataTable::MessageType::LoadMessage, {0, -250}, {900, 60}, 32, art::palette::Sand);
 
     auto& ring = Picture(*canvas, "CountdownRing", {0, 0}, {300, 300});
     ring.sprite = art::CountdownRing();
     ring.type = engine::Image::Type::Filled;
     ring.fillMethod = engine::Image::FillMethod::Radial360;
-    Label(ring.gameObject(), "Number", "", {0, 0}, {240, 200}, 150, config::kMenuSand);
+    Label(ring.gameObject(), "Number", "", {0, 0}, {240, 200}, 150, art::palette::Sand);
     auto& countdown = ring.gameObject().AddComponent<game::UILoadCountdown>();
     countdown.m_duration = config::kLoadCountdownSeconds;
     countdown.m_maxDisplayDuration = config::kLoadCountdownMaxDisplay;

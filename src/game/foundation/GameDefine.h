@@ -8,7 +8,7 @@ struct GameDefine {
     static constexpr int CHARA_INDEX_START = 1;
     static constexpr int ID_MULTIPLYER = 1000;
     static constexpr int MAX_PERCENTAGE = 100;
-    static constexpr float FADE_DURATION = 0.65f;
+    static constexpr float FADE_DURATION = 0.65f; // every fade to or from black, and the music under it
     static constexpr float VIEW_DURATION = 60.0f;
     static constexpr float SPECIAL_VIEW_DURATION = 30.0f;
     static constexpr float TIME_TRIAL_VIEW_DURATION = 60.0f;

@@ -39,7 +39,7 @@ void IFader::Update() {
             return;
         }
         m_isFadeOnStart = false;
-        StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, START_FADE_DURATION, [this] { OnStartFadeEnd(); });
+        StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, GameDefine::FADE_DURATION, [this] { OnStartFadeEnd(); });
         return;
     }
     if (m_colourTweener.IsActive) {

@@ -4,6 +4,7 @@
 // the renderer's types in Fader.h).
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/Engine.h"
+#include "game/foundation/GameDefine.h"
 #include "game/foundation/Tweener.h"
 
 namespace engine {
@@ -18,10 +19,9 @@ public:
     static IFader* Find();
     IFader() : m_colourTweener(MakeColourTweener()) {}
 
-    static constexpr float START_FADE_DURATION = 0.65f;
 
     // Scene-configured.
-    float m_fadeDuration = 0.65f;
+    float m_fadeDuration = GameDefine::FADE_DURATION;
     bool m_isFadeOnStart = true;
     Event<> m_onStartFadeEnd;
     int32_t m_waitFrameOnStart = 0;

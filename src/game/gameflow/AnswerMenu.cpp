@@ -144,7 +144,7 @@ void AnswerMenu::ReturnFromLevel() {
         return;
     }
     fader->gameObject().SetActive(true);
-    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, RETURN_FADE_DURATION, [scene] {
+    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, GameDefine::FADE_DURATION, [scene] {
         SceneFlow::ChangeScene(scene);
     });
 }

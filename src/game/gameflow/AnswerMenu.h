@@ -23,7 +23,6 @@ class UITreasureIcon;
 class AnswerMenu : public Component {
 public:
     static constexpr Color _BG_TARGET_COLOUR{0, 0, 0, 0.4f};
-    static constexpr float RETURN_FADE_DURATION = 0.65f;
 
     // Scene-configured.
     Ref<AnswerButton> m_answerButton;

@@ -139,7 +139,7 @@ void AnswerState::StartFade() {
         return;
     }
     m_fader->gameObject().SetActive(true);
-    m_fader->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, _FADE_DURATION, [this] { OnFadeEnd(); });
+    m_fader->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, GameDefine::FADE_DURATION, [this] { OnFadeEnd(); });
 }
 
 void AnswerState::OnFadeEnd() {
@@ -365,7 +365,7 @@ void AnswerState::OnCompleteCheckSelect(bool isComplete) {
 
 void AnswerState::StartTreasureBackgroundFade() {
     if (m_answerMenu) m_answerMenu->StartTreasureBackgroundFade();
-    SetTimer(_TREASURE_BACKGROUND_DURATION);
+    SetTimer(GameDefine::FADE_DURATION);
     m_state = States::WaitTreasureBackgroundFade;
 }
 

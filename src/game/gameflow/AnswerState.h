@@ -50,8 +50,6 @@ public:
     static constexpr float _CAMERA_IMAGE_ENTRY_DURATION = 1.0f;
     static constexpr float _CAMERA_IMAGE_SCALE_DURATION = 1.0f;
     static constexpr float _TREASURE_PAUSE_DURATION = 1.25f;
-    static constexpr float _FADE_DURATION = 0.65f;
-    static constexpr float _TREASURE_BACKGROUND_DURATION = 0.65f;
     // While the map is shown the camera sees only what lies near it, not the maze far below.
     static constexpr float _CAMERA_FAR_CLIP = 10.0f;
 

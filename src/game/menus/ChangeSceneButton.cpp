@@ -13,10 +13,8 @@
 namespace game {
 namespace {
 
-constexpr float kStopBgmDuration = 0.65f;
-
 void StopMusic() {
-    if (SoundManager* s = SoundManager::Instance()) s->StopBGM(kStopBgmDuration);
+    if (SoundManager* s = SoundManager::Instance()) s->StopBGM(GameDefine::FADE_DURATION);
 }
 
 // The level buttons of the menu's row: the music fades out under the click.

@@ -14,7 +14,7 @@ class ChangeSceneButton : public Component {
 public:
     // Scene-configured.
     SceneTypes m_sceneToLoad = SceneTypes::Boot;
-    float m_fadeDuration = 0.65f;
+    float m_fadeDuration = GameDefine::FADE_DURATION;
     // The fader the scene hands over; without one, the scene's fader is looked up when it starts.
     Ref<IFader> m_fader;
 

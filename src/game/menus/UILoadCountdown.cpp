@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/devicecamera/GyroCamera.h"
 #include "game/foundation/ColorDefine.h"
+#include "game/foundation/GameDefine.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/foundation/Utility.h"
@@ -59,7 +60,7 @@ void UILoadCountdown::Update() {
     // The game must be there to hand over to: a slow load keeps the count at 0 until it is.
     if (!IsNextSceneLoaded()) return;
     fader->gameObject().SetActive(true);
-    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, FADE_DURATION,
+    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, GameDefine::FADE_DURATION,
                      [this] { ChangeScene(); });
 }
 
@@ -73,7 +74,7 @@ void UILoadCountdown::ChangeScene() {
         if (auto* gyro = cam->GetComponent<GyroCamera>()) gyro->SetEnabled(true);
     w.Destroy(&Utility::FindRoot(gameObject()));
     if (IFader* f = IFader::Find())
-        f->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, FADE_DURATION, nullptr);
+        f->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, GameDefine::FADE_DURATION, nullptr);
 }
 
 } // namespace game

@@ -24,7 +24,6 @@ public:
     SceneTypes m_nextScene = SceneTypes::Game;
     Ref<IFader> m_fader;
 
-    static constexpr float FADE_DURATION = 0.65f;
 
     void StartUpdate() { m_isEnabled = true; }
     void UpdateSE();

@@ -1,6 +1,7 @@
 #include "game/menus/UITitleStartText.h"
 
 #include "game/foundation/ColorDefine.h"
+#include "game/foundation/GameDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/menus/UITextEntryAnimation.h"
@@ -25,7 +26,7 @@ void UITitleStartText::OnClick() {
     if (!CanClick()) return;
     if (SoundManager* s = SoundManager::Instance()) s->PlaySE(SoundManager::SEType::SE_CLICK, false);
     m_fader->gameObject().SetActive(true);
-    m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, FADE_DURATION,
+    m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, GameDefine::FADE_DURATION,
                        [this] { ChangeScene(); });
 }
 

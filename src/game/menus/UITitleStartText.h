@@ -15,7 +15,6 @@ public:
     Ref<UIFader> m_fader;
     SceneTypes m_nextScene = SceneTypes::MainMenu;
 
-    static constexpr float FADE_DURATION = 0.65f;
 
     void OnClick();
     void ChangeScene();

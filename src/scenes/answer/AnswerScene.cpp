@@ -10,9 +10,10 @@
 #include "game/gameflow/AnswerState.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/persistence/VoiceLoader.h"
-#include "scenes/SceneConfig.h"
 #include "scenes/answer/AnswerMapView.h"
 #include "scenes/answer/AnswerTemplates.h"
+#include "scenes/config/Answer.h"
+#include "scenes/config/Game.h"
 
 namespace scenes::answer {
 

@@ -22,8 +22,9 @@
 #include "game/menus/UIImageEntryAnimation.h"
 #include "game/menus/UITextEntryAnimation.h"
 #include "game/persistence/UIMessageText.h"
-#include "scenes/SceneConfig.h"
 #include "scenes/answer/AnswerTemplates.h"
+#include "scenes/config/Answer.h"
+#include "scenes/config/Menus.h"
 
 namespace scenes::answer {
 
@@ -69,14 +70,14 @@ SceneObject* MessageText(const char* name, SceneObject* parent, Message row, int
 // A sand-coloured button with a gold rim and a label from the message table.
 engine::Button& MakeButton(const char* name, SceneObject* parent, Vec2 anchor, Vec2 position, Vec2 size, Message label) {
     SceneObject* rim = Element(name, parent, anchor, position, size);
-    rim->AddComponent<engine::Image>().color = config::kMenuGold;
+    rim->AddComponent<engine::Image>().color = art::palette::MenuGold;
     auto& button = rim->AddComponent<engine::Button>();
     SceneObject* face = W().CreateObject("Face", &rim->transform());
     RectOf(*face).Stretch({4, 4}, {4, 4});
     auto& faceImage = face->AddComponent<engine::Image>();
     faceImage.color = Color(0.16f, 0.12f, 0.10f, 0.92f);
     faceImage.raycastTarget = false;
-    MessageText("Label", face, label, config::kAnswerButtonFontSize, config::kMenuSand);
+    MessageText("Label", face, label, config::kAnswerButtonFontSize, art::palette::Sand);
     return button;
 }
 
@@ -97,7 +98,7 @@ engine::Prefab LevelClearWindowTemplate() {
         auto& window = root->AddComponent<game::UILevelClearWindow>();
         // The panel grows in and shrinks away on an answer, then the window goes.
         SceneObject* panel = Element("Panel", root, {0.5f, 0.5f}, {0, 40}, config::kLevelClearWindowSize);
-        panel->AddComponent<engine::Image>().color = config::kMenuGold;
+        panel->AddComponent<engine::Image>().color = art::palette::MenuGold;
         auto& entry = panel->AddComponent<game::UIImageEntryAnimation>();
         entry.m_isMove = false;
         entry.m_isScale = true;
@@ -111,7 +112,7 @@ engine::Prefab LevelClearWindowTemplate() {
         inner->AddComponent<engine::Image>().color = Color(0.05f, 0.07f, 0.16f, 0.96f);
         SceneObject* question = W().CreateObject("Question", &inner->transform());
         RectOf(*question).Stretch({30, 140}, {30, 30});
-        AddText(question, config::kLevelClearQuestionFontSize, config::kMenuSand, engine::TextAnchor::MiddleCenter);
+        AddText(question, config::kLevelClearQuestionFontSize, art::palette::Sand, engine::TextAnchor::MiddleCenter);
         question->AddComponent<game::UIMessageText>().m_messageType = Message::LevelCompleted;
         engine::Button& yes = MakeButton("YesButton", inner, {0.5f, 0}, {-170, 80}, config::kAnswerButtonSize, Message::Yes);
         engine::Button& no = MakeButton("NoButton", inner, {0.5f, 0}, {170, 80}, config::kAnswerButtonSize, Message::No);
@@ -156,12 +157,12 @@ engine::Prefab ResultScoreTemplate() {
             // The label ends just right of the centre line; the number follows it.
             SceneObject* row = W().CreateObject(name, &root->transform());
             RectOf(*row).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {20, y}, {450, 70});
-            AddText(row, config::kResultFontSize, config::kMenuSand, engine::TextAnchor::MiddleRight);
+            AddText(row, config::kResultFontSize, art::palette::Sand, engine::TextAnchor::MiddleRight);
             row->AddComponent<game::UIMessageText>().m_messageType = label;
             rootField = &FadeIn(row);
             SceneObject* value = W().CreateObject("Value", &row->transform());
             RectOf(*value).Set({1, 0}, {1, 1}, {0, 0.5f}, {10, 0}, {300, 0});
-            AddText(value, config::kResultFontSize, config::kMenuGold, engine::TextAnchor::MiddleLeft);
+            AddText(value, config::kResultFontSize, art::palette::MenuGold, engine::TextAnchor::MiddleLeft);
             auto& counter = value->AddComponent<game::UICountUpText>();
             counter.m_durationFrames = config::kCountUpFrames;
             counterField = &counter;
@@ -195,7 +196,7 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
         bgImage.raycastTarget = false;
         auto& bgFader = background->AddComponent<game::UIFader>();
         bgFader.m_isFadeOnStart = false;
-        bgFader.m_fadeDuration = config::kTreasureBackgroundSeconds;
+        bgFader.m_fadeDuration = game::GameDefine::FADE_DURATION;
         menu.m_treasureBackground = &bgFader;
 
         const Vec2 size = config::kCameraImageSize;
@@ -215,7 +216,7 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
         menu.m_subtitle = &subtitle->AddComponent<game::Subtitle>();
 
         SceneObject* countdown = Element("Countdown", content, {0.5f, 0.5f}, {0, 0}, {400, 300});
-        menu.m_countdown = &AddText(countdown, config::kCountdownFontSize, config::kMenuGold, engine::TextAnchor::MiddleCenter);
+        menu.m_countdown = &AddText(countdown, config::kCountdownFontSize, art::palette::MenuGold, engine::TextAnchor::MiddleCenter);
 
         engine::Button& replay = MakeButton("AnswerButton", content, {0, 0}, {40 + config::kAnswerButtonSize.x / 2, 60},
                                             config::kAnswerButtonSize, Message::WatchAgain);

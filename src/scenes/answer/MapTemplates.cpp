@@ -7,8 +7,8 @@
 #include "game/gameflow/CameraLocatorUI.h"
 #include "game/maze/Map2D.h"
 #include "game/maze/MapTile2D.h"
-#include "scenes/SceneConfig.h"
 #include "scenes/answer/AnswerTemplates.h"
+#include "scenes/config/Answer.h"
 
 #include <string>
 

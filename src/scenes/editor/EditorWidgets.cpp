@@ -1,5 +1,6 @@
 #include "scenes/editor/EditorWidgets.h"
 
+#include "art/Palette.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,8 @@
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Editor.h"
+#include "scenes/config/Game.h"
 #include "scenes/maze/MazeTemplates.h"
 
 namespace scenes::editor {
@@ -55,7 +57,7 @@ engine::Text& Ui::Label(const std::string& name, const std::string& text, Vec2 p
 engine::Button& Ui::Button(const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
                            SceneObject* parent) {
     SceneObject* o = Rect(name, pos, size, parent);
-    o->AddComponent<engine::Image>().color = config::kMenuGold;
+    o->AddComponent<engine::Image>().color = art::palette::MenuGold;
     auto& b = o->AddComponent<engine::Button>();
     Label("Label", text, {0, 0}, size, 20, kInk, o, engine::TextAnchor::MiddleCenter);
     return b;
@@ -63,10 +65,10 @@ engine::Button& Ui::Button(const std::string& name, const std::string& text, Vec
 
 engine::Toggle& Ui::Toggle(const std::string& name, const std::string& text, Vec2 pos, SceneObject* parent) {
     SceneObject* o = Rect(name, pos, {28, 28}, parent);
-    o->AddComponent<engine::Image>().color = config::kMenuSand;
+    o->AddComponent<engine::Image>().color = art::palette::Sand;
     auto& t = o->AddComponent<engine::Toggle>();
     t.graphic = &Box("Check", {5, 5}, {18, 18}, kInk, o);
-    Label("Label", text, {38, 0}, {120, 28}, 20, config::kMenuSand, o);
+    Label("Label", text, {38, 0}, {120, 28}, 20, art::palette::Sand, o);
     return t;
 }
 
@@ -76,7 +78,7 @@ engine::InputField& Ui::NumberField(const std::string& name, Vec2 pos, Vec2 size
     auto& field = o->AddComponent<engine::InputField>();
     field.contentType = engine::InputField::ContentType::IntegerNumber;
     field.characterLimit = 4;
-    field.textComponent = &Label("Text", "", {8, 0}, {size.x - 10, size.y}, 20, config::kMenuSand, o);
+    field.textComponent = &Label("Text", "", {8, 0}, {size.x - 10, size.y}, 20, art::palette::Sand, o);
     return field;
 }
 
@@ -89,10 +91,10 @@ engine::Prefab NodeTemplate() {
                        {config::kEditorNodeSize, config::kEditorNodeSize});
         // A plain square: engine/ui's Sprite and engine/render's Sprite share one name, so a UI
         // sprite made here would clash with the props' sprites in one program.
-        o->AddComponent<engine::Image>().color = config::kEditorNodeColour;
+        o->AddComponent<engine::Image>().color = art::palette::Sand;
         auto& node = o->AddComponent<game::UINode>();
-        node.m_normalColour = config::kEditorNodeColour;
-        node.m_viewColour = config::kEditorViewColour;
+        node.m_normalColour = art::palette::Sand;
+        node.m_viewColour = art::palette::Vermilion;
         o->AddComponent<engine::Button>().onClick.AddListener([ref = engine::Ref<game::UINode>(&node)] {
             if (game::UINode* n = ref.Get()) n->OnClick();
         });
@@ -115,7 +117,7 @@ engine::Prefab LineTemplate() {
         SceneObject* o = engine::World::Current().CreateObject("Line", parent);
         o->SetTag(game::TagDefine::UI_LINE);
         RectOf(*o).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {0, config::kEditorLineWidth});
-        o->AddComponent<engine::Image>().color = config::kEditorLineColour;
+        o->AddComponent<engine::Image>().color = art::palette::MenuGold;
         auto& line = o->AddComponent<game::UILineDrawer>();
         line.m_lineWidth = config::kEditorLineWidth;
         o->AddComponent<engine::Button>().onClick.AddListener([ref = engine::Ref<game::UILineDrawer>(&line)] {
@@ -131,13 +133,13 @@ engine::Prefab ListEntryTemplate(float width) {
         SceneObject* o = w.CreateObject("Entry", parent);
         RectOf(*o).Set({0, 1}, {0, 1}, {0, 1}, {0, 0}, {width, config::kEditorListEntryHeight - 2});
         o->AddComponent<engine::Image>().color =
-            Color(config::kMenuSand.r, config::kMenuSand.g, config::kMenuSand.b, 0.25f);
+            Color(art::palette::Sand.r, art::palette::Sand.g, art::palette::Sand.b, 0.25f);
         o->AddComponent<game::UIFileSelectButton>();
         SceneObject* label = w.CreateObject("Label", &o->transform());
         RectOf(*label).Stretch({10, 0}, {-4, 0});
         auto& text = label->AddComponent<engine::Text>();
         text.fontSize = 18;
-        text.color = config::kMenuSand;
+        text.color = art::palette::Sand;
         text.alignment = engine::TextAnchor::MiddleLeft;
         text.wrap = false;
         return o;

@@ -1,5 +1,6 @@
 #include "scenes/game/GameInterface.h"
 
+#include "art/Palette.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +14,7 @@
 #include "game/gameflow/InGameUI.h"
 #include "game/gameflow/WaitAnswerButton.h"
 #include "game/persistence/TableManager.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Game.h"
 #include "scenes/menus/TutorialSubtitle.h"
 
 namespace scenes::game_scene {
@@ -33,7 +34,7 @@ engine::Text& Label(engine::World& w, SceneObject* parent, const char* name, std
     auto& t = o->AddComponent<engine::Text>();
     t.SetText(std::move(text));
     t.fontSize = fontSize;
-    t.color = config::kMenuSand;
+    t.color = art::palette::Sand;
     t.alignment = engine::TextAnchor::MiddleCenter;
     return t;
 }
@@ -62,7 +63,7 @@ SceneObject* BuildInGameInterface(engine::World& w) {
     gauge->AddComponent<engine::Image>().color = engine::Color(0, 0, 0, 0.55f);
     SceneObject* fillArea = w.CreateObject("Fill", &gauge->transform());
     RectOf(*fillArea).Stretch({3, 3}, {3, 3});
-    fillArea->AddComponent<engine::Image>().color = config::kMenuGold;
+    fillArea->AddComponent<engine::Image>().color = art::palette::MenuGold;
     auto& slider = gauge->AddComponent<engine::Slider>();
     slider.fillRect = &RectOf(*fillArea);
     slider.SetInteractable(false);
@@ -80,11 +81,11 @@ engine::Prefab WaitAnswerInterface() {
         Label(w, panel, "Message", Text(Message::WaitAnswer) + "\n" + Text(Message::WaitAnswer2), {0, 70}, {760, 160}, 30);
         SceneObject* button = w.CreateObject("WaitAnswerButton", &panel->transform());
         RectOf(*button).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -95}, {360, 84});
-        button->AddComponent<engine::Image>().color = config::kMenuGold;
+        button->AddComponent<engine::Image>().color = art::palette::MenuGold;
         auto& b = button->AddComponent<engine::Button>();
         auto& handler = button->AddComponent<game::WaitAnswerButton>();
         b.onClick.AddListener([&handler] { handler.OnClick(); });
-        Label(w, button, "Label", Text(Message::StartAnswer), {0, 0}, {360, 84}, 34).color = config::kMenuNight;
+        Label(w, button, "Label", Text(Message::StartAnswer), {0, 0}, {360, 84}, 34).color = art::palette::MenuNight;
         return root;
     });
 }
@@ -93,7 +94,7 @@ engine::Prefab GameoverInterface() {
     return engine::Prefab("GameoverUI", [](engine::Transform* parent) {
         engine::World& w = engine::World::Current();
         SceneObject* root = Canvas(w, "GameoverUI", parent, 20);
-        Label(w, root, "Message", Text(Message::Gameover), {0, 0}, {900, 200}, 96).color = config::kMenuGold;
+        Label(w, root, "Message", Text(Message::Gameover), {0, 0}, {900, 200}, 96).color = art::palette::MenuGold;
         SceneObject* fade = w.CreateObject("Fader", &root->transform());
         RectOf(*fade).Stretch();
         fade->AddComponent<engine::Image>().color = engine::Color(0, 0, 0, 1);

@@ -1,5 +1,6 @@
 #include "scenes/game/ViewerRig.h"
 
+#include "art/Palette.h"
 #include "art/Props.h"
 #include "art/RoomModel.h"
 #include "engine/core/Layers.h"
@@ -22,7 +23,7 @@
 #include "game/gameflow/SpriteFader.h"
 #include "game/gameflow/ViewInput.h"
 #include "game/persistence/GameData.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Game.h"
 
 namespace scenes::game_scene {
 
@@ -87,7 +88,7 @@ SceneObject* BuildTimerText(engine::World& w, SceneObject* camera) {
     engine::TextLayoutOptions opt;
     opt.fontSize = config::kTimerFontSize;
     opt.characterSize = config::kTimerCharacterSize;
-    opt.color = config::kViewTextColour;
+    opt.color = art::palette::PaleText;
     t.SetOptions(opt);
     o->SetActive(false);
     return o;
@@ -110,12 +111,12 @@ SceneObject* BuildExitButton(engine::World& w, SceneObject* rig) {
     engine::TextLayoutOptions opt;
     opt.fontSize = 48;
     opt.characterSize = 0.04f;
-    opt.color = config::kViewTextColour;
+    opt.color = art::palette::PaleText;
     text.SetOptions(opt);
     auto& exit = o->AddComponent<game::ExitObject>();
     exit.m_speed = config::kExitButtonSpeed;
     exit.m_targetObjectTag = TagDefine::DISTANT_CURSOR;
-    exit.m_targetColour = config::kExitGlowColour;
+    exit.m_targetColour = art::palette::GoldGlow;
     if (engine::Transform* flash = o->transform().Find("Flash")) {
         exit.m_fader = &flash->gameObject().AddComponent<game::SpriteFader>();
         flash->SetLocalScale(Vec3(3));
@@ -166,7 +167,7 @@ SceneObject* BuildExitEffect(engine::World& w) {
     auto& ps = sparks->AddComponent<engine::ParticleSystem>();
     ps.startSize = 0.08f;
     ps.emissionRate = 18;
-    ps.startColor = config::kExitGlowColour;
+    ps.startColor = art::palette::GoldGlow;
     ps.shapeRadius = 0.5f;
     ps.drift = Vec3(0, -0.2f, 0);
     return o;

@@ -16,7 +16,7 @@
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/ItemManager.h"
 #include "game/maze/ItemRecorder.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Game.h"
 
 namespace scenes {
 

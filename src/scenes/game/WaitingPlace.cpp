@@ -1,5 +1,6 @@
 #include "scenes/game/WaitingPlace.h"
 
+#include "art/Palette.h"
 #include "art/Props.h"
 #include "art/RoomModel.h"
 #include "engine/app/Device.h"
@@ -12,7 +13,7 @@
 #include "game/gameflow/SpriteFader.h"
 #include "game/gameflow/StairEffect.h"
 #include "game/persistence/GameData.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Game.h"
 
 namespace scenes::game_scene {
 
@@ -22,7 +23,7 @@ using engine::Vec3;
 namespace {
 
 engine::TextMesh& AddText(engine::World& w, SceneObject* parent, const char* name, int fontSize, float characterSize,
-                          const engine::Color& colour = config::kViewTextColour) {
+                          const engine::Color& colour = art::palette::PaleText) {
     SceneObject* o = w.CreateObject(name, &parent->transform());
     auto& t = o->AddComponent<engine::TextMesh>();
     engine::TextLayoutOptions opt;
@@ -85,7 +86,7 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
     } walls[4] = {{{0, 0, d}, 0}, {{d, 0, 0}, 90}, {{0, 0, -d}, 180}, {{-d, 0, 0}, -90}};
     for (const auto& wall : walls) {
         engine::TextMesh& t = AddText(w, texts, "MessageText", config::kMessageFontSize, config::kMessageCharacterSize,
-                                    config::kMessageColour);
+                                    art::palette::CarvedInk);
         t.transform().SetLocalPosition(wall.pos + Vec3(0, config::kMessageHeight, 0));
         t.transform().SetLocalEulerAngles(Vec3(0, wall.yaw, 0));
         if (!p.messageText) p.messageText = &t.gameObject();

@@ -1,6 +1,7 @@
 #include "scenes/menus/MainMenuTemplates.h"
 
 #include "art/MenuArt.h"
+#include "art/Palette.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
@@ -28,7 +29,7 @@
 #include "game/menus/UIMenuWindowBase.h"
 #include "game/menus/VolumeSettings.h"
 #include "game/persistence/UITempleNameText.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Menus.h"
 #include "scenes/menus/MenuWidgets.h"
 
 namespace scenes::menus {
@@ -80,7 +81,7 @@ WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged,
     SceneObject* root = World::Current().CreateObject(name, parent);
     engine::RectOf(*root).Stretch();
     if (tagged) root->SetTag(game::TagDefine::WINDOW);
-    root->AddComponent<engine::Image>().color = config::kMenuDim;
+    root->AddComponent<engine::Image>().color = art::palette::WindowDim;
     auto& scope = root->AddComponent<engine::FocusScope>();
     SceneObject* panel = &NightPanel(*root, panelName, at, size).gameObject();
     OpensWithEntry(*root, *panel);
@@ -114,7 +115,7 @@ engine::Prefab DescriptionPanel(Row row) {
         b.onClick.AddListener([self] {
             if (self) World::Current().Destroy(self.Get());
         });
-        engine::Text& t = MenuText(*root, "Description", row, {0, 0}, {0, 0}, 24, config::kMenuSand);
+        engine::Text& t = MenuText(*root, "Description", row, {0, 0}, {0, 0}, 24, art::palette::Sand);
         engine::RectOf(t.gameObject()).Stretch({24, 8}, {24, 8});
         return root;
     });
@@ -148,9 +149,9 @@ engine::Prefab LevelButtonTemplate() {
                 art::ModeIcon(kModes[k], true);
         // 1: the eye beside 2: the number of viewpoints; 3: the level's name.
         Picture(*root, "Eye", {-28, 2}, {44, 28}).sprite = art::EyeIcon();
-        Label(*root, "ViewCount", "", {26, 2}, {60, 40}, 30, config::kMenuSand,
+        Label(*root, "ViewCount", "", {26, 2}, {60, 40}, 30, art::palette::Sand,
               engine::TextAnchor::MiddleLeft);
-        Label(*root, "LevelName", "", {0, 54}, {240, 46}, 30, config::kMenuGold);
+        Label(*root, "LevelName", "", {0, 54}, {240, 46}, 30, art::palette::MenuGold);
         return root;
     });
 }
@@ -177,7 +178,7 @@ engine::Prefab ModeWindowTemplate() {
     return engine::Prefab("ModeWindow", [](engine::Transform* parent) {
         const Vec2 size{820, 500};
         const auto [root, scope, panel] = MakeWindow(parent, "ModeWindow", true, "Panel", {0, 10}, size);
-        engine::Text& title = Label(*panel, "LevelTitle", "", {0, 200}, {600, 56}, 40, config::kMenuGold);
+        engine::Text& title = Label(*panel, "LevelTitle", "", {0, 200}, {600, 56}, 40, art::palette::MenuGold);
         title.gameObject().AddComponent<game::UILevelTitleText>().m_messageType = Row::PreLevel;
 
         SceneObject* holder = Box(*panel, "DescriptionHolder", {0, -185}, {760, 110});
@@ -194,7 +195,7 @@ engine::Prefab ModeWindowTemplate() {
             auto& mode = b.gameObject().AddComponent<game::MainMenuGameMode>();
             mode.m_mode = kModes[k];
             mode.m_sceneToLoad = game::SceneTypes::LoadGame;
-            mode.m_fadeDuration = config::kMenuFadeSeconds;
+            mode.m_fadeDuration = game::GameDefine::FADE_DURATION;
             mode.m_startVoiceTypeCount = config::kStartVoiceTypeCount;
             engine::Ref<game::MainMenuGameMode> m = &mode;
             b.onClick.AddListener([m] {
@@ -227,7 +228,7 @@ engine::Prefab TipsWindowTemplate() {
     return engine::Prefab("FirstTimeTips", [](engine::Transform* parent) {
         const Vec2 size{780, 300};
         const auto [root, scope, panel] = MakeWindow(parent, "FirstTimeTips", false, "TipsPanel", {0, 60}, size);
-        MenuText(*panel, "Message", Row::FirstTimeMessage, {0, 10}, {660, 160}, 38, config::kMenuSand);
+        MenuText(*panel, "Message", Row::FirstTimeMessage, {0, 10}, {660, 160}, 38, art::palette::Sand);
         engine::Button& close = CornerClose(*panel, size);
         scope.backControl = &close;
         // The tutorial button joins as child 1 (the main menu moves it in) and takes the focus.
@@ -240,10 +241,10 @@ engine::Prefab SettingsWindowTemplate() {
     return engine::Prefab("SettingsWindow", [](engine::Transform* parent) {
         const Vec2 size{960, 620};
         const auto [root, scope, panel] = MakeWindow(parent, "SettingsWindow", true, "Panel", {0, 0}, size);
-        MenuText(*panel, "Title", Row::Config, {0, 262}, {600, 56}, 40, config::kMenuGold);
+        MenuText(*panel, "Title", Row::Config, {0, 262}, {600, 56}, 40, art::palette::MenuGold);
 
         // The viewing time: one button per choice; the current one is shown disabled.
-        MenuText(*panel, "ViewTimeLabel", Row::TimeConfig, {0, 196}, {700, 40}, 28, config::kMenuSand);
+        MenuText(*panel, "ViewTimeLabel", Row::TimeConfig, {0, 196}, {700, 40}, 28, art::palette::Sand);
         SceneObject* times = Box(*panel, "ViewTimes", {-40, 140}, {760, 64});
         times->AddComponent<game::TimeButtonRoot>();
         const auto& choices = config::kViewTimeChoices;
@@ -264,10 +265,10 @@ engine::Prefab SettingsWindowTemplate() {
             });
             if (i == 0) scope.firstSelected = &b;
         }
-        MenuText(*panel, "Seconds", Row::Seconds, {375, 140}, {110, 40}, 26, config::kMenuSand);
+        MenuText(*panel, "Seconds", Row::Seconds, {375, 140}, {110, 40}, 26, art::palette::Sand);
 
         // The languages, each named in its own script.
-        MenuText(*panel, "LanguageLabel", Row::Language, {0, 68}, {700, 40}, 28, config::kMenuSand);
+        MenuText(*panel, "LanguageLabel", Row::Language, {0, 68}, {700, 40}, 28, art::palette::Sand);
         auto& languages = panel->AddComponent<game::LanguageMenu>();
         struct Choice {
             const char* name;
@@ -304,14 +305,14 @@ engine::Prefab SettingsWindowTemplate() {
         for (int i = 0; i < 3; ++i) {
             const float y = -70.0f - 66.0f * static_cast<float>(i);
             engine::Text& label =
-                MenuText(*panel, "VolumeLabel", sliderLabels[i], {-290, y}, {240, 44}, 28, config::kMenuSand);
+                MenuText(*panel, "VolumeLabel", sliderLabels[i], {-290, y}, {240, 44}, 28, art::palette::Sand);
             label.alignment = engine::TextAnchor::MiddleRight;
             SceneObject* track = Box(*panel, sliderNames[i], {110, y}, {480, 22});
             track->AddComponent<engine::Image>().color = {0.18f, 0.2f, 0.34f, 1};
             auto& slider = track->AddComponent<engine::Slider>();
             slider.colors.highlightedColor = {1, 1, 1, 1};
             SceneObject* fill = Fill(*track, "Fill");
-            fill->AddComponent<engine::Image>().color = config::kMenuGold;
+            fill->AddComponent<engine::Image>().color = art::palette::MenuGold;
             fill->GetComponent<engine::Image>()->raycastTarget = false;
             SceneObject* handle = Box(*track, "Handle", {0, 0}, {30, 42});
             auto& knob = handle->AddComponent<engine::Image>();

@@ -1,6 +1,7 @@
 #include "scenes/menus/MenuWidgets.h"
 
 #include "art/MenuArt.h"
+#include "art/Palette.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +10,7 @@
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/UIMainMenuText.h"
 #include "game/persistence/UIMessageText.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Menus.h"
 
 namespace scenes::menus {
 namespace {
@@ -90,7 +91,7 @@ engine::Button& Clicks(engine::Button& button) {
 }
 
 engine::Text& ButtonLabel(engine::Button& button, const std::string& text, int fontSize) {
-    engine::Text& t = Label(button.gameObject(), "Label", text, {0, 0}, {0, 0}, fontSize, config::kMenuInk);
+    engine::Text& t = Label(button.gameObject(), "Label", text, {0, 0}, {0, 0}, fontSize, art::palette::MenuInk);
     engine::RectOf(t.gameObject()).Stretch({8, 2}, {8, 2});
     return t;
 }
@@ -111,7 +112,7 @@ engine::Image& NightPanel(engine::SceneObject& parent, const char* name, Vec2 po
 
 engine::Image& DimLayer(engine::SceneObject& parent, const char* name) {
     auto& img = Fill(parent, name)->AddComponent<engine::Image>();
-    img.color = config::kMenuDim;
+    img.color = art::palette::WindowDim;
     return img;
 }
 
@@ -126,10 +127,10 @@ game::UIFader& ScreenFader(engine::SceneObject& parent, bool fadeInOnStart) {
     // The opening fade is started here rather than by the fader's own start fade, which switches its
     // object off at the end: the menu's buttons find the fader by its tag, so it stays on, clear.
     fader.m_isFadeOnStart = false;
-    fader.m_fadeDuration = config::kMenuFadeSeconds;
+    fader.m_fadeDuration = game::GameDefine::FADE_DURATION;
     if (fadeInOnStart)
         fader.StartFade(game::ColorDefine::BLACK, game::ColorDefine::TRANSPARENT_BLACK,
-                        game::IFader::START_FADE_DURATION, nullptr);
+                        game::GameDefine::FADE_DURATION, nullptr);
     return fader;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/menus/PauseMenu.h"
 
+#include "art/Palette.h"
 #include "engine/core/World.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,7 @@
 #include "game/gameflow/SceneFlow.h"
 #include "game/menus/ChangeSceneButton.h"
 #include "game/persistence/UIMessageText.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Menus.h"
 #include "scenes/menus/MenuWidgets.h"
 
 namespace scenes::menus {
@@ -21,14 +22,14 @@ engine::Prefab PauseMenuTemplate() {
         engine::World& w = engine::World::Current();
         engine::SceneObject* root = w.CreateObject("PauseMenu", parent);
         engine::RectOf(*root).Stretch();
-        root->AddComponent<engine::Image>().color = config::kPauseDim;
+        root->AddComponent<engine::Image>().color = art::palette::PauseDim;
         auto& pause = root->AddComponent<game::PauseMenuUI>();
         pause.m_closeDuration = config::kWindowCloseSeconds;
         auto& navigator = root->AddComponent<engine::FocusNavigator>();
-        navigator.frameColor = config::kFocusFrame;
+        navigator.frameColor = art::palette::FocusFrame;
 
         engine::SceneObject* panel = &NightPanel(*root, "Panel", {0, 0}, {560, 400}).gameObject();
-        Label(*panel, "Mark", "\u275A\u275A", {0, 110}, {300, 110}, 80, config::kMenuSand);
+        Label(*panel, "Mark", "\u275A\u275A", {0, 110}, {300, 110}, 80, art::palette::Sand);
         engine::SceneObject* buttons = Box(*panel, "Buttons", {0, -70}, {480, 200});
         engine::Button& resume = Clicks(SandButton(*buttons, "ResumeButton", {0, 45}, {400, 76}));
         ButtonLabel(resume, "\u25B6", 40);
@@ -38,7 +39,7 @@ engine::Prefab PauseMenuTemplate() {
             game::MessageDataTable::MessageType::ToMenu;
         auto& toMenu = leave.gameObject().AddComponent<game::ChangeSceneButton>();
         toMenu.m_sceneToLoad = game::SceneTypes::MainMenu;
-        toMenu.m_fadeDuration = config::kMenuFadeSeconds;
+        toMenu.m_fadeDuration = game::GameDefine::FADE_DURATION;
         toMenu.m_fader = &ScreenFader(*root, false);
 
         engine::Ref<game::PauseMenuUI> p = &pause;

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameflow/InGameUI.h"
 #include "game/gameflow/UITutorialSubtitle.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Menus.h"
 
 namespace scenes::menus {
 namespace {

@@ -2,6 +2,7 @@
 // plate, the page strip with its arrows, the row of mode and settings buttons, and the window layer
 // (the mode window, the tips and the settings open there, under the fader).
 #include "art/MenuArt.h"
+#include "art/Palette.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
@@ -18,7 +19,7 @@
 #include "game/menus/MainMenuBackground.h"
 #include "game/menus/OpenWebButton.h"
 #include "game/persistence/UITempleNameText.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Menus.h"
 #include "scenes/menus/MainMenuTemplates.h"
 #include "scenes/menus/MenuWidgets.h"
 
@@ -43,7 +44,7 @@ engine::Button& SceneButton(SceneObject& bar, const char* name, float x, Row lab
     ButtonMenuText(b, label, 22);
     auto& v = b.gameObject().AddComponent<Variant>();
     v.m_sceneToLoad = scene;
-    v.m_fadeDuration = config::kMenuFadeSeconds;
+    v.m_fadeDuration = game::GameDefine::FADE_DURATION;
     OnClickCalls(b, v);
     return b;
 }
@@ -65,7 +66,7 @@ engine::Prefab UIMenuTemplate() {
         SceneObject* canvas = w.CreateObject("UIMenu", parent);
         canvas->AddComponent<engine::Canvas>();
         auto& navigator = canvas->AddComponent<engine::FocusNavigator>();
-        navigator.frameColor = config::kFocusFrame;
+        navigator.frameColor = art::palette::FocusFrame;
 
         // The temple at night, cross-fading page by page.
         SceneObject* bg = Fill(*canvas, "Background");
@@ -81,7 +82,7 @@ engine::Prefab UIMenuTemplate() {
         plate.type = engine::Image::Type::Sliced;
         plate.sprite = art::TitlePlate(0);
         engine::Text& name =
-            Label(plate.gameObject(), "TempleName", "", {0, 0}, {520, 70}, 40, config::kMenuSand);
+            Label(plate.gameObject(), "TempleName", "", {0, 0}, {520, 70}, 40, art::palette::Sand);
         name.gameObject().SetTag(game::TagDefine::UI_MESSAGE_TEXT);
         auto& templeName = name.gameObject().AddComponent<game::UITempleNameText>();
 
@@ -134,7 +135,7 @@ engine::Prefab UIMenuTemplate() {
         engine::Button& endless = SceneButton<game::EndlessModeButton>(*bar, "EndlessButton", 102,
                                                                        Row::Training, game::SceneTypes::Game);
         Label(endless.gameObject(), "Endless", "\u221E", {-80, 16}, {28, 28}, 22,
-              config::kMenuInk); // the tutorial without end
+              art::palette::MenuInk); // the tutorial without end
         SceneButton<game::ChangeSceneButton>(*bar, "EditorButton", 306, Row::Editor,
                                              game::SceneTypes::Editor);
         engine::Button& settings = Clicks(SandButton(*bar, "SettingsButton", {510, 0}, {196, 62}));

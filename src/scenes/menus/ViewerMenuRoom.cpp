@@ -1,5 +1,6 @@
 #include "scenes/menus/ViewerMenuRoom.h"
 
+#include "art/Palette.h"
 #include "art/Props.h"
 #include "art/RoomModel.h"
 #include "engine/core/Layers.h"
@@ -10,7 +11,8 @@
 #include "game/gameflow/StairButton.h"
 #include "game/menus/LevelSelectButton.h"
 #include "game/persistence/TableManager.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Game.h"
+#include "scenes/config/Menus.h"
 
 #include <cmath>
 
@@ -50,7 +52,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     auto& collider = button->AddComponent<engine::SphereCollider>();
     collider.radius = 0.5f;
     collider.isTrigger = true;
-    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", 0.03f, config::kMenuSand);
+    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", 0.03f, art::palette::Sand);
     percent.transform().SetLocalPosition(Vec3(0, 0, -0.02f)); // inside the ring
     auto& stair = button->AddComponent<game::StairButton>();
     stair.m_levelToLoad = level;
@@ -59,7 +61,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     stair.m_targetObjectTag = game::TagDefine::CURSOR;
     const std::string name =
         game::LevelSelectButton::CreateLevelText(level, game::MenuTextTable::MessageType::PreLevel);
-    Text3D(w, *holder, "LevelName", name, 0.028f, config::kMenuGold)
+    Text3D(w, *holder, "LevelName", name, 0.028f, art::palette::MenuGold)
         .transform()
         .SetLocalPosition(Vec3(0, 0.42f, -0.02f));
 }
@@ -94,7 +96,7 @@ engine::Prefab ViewerMenuTemplate() {
                 title->transform().SetLocalPosition(at);
                 title->transform().LookAt(root->transform().Position() + at +
                                           (at - Vec3(0, config::kEyeHeight, 0)));
-                Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, config::kMenuSand);
+                Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, art::palette::Sand);
             }
         }
         return root;
