@@ -18,72 +18,72 @@ std::vector<int> UIEditorErrorChecker::Collect(DataType type) const {
     return ids;
 }
 
-bool UIEditorErrorChecker::CheckAllErrors(std::string& message) const {
-    message = "Error! \n";
+bool UIEditorErrorChecker::CheckAllErrors(std::string& outMessage) const {
+    outMessage = "Error! \n";
     bool found = false;
     // Every check runs, so the message lists every problem at once.
-    found |= HasGhostError(message);
-    found |= HasUniqueError(message);
-    found |= HasStartError(message);
-    found |= HasGoalError(message);
-    found |= HasViewPointError(message);
+    found |= HasGhostError(outMessage);
+    found |= HasUniqueError(outMessage);
+    found |= HasStartError(outMessage);
+    found |= HasGoalError(outMessage);
+    found |= HasViewPointError(outMessage);
     return found;
 }
 
-bool UIEditorErrorChecker::HasGhostError(std::string& message) const {
+bool UIEditorErrorChecker::HasGhostError(std::string& outMessage) const {
     const std::vector<int> ids = Collect(DataType::Ghost);
     if (ids.size() == 1) {
-        message += "- Only one ghost ID was found! \n";
+        outMessage += "- Only one ghost ID was found! \n";
         return true;
     }
     std::vector<int> duplicates;
     if (HasInvalidID(ids, duplicates)) {
-        message += CreateDuplicatedMessage("Ghost", duplicates);
+        outMessage += CreateDuplicatedMessage("Ghost", duplicates);
         return true;
     }
     return false;
 }
 
-bool UIEditorErrorChecker::HasUniqueError(std::string& message) const {
+bool UIEditorErrorChecker::HasUniqueError(std::string& outMessage) const {
     if (static_cast<int>(Collect(DataType::Unique).size()) <= _UNIQUE_COUNT) return false;
-    message += "- There are more than " + std::to_string(_UNIQUE_COUNT) + " Unique! \n";
+    outMessage += "- There are more than " + std::to_string(_UNIQUE_COUNT) + " Unique! \n";
     return true;
 }
 
-bool UIEditorErrorChecker::HasStartError(std::string& message) const {
+bool UIEditorErrorChecker::HasStartError(std::string& outMessage) const {
     int count = 0;
     if (m_nodeManager)
         for (const UINode* node : m_nodeManager->Nodes())
             count += node->Data().IsStart ? 1 : 0;
     if (count == 1) return false;
-    message += "- There are " + std::to_string(count) + " Start \n";
+    outMessage += "- There are " + std::to_string(count) + " Start \n";
     return true;
 }
 
-bool UIEditorErrorChecker::HasGoalError(std::string& message) const {
+bool UIEditorErrorChecker::HasGoalError(std::string& outMessage) const {
     if (!m_nodeManager) return false;
     const std::vector<UINode*> nodes = m_nodeManager->Nodes();
     for (const UINode* node : nodes)
         if (node->Data().IsGoal && node->Data().HasView()) {
-            message += "- Goal Contains View! \n";
+            outMessage += "- Goal Contains View! \n";
             return true;
         }
     const auto count =
         std::count_if(nodes.begin(), nodes.end(), [](const UINode* n) { return n->Data().IsGoal; });
     if (count == 1) return false;
-    message += "- There are " + std::to_string(count) + " Goals \n";
+    outMessage += "- There are " + std::to_string(count) + " Goals \n";
     return true;
 }
 
-bool UIEditorErrorChecker::HasViewPointError(std::string& message) const {
+bool UIEditorErrorChecker::HasViewPointError(std::string& outMessage) const {
     const std::vector<int> ids = Collect(DataType::View);
     if (ids.empty()) {
-        message += "- There are NO view!! \n";
+        outMessage += "- There are NO view!! \n";
         return true;
     }
     std::vector<int> duplicates;
     if (!HasInvalidID(ids, duplicates)) return false;
-    message += CreateDuplicatedMessage("View", duplicates);
+    outMessage += CreateDuplicatedMessage("View", duplicates);
     return true;
 }
 

@@ -17,12 +17,12 @@ public:
     explicit UIEditorErrorChecker(const UINodeManager& nodeManager) : m_nodeManager(&nodeManager) {}
 
     // True when at least one error was found; `message` then holds them all.
-    bool CheckAllErrors(std::string& message) const;
-    bool HasGhostError(std::string& message) const;
-    bool HasUniqueError(std::string& message) const;
-    bool HasStartError(std::string& message) const;
-    bool HasGoalError(std::string& message) const;
-    bool HasViewPointError(std::string& message) const;
+    bool CheckAllErrors(std::string& outMessage) const;
+    bool HasGhostError(std::string& outMessage) const;
+    bool HasUniqueError(std::string& outMessage) const;
+    bool HasStartError(std::string& outMessage) const;
+    bool HasGoalError(std::string& outMessage) const;
+    bool HasViewPointError(std::string& outMessage) const;
 
     static bool HasInvalidID(const std::vector<int>& idList, std::vector<int>& duplicates);
     static std::string CreateDuplicatedMessage(const std::string& typeText,

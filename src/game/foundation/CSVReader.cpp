@@ -95,23 +95,23 @@ static std::string_view TrimSpace(std::string_view s) {
     return s;
 }
 
-bool CSVReader::TryParseInt(std::string_view text, int& out) {
+bool CSVReader::TryParseInt(std::string_view text, int& outValue) {
     std::string_view s = TrimSpace(text);
     const bool plus = !s.empty() && s.front() == '+';
     if (plus) s.remove_prefix(1);
     if (s.empty() || (plus && s.front() == '-')) return false; // one sign only
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), outValue);
     return ec == std::errc() && ptr == s.data() + s.size();
 }
 
-bool CSVReader::TryParseFloat(std::string_view text, float& out) {
+bool CSVReader::TryParseFloat(std::string_view text, float& outValue) {
     std::string_view s = TrimSpace(text);
     const bool plus = !s.empty() && s.front() == '+';
     if (plus) s.remove_prefix(1);
     if (s.empty() || (plus && s.front() == '-')) return false; // one sign only
     // Decimal notation only: from_chars would also take "inf" and "nan".
     if (s.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return false;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), outValue, std::chars_format::general);
     return ec == std::errc() && ptr == s.data() + s.size();
 }
 

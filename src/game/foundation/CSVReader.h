@@ -39,8 +39,8 @@ public:
     const std::string& SourceName() const { return m_sourceName; }
 
     // Parsers shared with other readers of cell text.
-    static bool TryParseInt(std::string_view text, int& out);
-    static bool TryParseFloat(std::string_view text, float& out);
+    static bool TryParseInt(std::string_view text, int& outValue);
+    static bool TryParseFloat(std::string_view text, float& outValue);
 
 private:
     const std::string& Cell(int row, int col) const;
