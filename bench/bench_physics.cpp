@@ -107,10 +107,10 @@ void BM_CullSweepLevel16(benchmark::State& state) {
     int rooms = 0;
     for (auto _ : state) {
         const Vec3 eye = eyes[next++ % eyes.size()];
-        for (int i = 0; i < game::RoomDisabler::_NUMBER_OF_RAYS; ++i) {
+        for (int i = 0; i < game::RoomDisabler::NUMBER_OF_RAYS; ++i) {
             const float a = static_cast<float>(i) * 3.14159265f / 180.0f;
             RaycastHit hit;
-            if (physics.Raycast(eye, {std::cos(a), 0, std::sin(a)}, hit, game::RoomDisabler::_RAY_DISTANCE,
+            if (physics.Raycast(eye, {std::cos(a), 0, std::sin(a)}, hit, game::RoomDisabler::RAY_DISTANCE,
                                 Layers::Mask(Layers::Room)))
                 rooms += game::RoomDisabler::FindRoomFromHitTarget(hit.gameObject()) != nullptr;
         }

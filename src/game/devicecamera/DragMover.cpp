@@ -5,7 +5,7 @@
 namespace game {
 
 void DragMover::Update() {
-    if (engine::Input::TouchCount() != _VALID_TOUCH_COUNT) return;
+    if (engine::Input::TouchCount() != VALID_TOUCH_COUNT) return;
     const engine::Touch touch = engine::Input::GetTouch(0);
     if (touch.phase != engine::TouchPhase::Moved) return;
     const float step = m_speed * gameObject().GetWorld().GetTime().deltaTime;

@@ -6,7 +6,7 @@ namespace game {
 
 class DragMover : public Component {
 public:
-    static constexpr int _VALID_TOUCH_COUNT = 1;
+    static constexpr int VALID_TOUCH_COUNT = 1;
     float m_speed = 0.1f; // scene-configured
 
 protected:

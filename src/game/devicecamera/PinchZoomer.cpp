@@ -9,7 +9,7 @@ namespace game {
 
 void PinchZoomer::Update() {
     using engine::Input;
-    if (Input::TouchCount() == _PINCH_TOUCH_COUNT) {
+    if (Input::TouchCount() == PINCH_TOUCH_COUNT) {
         const engine::Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
         const float previous = glm::length((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition));
         const float current = glm::length(t0.position - t1.position);

@@ -7,7 +7,7 @@ namespace game {
 
 class PinchZoomer : public Component {
 public:
-    static constexpr int _PINCH_TOUCH_COUNT = 2;
+    static constexpr int PINCH_TOUCH_COUNT = 2;
 
     // Scene-configured.
     float m_perspectiveZoomSpeed = 0.5f;

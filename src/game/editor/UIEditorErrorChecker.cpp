@@ -45,8 +45,8 @@ bool UIEditorErrorChecker::HasGhostError(std::string& outMessage) const {
 }
 
 bool UIEditorErrorChecker::HasUniqueError(std::string& outMessage) const {
-    if (static_cast<int>(Collect(DataType::Unique).size()) <= _UNIQUE_COUNT) return false;
-    outMessage += "- There are more than " + std::to_string(_UNIQUE_COUNT) + " Unique! \n";
+    if (static_cast<int>(Collect(DataType::Unique).size()) <= UNIQUE_COUNT) return false;
+    outMessage += "- There are more than " + std::to_string(UNIQUE_COUNT) + " Unique! \n";
     return true;
 }
 

@@ -11,7 +11,7 @@ class UINodeManager;
 
 class UIEditorErrorChecker {
 public:
-    static constexpr int _UNIQUE_COUNT = 3;
+    static constexpr int UNIQUE_COUNT = 3;
     enum class DataType { Ghost = 0, Unique = 1, View = 2, Max = 3 };
 
     explicit UIEditorErrorChecker(const UINodeManager& nodeManager) : m_nodeManager(&nodeManager) {}

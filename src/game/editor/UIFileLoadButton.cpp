@@ -77,7 +77,7 @@ void UIFileLoadButton::SetGridSize(const CSVReader& table) {
 }
 
 void UIFileLoadButton::Update() {
-    if (!m_isWaitLoad || ++m_frameCount < _START_FRAME_COUNT) return;
+    if (!m_isWaitLoad || ++m_frameCount < START_FRAME_COUNT) return;
     Load();
     UINodeManager* grid = m_nodeManager.Get();
     if (!grid) return;

@@ -23,7 +23,7 @@ class UIUsedTileText;
 
 class UIFileLoadButton : public UIEditorMapGenerator {
 public:
-    static constexpr int _START_FRAME_COUNT = 4;
+    static constexpr int START_FRAME_COUNT = 4;
 
     // Scene-configured.
     Ref<UIFileListContent> m_fileContentHolder;

@@ -18,7 +18,7 @@ class UINodeManager;
 
 class UILineDrawer : public Component {
 public:
-    static constexpr int _CONNECTABLE_NODE_COUNT = 2;
+    static constexpr int CONNECTABLE_NODE_COUNT = 2;
 
     // Scene-configured: the bar's thickness in canvas units.
     float m_lineWidth = 1;
@@ -50,7 +50,7 @@ private:
 
     Ref<UINodeManager> m_nodeManager;
     Ref<UINode> m_startNode;
-    std::array<Ref<UINode>, _CONNECTABLE_NODE_COUNT> m_connectedNodes;
+    std::array<Ref<UINode>, CONNECTABLE_NODE_COUNT> m_connectedNodes;
     Ref<engine::RectTransform> m_transform;
     Vec3 m_startPosition{0, 0, 0};
     bool m_isDragging = false;

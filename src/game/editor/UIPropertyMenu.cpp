@@ -12,7 +12,7 @@ namespace game {
 
 void UIPropertyMenu::Update() {
     if (m_isInitialized) return;
-    if (++m_frameCount >= _DISABLE_FRAME) {
+    if (++m_frameCount >= DISABLE_FRAME) {
         m_isInitialized = true;
         gameObject().SetActive(false);
     }

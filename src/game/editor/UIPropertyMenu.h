@@ -16,7 +16,7 @@ class UINodeData;
 
 class UIPropertyMenu : public Component {
 public:
-    static constexpr int _DISABLE_FRAME = 2;
+    static constexpr int DISABLE_FRAME = 2;
 
     // Scene-configured.
     Ref<engine::Toggle> m_startCheckBox;

@@ -150,7 +150,7 @@ void CSVReader::SetData(const std::vector<std::vector<std::string>>& grid) {
 void CSVWriter::AddData(const std::string& data, bool isEndOfLine) {
     if (!isEndOfLine) {
         m_currentLine += data;
-        m_currentLine += _SEPARATOR;
+        m_currentLine += SEPARATOR;
         return;
     }
     m_currentLine += data;

@@ -14,7 +14,7 @@ namespace game {
 
 class CSVReader {
 public:
-    static constexpr const char* _EXTENSION = ".csv";
+    static constexpr const char* EXTENSION = ".csv";
 
     explicit CSVReader(std::string comment = "//", bool isReadFromDisc = false);
 
@@ -53,7 +53,7 @@ private:
 
 class CSVWriter {
 public:
-    static constexpr const char* _SEPARATOR = ",";
+    static constexpr const char* SEPARATOR = ",";
 
     explicit CSVWriter(std::string path) : m_path(std::move(path)) {}
     void AddData(const std::string& data, bool isEndOfLine);

@@ -9,7 +9,7 @@ namespace game {
 
 class Adventurer : public Component {
 public:
-    static constexpr int _LOCATOR_INDEX = 1;
+    static constexpr int LOCATOR_INDEX = 1;
 
     Adventurer();
 

@@ -109,7 +109,7 @@ void AnswerMenu::CreateTreasure() {
 void AnswerMenu::StartTreasureBackgroundFade() {
     if (!m_treasureBackground) return;
     m_treasureBackground->gameObject().SetActive(true);
-    m_treasureBackground->StartFade(ColorDefine::TRANSPARENT_BLACK, _BG_TARGET_COLOUR, m_treasureBackground->m_fadeDuration, nullptr);
+    m_treasureBackground->StartFade(ColorDefine::TRANSPARENT_BLACK, BG_TARGET_COLOUR, m_treasureBackground->m_fadeDuration, nullptr);
 }
 
 void AnswerMenu::DestroyTreasureBackground() {

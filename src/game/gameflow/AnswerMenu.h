@@ -22,7 +22,7 @@ class UITreasureIcon;
 
 class AnswerMenu : public Component {
 public:
-    static constexpr Color _BG_TARGET_COLOUR{0, 0, 0, 0.4f};
+    static constexpr Color BG_TARGET_COLOUR{0, 0, 0, 0.4f};
 
     // Scene-configured.
     Ref<AnswerButton> m_answerButton;

@@ -49,7 +49,7 @@ void AnswerState::Initialize() {
 
 void AnswerState::Initialize(Map2D* map) {
     m_soundManager = SoundManager::Instance();
-    m_timer = Timer(_PAUSE_DURATION);
+    m_timer = Timer(PAUSE_DURATION);
     m_voiceIndex = 0;
     m_pathIndex = 0;
     m_map2D = map;
@@ -112,7 +112,7 @@ void AnswerState::SetupCameraToStart() {
     if (!target) return;
     if (CameraLocationSetter* rig = CameraLocationSetter::Find()) rig->SetupLocation(*target);
     if (engine::Camera* camera = engine::Camera::Main()) {
-        camera->farClip = _CAMERA_FAR_CLIP;
+        camera->farClip = CAMERA_FAR_CLIP;
         // The map's up (its rows toward row 0) is the top of the picture.
         camera->transform().LookAt(m_adventurer2D->transform().Position(), engine::math::Forward);
     }
@@ -120,7 +120,7 @@ void AnswerState::SetupCameraToStart() {
 
 void AnswerState::CreateUI() {
     m_subtitleTable = std::make_unique<CSVReader>("//");
-    const std::string path = GameLanguage::GetMessageTablePath() + _SUBTITLE_FILE_NAME;
+    const std::string path = GameLanguage::GetMessageTablePath() + SUBTITLE_FILE_NAME;
     try {
         m_subtitleTable->Load(path);
     } catch (const std::exception& e) {
@@ -198,14 +198,14 @@ void AnswerState::Update(float delta) {
 void AnswerState::StartZoomIn() {
     m_state = States::StartZoom;
     if (Transform* target = m_adventurer2D ? m_adventurer2D->CameraZoomTargetLocator() : nullptr)
-        MoveCamera(target->Position(), _CAMERA_START_ZOOM_DURATION, engine::EaseType::EaseInOutSine);
-    SetTimer(_CAMERA_START_ZOOM_DURATION + _ZOOM_WAIT_DURATION);
+        MoveCamera(target->Position(), CAMERA_START_ZOOM_DURATION, engine::EaseType::EaseInOutSine);
+    SetTimer(CAMERA_START_ZOOM_DURATION + ZOOM_WAIT_DURATION);
 }
 
 void AnswerState::StartCountdown() {
     m_state = States::Countdown;
-    SetTimer(_COUNT_DOWN_DURATION);
-    if (m_answerMenu) m_answerMenu->SetCountdownText(_COUNT_DOWN_DURATION, _COUNT_DOWN_DURATION);
+    SetTimer(COUNT_DOWN_DURATION);
+    if (m_answerMenu) m_answerMenu->SetCountdownText(COUNT_DOWN_DURATION, COUNT_DOWN_DURATION);
     PlayVoice(Voice::Count_3);
 }
 
@@ -216,11 +216,11 @@ void AnswerState::UpdateCountdown(float delta) {
         StartPlayback();
         return;
     }
-    if (m_answerMenu) m_answerMenu->SetCountdownText(m_timer.RemainingTime() + 1, _COUNT_DOWN_DURATION);
+    if (m_answerMenu) m_answerMenu->SetCountdownText(m_timer.RemainingTime() + 1, COUNT_DOWN_DURATION);
     if (!IsNextCountdownStep()) return;
     if (m_stateCount == 0) {
         MoveCamera(CalculateCameraPosition(), m_timer.RemainingTime(), engine::EaseType::EaseInOutSine);
-        if (m_answerMenu) m_answerMenu->StartCameraImageEntry(_CAMERA_IMAGE_ENTRY_DURATION);
+        if (m_answerMenu) m_answerMenu->StartCameraImageEntry(CAMERA_IMAGE_ENTRY_DURATION);
     }
     PlayVoice(static_cast<Voice>(static_cast<int>(Voice::Count_2) - m_stateCount));
     ++m_stateCount;
@@ -264,7 +264,7 @@ void AnswerState::StartPlayback() {
             m_adventurer2D->transform().LookAt(m_map2D->GetTilePosition(m_mapGenerator->PathList[1]));
     }
     StartVoice();
-    SetTimer(_INITIAL_PAUSE_DURATION);
+    SetTimer(INITIAL_PAUSE_DURATION);
     m_state = States::MoveMap;
 }
 
@@ -285,7 +285,7 @@ void AnswerState::UpdateMoveMap(float delta) {
 }
 
 void AnswerState::OnTimeUp() {
-    SetTimer(_PAUSE_DURATION);
+    SetTimer(PAUSE_DURATION);
     m_currentVoice = m_voiceList[static_cast<size_t>(m_voiceIndex)];
     ++m_voiceIndex;
     if (IsPathPlayable()) {
@@ -317,15 +317,15 @@ void AnswerState::SetupAdventurer() {
         const int target = m_pathIndex - 1;
         if (Room* room = RoomAt(m_grid.Get(), m_mapGenerator->PathList[static_cast<size_t>(target)]))
             if (m_adventurer)
-                m_adventurer->Move(m_adventurer->transform().Position(), room->GetAdventurerPosition(), _MOVE_DURATION);
-        if (m_map2D) m_map2D->MoveAdventurer(target, _MOVE_DURATION);
+                m_adventurer->Move(m_adventurer->transform().Position(), room->GetAdventurerPosition(), MOVE_DURATION);
+        if (m_map2D) m_map2D->MoveAdventurer(target, MOVE_DURATION);
         break;
     }
     case Voice::TurnLeft:
     case Voice::TurnRight: {
         const Quat turn = engine::math::AngleAxis(m_currentVoice == Voice::TurnLeft ? -90.0f : 90.0f, engine::math::Up);
-        if (m_adventurer) m_adventurer->RotateFromSelf(turn, _MOVE_DURATION);
-        if (m_adventurer2D) m_adventurer2D->RotateFromSelf(turn, _MOVE_DURATION);
+        if (m_adventurer) m_adventurer->RotateFromSelf(turn, MOVE_DURATION);
+        if (m_adventurer2D) m_adventurer2D->RotateFromSelf(turn, MOVE_DURATION);
         break;
     }
     default: break;
@@ -353,12 +353,12 @@ void AnswerState::StartWaitMenu() {
 
 void AnswerState::OnCompleteCheckSelect(bool isComplete) {
     if (isComplete) {
-        if (m_answerMenu) m_answerMenu->StartCameraImageScale(_CAMERA_IMAGE_SCALE_DURATION, true);
+        if (m_answerMenu) m_answerMenu->StartCameraImageScale(CAMERA_IMAGE_SCALE_DURATION, true);
         if (m_soundManager) m_soundManager->PlaySE(SoundManager::SEType::SE_COMPLETE, false);
         m_state = States::ReachGoal;
         return;
     }
-    if (m_answerMenu) m_answerMenu->FadeCameraImage(_CAMERA_IMAGE_SCALE_DURATION);
+    if (m_answerMenu) m_answerMenu->FadeCameraImage(CAMERA_IMAGE_SCALE_DURATION);
     StartViewAnswer();
     m_state = States::WaitImageFade;
 }
@@ -371,18 +371,18 @@ void AnswerState::StartTreasureBackgroundFade() {
 
 void AnswerState::ShowTreasure() {
     if (m_answerMenu) m_answerMenu->CreateTreasure();
-    SetTimer(IsTimeTrial() ? 0.0f : _TREASURE_PAUSE_DURATION);
+    SetTimer(IsTimeTrial() ? 0.0f : TREASURE_PAUSE_DURATION);
     m_state = States::WaitTreasure;
 }
 
 void AnswerState::StartShowScore() {
     if (m_answerMenu) m_answerMenu->CreateScoreText();
-    SetTimer(_TREASURE_PAUSE_DURATION);
+    SetTimer(TREASURE_PAUSE_DURATION);
     m_state = States::WaitScore;
 }
 
 void AnswerState::StartCameraImageFade() {
-    if (m_answerMenu) m_answerMenu->FadeCameraImage(_CAMERA_IMAGE_SCALE_DURATION);
+    if (m_answerMenu) m_answerMenu->FadeCameraImage(CAMERA_IMAGE_SCALE_DURATION);
     m_state = States::WaitImageFade;
 }
 

@@ -40,18 +40,18 @@ public:
     // Rows of the subtitle table.
     enum class VoiceType : int32_t { Forward = 0, TurnRight = 1, TurnLeft = 2, Goal = 3 };
 
-    static constexpr const char* _SUBTITLE_FILE_NAME = "Subtitles";
-    static constexpr float _INITIAL_PAUSE_DURATION = 0.0f;
-    static constexpr float _PAUSE_DURATION = 0.45f;
-    static constexpr float _MOVE_DURATION = 0.65f;
-    static constexpr float _CAMERA_START_ZOOM_DURATION = 0.7f;
-    static constexpr float _ZOOM_WAIT_DURATION = 0.3f;
-    static constexpr float _COUNT_DOWN_DURATION = 3.0f;
-    static constexpr float _CAMERA_IMAGE_ENTRY_DURATION = 1.0f;
-    static constexpr float _CAMERA_IMAGE_SCALE_DURATION = 1.0f;
-    static constexpr float _TREASURE_PAUSE_DURATION = 1.25f;
+    static constexpr const char* SUBTITLE_FILE_NAME = "Subtitles";
+    static constexpr float INITIAL_PAUSE_DURATION = 0.0f;
+    static constexpr float PAUSE_DURATION = 0.45f;
+    static constexpr float MOVE_DURATION = 0.65f;
+    static constexpr float CAMERA_START_ZOOM_DURATION = 0.7f;
+    static constexpr float ZOOM_WAIT_DURATION = 0.3f;
+    static constexpr float COUNT_DOWN_DURATION = 3.0f;
+    static constexpr float CAMERA_IMAGE_ENTRY_DURATION = 1.0f;
+    static constexpr float CAMERA_IMAGE_SCALE_DURATION = 1.0f;
+    static constexpr float TREASURE_PAUSE_DURATION = 1.25f;
     // While the map is shown the camera sees only what lies near it, not the maze far below.
-    static constexpr float _CAMERA_FAR_CLIP = 10.0f;
+    static constexpr float CAMERA_FAR_CLIP = 10.0f;
 
     AnswerState(StateManager<GameStates>& owner, Ref<SceneObject> messageText, Prefab answerUI,
                 Ref<SceneObject> answerCameraLocation, Ref<IFader> fader, Ref<SceneObject> exitObject,
@@ -68,7 +68,7 @@ public:
 
     bool IsPlayingAnswer() const { return m_voiceIndex != static_cast<int>(m_voiceList.size()); }
     bool IsNextCountdownStep() const {
-        return m_timer.RemainingTime() <= _COUNT_DOWN_DURATION - static_cast<float>(m_stateCount + 1);
+        return m_timer.RemainingTime() <= COUNT_DOWN_DURATION - static_cast<float>(m_stateCount + 1);
     }
     bool IsPlayable() const;
     void StartPlayback();
@@ -125,7 +125,7 @@ private:
     std::vector<SoundManager::VoiceType> m_voiceList;
     int m_voiceIndex = 0;
     int m_pathIndex = 0;
-    Timer m_timer{_PAUSE_DURATION};
+    Timer m_timer{PAUSE_DURATION};
     Ref<SceneObject> m_messageText;
     Ref<IFader> m_fader;
     Ref<SceneObject> m_answerCameraLocation;

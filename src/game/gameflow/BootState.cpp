@@ -5,7 +5,7 @@
 namespace game {
 
 void BootState::Update(float) {
-    if (++m_frameCount < _WAIT_FRAME_COUNT) return;
+    if (++m_frameCount < WAIT_FRAME_COUNT) return;
     if (CameraLocationSetter* setter = CameraLocationSetter::Find()) setter->CheckLocatorValidity();
     if (m_startState == States::Fading) {
         if (auto* wait = Manager().GetState(States::WaitingForInput)) {

@@ -8,7 +8,7 @@ class BootState : public IState<GameStateManager::States> {
 public:
     using States = GameStateManager::States;
     static constexpr States kKey = States::Boot;
-    static constexpr int _WAIT_FRAME_COUNT = 3;
+    static constexpr int WAIT_FRAME_COUNT = 3;
 
     BootState(StateManager<States>& owner, States startState) : IState(owner), m_startState(startState) {}
 

@@ -15,7 +15,7 @@ public:
     using States = GameStateManager::States;
     static constexpr States kKey = States::Fading;
     // A game over leads to Gameover, not to the answer check.
-    static constexpr bool _IS_CHECK_ANSWER_ON_GAMEOVER = false;
+    static constexpr bool IS_CHECK_ANSWER_ON_GAMEOVER = false;
 
     FadingState(StateManager<States>& owner, IFader* fader, SceneObject* exitObject);
 

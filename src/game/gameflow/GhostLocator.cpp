@@ -3,7 +3,7 @@
 namespace game {
 
 void GhostLocator::Start() {
-    if (ID != _START_ID || !m_ghostTemplate) return;
+    if (ID != START_ID || !m_ghostTemplate) return;
     SceneObject* ghost = gameObject().GetWorld().Instantiate(m_ghostTemplate, nullptr, transform().Position(),
                                                              engine::math::Identity());
     if (ghost) ghost->transform().SetLocalScale(Vec3(1, 1, 1));

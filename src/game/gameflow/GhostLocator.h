@@ -7,7 +7,7 @@ namespace game {
 
 class GhostLocator : public Component {
 public:
-    static constexpr int _START_ID = 0;
+    static constexpr int START_ID = 0;
 
     Prefab m_ghostTemplate; // scene-configured
     int ID = -1;            // set by the map generator

@@ -25,7 +25,7 @@ void ShortcutStairTarget::OnMaxRate() {
     DeactivateOtherText();
     if (m_fader) {
         m_fader->gameObject().SetActive(true);
-        m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, _FADE_DURATION, nullptr);
+        m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, FADE_DURATION, nullptr);
     }
     m_isEnd = true;
 }

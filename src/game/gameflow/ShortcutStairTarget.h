@@ -10,7 +10,7 @@ class IFader;
 
 class ShortcutStairTarget : public StairCursor {
 public:
-    static constexpr float _FADE_DURATION = 1.0f;
+    static constexpr float FADE_DURATION = 1.0f;
 
     // Scene-configured.
     Ref<IFader> m_fader;

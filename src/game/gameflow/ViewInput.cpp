@@ -46,7 +46,7 @@ void ViewInput::Update() {
     const engine::Ray ray = camera->ViewportPointToRay({0.5f, 0.5f});
     engine::RaycastHit hit;
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
-    if (physics && physics->Raycast(ray.origin, ray.direction, hit, _RAY_LENGTH)) {
+    if (physics && physics->Raycast(ray.origin, ray.direction, hit, RAY_LENGTH)) {
         SceneObject& hitObject = hit.collider->gameObject();
         if (IsValidTarget(hitObject)) {
             Log::Info("Item HIT! Name = {}", hitObject.Name());

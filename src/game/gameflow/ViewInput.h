@@ -19,7 +19,7 @@ class InGameUI;
 
 class ViewInput : public Component {
 public:
-    static constexpr float _RAY_LENGTH = 20.0f;
+    static constexpr float RAY_LENGTH = 20.0f;
 
     // Scene-configured.
     Ref<SceneObject> m_camera;

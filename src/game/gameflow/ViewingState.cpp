@@ -37,8 +37,8 @@ void ViewingState::SetupCountdownStartIndex() {
 
 void ViewingState::CalculateCountDownStart() {
     if (!IsTimeTrial()) return;
-    for (int i = static_cast<int>(_COUNT_DOWN_TIMES.size()) - 1; i >= 0; --i)
-        if (_COUNT_DOWN_TIMES[i] <= RemainingTime()) {
+    for (int i = static_cast<int>(COUNT_DOWN_TIMES.size()) - 1; i >= 0; --i)
+        if (COUNT_DOWN_TIMES[i] <= RemainingTime()) {
             m_countDownStart = i;
             return;
         }
@@ -98,10 +98,10 @@ void ViewingState::Update(float delta) {
 void ViewingState::UpdateTime(float delta) {
     m_timer.Update(delta);
     if (m_isIncreasingScore) {
-        const float fraction = std::clamp(m_incrementFrameCount / _TIMER_INCREMENT_DURATION, 0.0f, 1.0f);
+        const float fraction = std::clamp(m_incrementFrameCount / TIMER_INCREMENT_DURATION, 0.0f, 1.0f);
         float shown = m_timeAtIncrease + GameDefine::TIME_RECOVERY_AMOUNT * fraction;
         m_incrementFrameCount += 1;
-        if (m_incrementFrameCount >= _TIMER_INCREMENT_DURATION || shown >= RemainingTime()) {
+        if (m_incrementFrameCount >= TIMER_INCREMENT_DURATION || shown >= RemainingTime()) {
             m_isIncreasingScore = false;
             shown = RemainingTime();
             Log::Info("End Increment");
@@ -135,19 +135,19 @@ void ViewingState::SetTimerText(float duration) {
 }
 
 void ViewingState::UpdateCountDown() {
-    if (m_countDown < 0 || m_countDown >= static_cast<int>(_COUNT_DOWN_TIMES.size())) return;
+    if (m_countDown < 0 || m_countDown >= static_cast<int>(COUNT_DOWN_TIMES.size())) return;
     // Rounded half to even, as the announcement's second is read.
-    if (static_cast<int>(std::nearbyint(RemainingTime())) != _COUNT_DOWN_TIMES[m_countDown]) return;
+    if (static_cast<int>(std::nearbyint(RemainingTime())) != COUNT_DOWN_TIMES[m_countDown]) return;
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayVoice(static_cast<SoundManager::VoiceType>(static_cast<int>(SoundManager::VoiceType::Count_1) + m_countDown));
     --m_countDown;
 }
 
 void ViewingState::UpdateChangeBgm() {
-    if (m_bgmStep >= static_cast<int>(_BGM_CHANGE_TIMES.size()) || RemainingTime() > _BGM_CHANGE_TIMES[m_bgmStep]) return;
+    if (m_bgmStep >= static_cast<int>(BGM_CHANGE_TIMES.size()) || RemainingTime() > BGM_CHANGE_TIMES[m_bgmStep]) return;
     ++m_bgmStep;
     if (SoundManager* sound = SoundManager::Instance())
-        sound->PlayBGM(static_cast<SoundManager::BGMType>(m_bgmStep + 1), _BGM_FADE_DURATION, true);
+        sound->PlayBGM(static_cast<SoundManager::BGMType>(m_bgmStep + 1), BGM_FADE_DURATION, true);
 }
 
 void ViewingState::OnTimeUp() {
@@ -180,7 +180,7 @@ void ViewingState::AddTime(float amountToAdd) {
     m_isIncreasingScore = true;
     m_timeAtIncrease = RemainingTime();
     m_timer.AddRemainingTime(amountToAdd);
-    if (RemainingTime() > _COUNT_DOWN_TIMES.back()) m_countDown = m_countDownStart;
+    if (RemainingTime() > COUNT_DOWN_TIMES.back()) m_countDown = m_countDownStart;
 }
 
 void ViewingState::OnExit(States) {

@@ -20,10 +20,10 @@ public:
     using States = GameStateManager::States;
     static constexpr States kKey = States::Viewing;
 
-    static constexpr std::array<int, 2> _BGM_CHANGE_TIMES{30, 10};
-    static constexpr std::array<int, 7> _COUNT_DOWN_TIMES{1, 2, 3, 4, 5, 10, 30};
-    static constexpr int _TIMER_INCREMENT_DURATION = 25; // frames of the count-up
-    static constexpr float _BGM_FADE_DURATION = 0.0f;
+    static constexpr std::array<int, 2> BGM_CHANGE_TIMES{30, 10};
+    static constexpr std::array<int, 7> COUNT_DOWN_TIMES{1, 2, 3, 4, 5, 10, 30};
+    static constexpr int TIMER_INCREMENT_DURATION = 25; // frames of the count-up
+    static constexpr float BGM_FADE_DURATION = 0.0f;
 
     ViewingState(StateManager<States>& owner, SceneObject* timerText, float duration, SceneObject* answerCameraLocation,
                  SceneObject* distantCursor, SceneObject* quitObject);

@@ -132,7 +132,7 @@ void WaitInputState::UpdateFps(float delta) {
         return;
     }
     m_slowDownTimer += delta;
-    if (m_slowDownTimer >= _SLOW_DOWN_TIME) {
+    if (m_slowDownTimer >= SLOW_DOWN_TIME) {
         m_isSlowDown = true;
         m_slowDownTimer = 0;
         Utility::AdjustFrameRate(GameDefine::SLOW_FPS);

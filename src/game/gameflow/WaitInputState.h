@@ -20,7 +20,7 @@ class WaitInputState : public IState<GameStateManager::States> {
 public:
     using States = GameStateManager::States;
     static constexpr States kKey = States::WaitingForInput;
-    static constexpr float _SLOW_DOWN_TIME = 3.0f;
+    static constexpr float SLOW_DOWN_TIME = 3.0f;
 
     WaitInputState(StateManager<States>& owner, SceneObject* messageText, SceneObject* cursor, SceneObject* waitLocator,
                    SceneObject* timerText, IFader* fader, SceneObject* exitEffect);

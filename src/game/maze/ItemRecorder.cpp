@@ -14,7 +14,7 @@
 namespace game {
 
 namespace {
-constexpr char kItemSeparator = ItemRecorder::_ITEM_SEPARATOR[0];
+constexpr char kItemSeparator = ItemRecorder::ITEM_SEPARATOR[0];
 } // namespace
 
 void ItemRecorder::Start() {
@@ -93,7 +93,7 @@ void ItemRecorder::SetupFromCsv(const CSVReader& table, int columns, int rows) {
                     records.clear();
                     break;
                 }
-                if (kind == _EMPTY_ITEM) break;
+                if (kind == EMPTY_ITEM) break;
                 records.emplace_back(id, kind);
                 if (end == std::string::npos) break;
                 begin = end + 1;
@@ -131,9 +131,9 @@ int ItemRecorder::GetItemIndexFromRecord(ItemCreator& creator, int itemListIndex
 }
 
 std::string ItemRecorder::CreateRoomItemString(int x, int y) const {
-    if (!IsInTable(x, y)) return std::to_string(_EMPTY_ITEM);
+    if (!IsInTable(x, y)) return std::to_string(EMPTY_ITEM);
     const std::vector<Record>& records = m_itemTypes[static_cast<size_t>(y)][static_cast<size_t>(x)];
-    if (records.empty()) return std::to_string(_EMPTY_ITEM);
+    if (records.empty()) return std::to_string(EMPTY_ITEM);
     const auto bySpot = [](const Record& a, const Record& b) { return a.ID < b.ID; };
     // A table read back is in spot order already; items recorded in play arrive in any order.
     if (std::is_sorted(records.begin(), records.end(), bySpot)) return JoinKinds(records);
@@ -170,7 +170,7 @@ std::string ItemRecorder::CreateFileName() const {
 }
 
 std::filesystem::path ItemRecorder::CreateSaveFileName() const {
-    return engine::Device::PersistentDataPath() / (CreateFileName() + CSVReader::_EXTENSION);
+    return engine::Device::PersistentDataPath() / (CreateFileName() + CSVReader::EXTENSION);
 }
 
 bool ItemRecorder::Save() {

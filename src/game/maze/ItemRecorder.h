@@ -23,9 +23,9 @@ class ItemCreator;
 
 class ItemRecorder : public Component {
 public:
-    static constexpr int _EMPTY_ITEM = -1;
-    static constexpr const char* _ROOM_SEPARATOR = ",";
-    static constexpr const char* _ITEM_SEPARATOR = "_";
+    static constexpr int EMPTY_ITEM = -1;
+    static constexpr const char* ROOM_SEPARATOR = ",";
+    static constexpr const char* ITEM_SEPARATOR = "_";
 
     struct Record {
         Record(int32_t id, int32_t data) : ID(id), Data(data) {}
@@ -68,7 +68,7 @@ private:
     void SetupItemList();
     void SetupListFromTable(int columns, int rows);
     bool IsInTable(int x, int y) const;
-    // The kinds of `records`, in their order, joined by _ITEM_SEPARATOR.
+    // The kinds of `records`, in their order, joined by ITEM_SEPARATOR.
     static std::string JoinKinds(const std::vector<Record>& records);
     // The table cell of the creator's room, when the table has it.
     std::optional<Point> CellOf(ItemCreator& creator) const;

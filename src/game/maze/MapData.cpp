@@ -51,7 +51,7 @@ std::vector<std::string> MapData::GetCellString(const CSVReader& dataFile, int x
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
-        size_t sep = text.find(_SEPARATOR, start);
+        size_t sep = text.find(SEPARATOR, start);
         parts.emplace_back(text.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
         if (sep == std::string::npos) break;
         start = sep + 1;
@@ -67,7 +67,7 @@ int MapData::ParseNumber(const std::string& text, const CSVReader& dataFile, int
 
 int MapData::GetRoomID(const std::string& data, const CSVReader& dataFile, int x, int y) const {
     const int code = ParseNumber(data, dataFile, x, y, "room code");
-    if (code < 0 || code > _EMPTY_ROOM) Fail(dataFile, x, y, fmt::format("room code {} is outside 0-15", code));
+    if (code < 0 || code > EMPTY_ROOM) Fail(dataFile, x, y, fmt::format("room code {} is outside 0-15", code));
     if (!IsReverse()) return code;
     Log::Info("GetLocatorId: ID = {}", data);
     return RoomTypeGenerator::GetMirrorRoomID(code);
@@ -85,11 +85,11 @@ MapData::CellData MapData::CreateCellData(const CSVReader& dataFile, int x, int 
         const std::string& part = parts[i];
         const std::string argument = part.substr(1);
         switch (part[0]) {
-        case _TAG_START: target = TargetType::Start; break;
-        case _TAG_GOAL: target = TargetType::Goal; break;
-        case _TAG_FLOOR: flipped = true; break;
-        case _TAG_GHOST: ghostID = ParseNumber(argument, dataFile, x, y, "ghost ID"); break;
-        case _TAG_UNIQUE: {
+        case TAG_START: target = TargetType::Start; break;
+        case TAG_GOAL: target = TargetType::Goal; break;
+        case TAG_FLOOR: flipped = true; break;
+        case TAG_GHOST: ghostID = ParseNumber(argument, dataFile, x, y, "ghost ID"); break;
+        case TAG_UNIQUE: {
             const int id = ParseNumber(argument, dataFile, x, y, "unique object ID");
             if (IsUniqueEnabled()) {
                 hasUnique = true;
@@ -97,7 +97,7 @@ MapData::CellData MapData::CreateCellData(const CSVReader& dataFile, int x, int 
             }
             break;
         }
-        case _TAG_LOCATOR:
+        case TAG_LOCATOR:
             hasLocator = true;
             locatorID = ParseNumber(argument, dataFile, x, y, "viewpoint ID");
             ++m_numberOfViews;

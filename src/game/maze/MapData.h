@@ -15,14 +15,14 @@ class CSVReader;
 
 class MapData {
 public:
-    static constexpr char _SEPARATOR = '_';
-    static constexpr char _TAG_LOCATOR = 'v';
-    static constexpr char _TAG_START = 's';
-    static constexpr char _TAG_GOAL = 'g';
-    static constexpr char _TAG_UNIQUE = 'u';
-    static constexpr char _TAG_FLOOR = 'f';
-    static constexpr char _TAG_GHOST = 'm';
-    static constexpr int _EMPTY_ROOM = 15;
+    static constexpr char SEPARATOR = '_';
+    static constexpr char TAG_LOCATOR = 'v';
+    static constexpr char TAG_START = 's';
+    static constexpr char TAG_GOAL = 'g';
+    static constexpr char TAG_UNIQUE = 'u';
+    static constexpr char TAG_FLOOR = 'f';
+    static constexpr char TAG_GHOST = 'm';
+    static constexpr int EMPTY_ROOM = 15;
 
     class CellData {
     public:
@@ -39,7 +39,7 @@ public:
               UniqueObjectData{uniqueID, hasUniqueObject}, GhostData{ghostID, ghostID >= 0},
               IsFlippedFloor(isFlippedFloor) {}
 
-        int32_t Type = _EMPTY_ROOM;
+        int32_t Type = EMPTY_ROOM;
         TargetType Target = TargetType::None;
         ObjectData LocatorData;
         ObjectData UniqueObjectData;
@@ -52,7 +52,7 @@ public:
         int32_t UniqueObjectID() const { return UniqueObjectData.ID; }
         bool HasGhostLocator() const { return GhostData.HasObject; }
         int32_t GhostLocatorID() const { return GhostData.ID; }
-        bool IsEmptyRoom() const { return Type == _EMPTY_ROOM; }
+        bool IsEmptyRoom() const { return Type == EMPTY_ROOM; }
         bool IsStart() const { return Target == TargetType::Start; }
         bool IsGoal() const { return Target == TargetType::Goal; }
     };

@@ -51,13 +51,13 @@ float Room::GetStartRotation() const {
     return 0.0f;
 }
 
-void Room::Rotate(bool isReverse) { transform().Rotate(Vec3(0, isReverse ? -_ROTATE_AMOUNT : _ROTATE_AMOUNT, 0)); }
+void Room::Rotate(bool isReverse) { transform().Rotate(Vec3(0, isReverse ? -ROTATE_AMOUNT : ROTATE_AMOUNT, 0)); }
 
 void Room::SetColliderEnable(bool isEnabled) {
     for (auto* c : gameObject().GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(isEnabled);
 }
 
-// A doorway meets the room whose collider is the first found within _CONNECTOR_RADIUS of it. The
+// A doorway meets the room whose collider is the first found within CONNECTOR_RADIUS of it. The
 // other room must open back towards this doorway: its doorway in the reverse of this doorway's
 // direction. Both doorways are then joined, so neither gets a tile hung on it later.
 bool Room::IsRoomInValidPlace(RoomConnector& excludedConnector) {
@@ -65,7 +65,7 @@ bool Room::IsRoomInValidPlace(RoomConnector& excludedConnector) {
     if (!physics) return true;
     for (RoomConnector* connector : Connectors()) {
         if (connector == &excludedConnector) continue;
-        const auto found = physics->OverlapSphere(connector->transform().Position(), _CONNECTOR_RADIUS);
+        const auto found = physics->OverlapSphere(connector->transform().Position(), CONNECTOR_RADIUS);
         if (found.empty()) continue;
         SceneObject& other = found.front()->gameObject();
         if (!other.CompareTag(TagDefine::ROOM) || &other == &gameObject()) continue;

@@ -19,9 +19,9 @@ public:
     // The kinds of item placed in a room (the item system's enumeration values).
     using ItemType = int32_t;
 
-    static constexpr int _ROTATE_COUNT = 4;
-    static constexpr float _ROTATE_AMOUNT = 90.0f;
-    static constexpr float _CONNECTOR_RADIUS = 0.75f;
+    static constexpr int ROTATE_COUNT = 4;
+    static constexpr float ROTATE_AMOUNT = 90.0f;
+    static constexpr float CONNECTOR_RADIUS = 0.75f;
 
     // Scene-configured.
     RoomType Type = RoomType::Empty;

@@ -60,11 +60,11 @@ Task RoomDisabler::CastRays(FixedMapGenerator* /*mapGenerator*/, Vec3 pos) {
     engine::PhysicsWorld* physics =
         locator ? engine::PhysicsWorld::Of(locator->GetWorld()) : engine::PhysicsWorld::Current();
     const float y = locator ? locator->transform().Forward().y : 0.0f;
-    for (int i = 0; i < _NUMBER_OF_RAYS; ++i) {
-        const float angle = glm::radians(static_cast<float>(i) * _ANGLE_PER_RAY);
+    for (int i = 0; i < NUMBER_OF_RAYS; ++i) {
+        const float angle = glm::radians(static_cast<float>(i) * ANGLE_PER_RAY);
         const Vec3 direction(std::cos(angle), y, std::sin(angle));
         engine::RaycastHit hit;
-        if (!physics || !physics->Raycast(pos, direction, hit, _RAY_DISTANCE, Layer)) {
+        if (!physics || !physics->Raycast(pos, direction, hit, RAY_DISTANCE, Layer)) {
             ++m_misses;
             Log::Info("Raycast - MISS!, hit distance = {}", hit.distance);
             co_await EndOfFrame{};
@@ -73,7 +73,7 @@ Task RoomDisabler::CastRays(FixedMapGenerator* /*mapGenerator*/, Vec3 pos) {
         Room* room = FindRoomFromHitTarget(hit.gameObject());
         if (room && std::find(m_usedRooms.begin(), m_usedRooms.end(), Ref<Room>(room)) == m_usedRooms.end())
             m_usedRooms.emplace_back(room);
-        if (i % _RAYS_PER_PAUSE == 0) co_await EndOfFrame{};
+        if (i % RAYS_PER_PAUSE == 0) co_await EndOfFrame{};
     }
     co_await EndOfFrame{};
 }

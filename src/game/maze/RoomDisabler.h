@@ -18,15 +18,15 @@ class Room;
 
 class RoomDisabler {
 public:
-    static constexpr int _NUMBER_OF_RAYS = 360;
-    static constexpr float _ANGLE_PER_RAY = 1.0f;
-    static constexpr float _RAY_DISTANCE = 30.0f;
-    static constexpr float _ROOM_SIZE = 3.7f;
-    static constexpr float _MOVE_RADIUS = 1.55f;
-    static constexpr int _MOVE_COUNT = 4;
-    static constexpr float _ANGLE_PER_MOVE = 90.0f;
+    static constexpr int NUMBER_OF_RAYS = 360;
+    static constexpr float ANGLE_PER_RAY = 1.0f;
+    static constexpr float RAY_DISTANCE = 30.0f;
+    static constexpr float ROOM_SIZE = 3.7f;
+    static constexpr float MOVE_RADIUS = 1.55f;
+    static constexpr int MOVE_COUNT = 4;
+    static constexpr float ANGLE_PER_MOVE = 90.0f;
     // A sweep hands control back to the frame loop after every this many rays.
-    static constexpr int _RAYS_PER_PAUSE = 30;
+    static constexpr int RAYS_PER_PAUSE = 30;
 
     explicit RoomDisabler(SceneObject* currentLocator = nullptr);
 

@@ -81,7 +81,7 @@ void RoomGenerator::AddRoom(SceneObject& connector, RoomConnector& roomConnector
     // A room already stands where the tile would hang (it turns a wall to this doorway): no tile
     // may go there, or two rooms would share a place.
     if (auto* physics = engine::PhysicsWorld::Of(world))
-        for (engine::Collider* c : physics->OverlapSphere(connector.transform().Position(), Room::_CONNECTOR_RADIUS))
+        for (engine::Collider* c : physics->OverlapSphere(connector.transform().Position(), Room::CONNECTOR_RADIUS))
             if (c->gameObject().CompareTag(TagDefine::ROOM)) return;
     std::set<size_t> tried;
     while (tried.size() < roomList.size()) {
@@ -97,7 +97,7 @@ void RoomGenerator::AddRoom(SceneObject& connector, RoomConnector& roomConnector
         }
         tile->transform().SetLocalPosition(Vec3(0, 0, 0));
         if (Room* room = tile->GetComponent<Room>()) {
-            for (int turn = 0; turn < Room::_ROTATE_COUNT; ++turn) {
+            for (int turn = 0; turn < Room::ROTATE_COUNT; ++turn) {
                 RoomConnector* back = room->GetConnectorInDirection(wanted);
                 if (!back) {
                     room->Rotate(false);

@@ -5,7 +5,7 @@
 namespace game {
 
 Room::RoomType RoomTypeGenerator::GetRoomTypeFromID(int id) {
-    if (id == _CROSS) return Room::RoomType::Cross;
+    if (id == CROSS) return Room::RoomType::Cross;
     if (IsDeadEndID(id)) return Room::RoomType::End;
     if (IsStraightID(id)) return Room::RoomType::Straight;
     if (IsLID(id)) return Room::RoomType::L;
@@ -41,12 +41,12 @@ Room::RoomType RoomTypeGenerator::GetRoomTypeFromPathCount(const DirectionSlots&
 
 int RoomTypeGenerator::GetRoomID(const DirectionSlots& lines) const {
     switch (GetRoomTypeFromPathCount(lines)) {
-    case Room::RoomType::Cross: return _CROSS;
+    case Room::RoomType::Cross: return CROSS;
     case Room::RoomType::End: return GetDeadEndID(lines);
     case Room::RoomType::Straight: return GetStraightID(lines);
     case Room::RoomType::L: return GetLID(lines);
     case Room::RoomType::T: return GetTID(lines);
-    default: return _EMPTY;
+    default: return EMPTY;
     }
 }
 
@@ -63,12 +63,12 @@ int RoomTypeGenerator::FindSingleDirectionID(const DirectionSlots& lines, bool i
 }
 
 int RoomTypeGenerator::GetDeadEndID(const DirectionSlots& lines) const {
-    return FindSingleDirectionID(lines, true, _DEAD_END_START, _DEAD_END_END, DEAD_END_DIRECTION_ORDERS);
+    return FindSingleDirectionID(lines, true, DEAD_END_START, DEAD_END_END, DEAD_END_DIRECTION_ORDERS);
 }
 
 int RoomTypeGenerator::GetStraightID(const DirectionSlots& lines) const {
     auto d = FindPathDirections(lines, true);
-    return !d.empty() && (d[0] == Directions::Left || d[0] == Directions::Right) ? _STRAIGHT_SIDE : _STRAIGHT_UP_DOWN;
+    return !d.empty() && (d[0] == Directions::Left || d[0] == Directions::Right) ? STRAIGHT_SIDE : STRAIGHT_UP_DOWN;
 }
 
 int RoomTypeGenerator::GetLID(const DirectionSlots& lines) const {
@@ -80,7 +80,7 @@ int RoomTypeGenerator::GetLID(const DirectionSlots& lines) const {
 }
 
 int RoomTypeGenerator::GetTID(const DirectionSlots& lines) const {
-    return FindSingleDirectionID(lines, false, _T_START, _T_END, T_DIRECTION_ORDERS);
+    return FindSingleDirectionID(lines, false, T_START, T_END, T_DIRECTION_ORDERS);
 }
 
 int RoomTypeGenerator::ConvertDeadEndToMirrorID(int id) { return id == 2 ? 4 : id == 4 ? 2 : id; }
@@ -96,7 +96,7 @@ int RoomTypeGenerator::ConvertLToMirrorID(int id) {
 int RoomTypeGenerator::ConvertTToMirrorID(int id) { return id == 12 ? 14 : id == 14 ? 12 : id; }
 
 int RoomTypeGenerator::GetMirrorRoomID(int id) {
-    if (id < _CROSS || id > _EMPTY) return _EMPTY;
+    if (id < CROSS || id > EMPTY) return EMPTY;
     if (IsDeadEndID(id)) return ConvertDeadEndToMirrorID(id);
     if (IsLID(id)) return ConvertLToMirrorID(id);
     if (IsTID(id)) return ConvertTToMirrorID(id);
@@ -137,7 +137,7 @@ void UIRoomDirectionGenerator::AddTDirectionsToList(int type, std::vector<Direct
 }
 
 std::vector<Directions> OpenSidesOfRoomCode(int code) {
-    if (code == RoomTypeGenerator::_CROSS) return {Directions::Up, Directions::Down, Directions::Right, Directions::Left};
+    if (code == RoomTypeGenerator::CROSS) return {Directions::Up, Directions::Down, Directions::Right, Directions::Left};
     return UIRoomDirectionGenerator().CreateLineDirectionFromType(code);
 }
 

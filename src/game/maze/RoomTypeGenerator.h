@@ -11,16 +11,16 @@ namespace game {
 
 class RoomTypeGenerator {
 public:
-    static constexpr int _CROSS = 0;
-    static constexpr int _DEAD_END_START = 1;
-    static constexpr int _DEAD_END_END = 4;
-    static constexpr int _STRAIGHT_SIDE = 5;
-    static constexpr int _STRAIGHT_UP_DOWN = 6;
-    static constexpr int _L_START = 7;
-    static constexpr int _L_END = 10;
-    static constexpr int _T_START = 11;
-    static constexpr int _T_END = 14;
-    static constexpr int _EMPTY = 15;
+    static constexpr int CROSS = 0;
+    static constexpr int DEAD_END_START = 1;
+    static constexpr int DEAD_END_END = 4;
+    static constexpr int STRAIGHT_SIDE = 5;
+    static constexpr int STRAIGHT_UP_DOWN = 6;
+    static constexpr int L_START = 7;
+    static constexpr int L_END = 10;
+    static constexpr int T_START = 11;
+    static constexpr int T_END = 14;
+    static constexpr int EMPTY = 15;
 
     // Entry k: the open side of dead end 1 + k.
     static constexpr std::array<Directions, 4> DEAD_END_DIRECTION_ORDERS{Directions::Down, Directions::Left,
@@ -29,10 +29,10 @@ public:
     static constexpr std::array<Directions, 4> T_DIRECTION_ORDERS{Directions::Up, Directions::Right,
                                                                  Directions::Down, Directions::Left};
 
-    static bool IsDeadEndID(int id) { return id >= _DEAD_END_START && id <= _DEAD_END_END; }
-    static bool IsStraightID(int id) { return id == _STRAIGHT_SIDE || id == _STRAIGHT_UP_DOWN; }
-    static bool IsLID(int id) { return id >= _L_START && id <= _L_END; }
-    static bool IsTID(int id) { return id >= _T_START && id <= _T_END; }
+    static bool IsDeadEndID(int id) { return id >= DEAD_END_START && id <= DEAD_END_END; }
+    static bool IsStraightID(int id) { return id == STRAIGHT_SIDE || id == STRAIGHT_UP_DOWN; }
+    static bool IsLID(int id) { return id >= L_START && id <= L_END; }
+    static bool IsTID(int id) { return id >= T_START && id <= T_END; }
 
     // The shape group of a room code (Empty for 15 and anything outside 0–15).
     static Room::RoomType GetRoomTypeFromID(int id);

@@ -34,7 +34,7 @@ void LevelSelectButton::DisableAllIcons(Transform& child) {
 }
 
 void LevelSelectButton::SetupIcons() {
-    Transform* icons = transform().GetChild(_ICONS_INDEX);
+    Transform* icons = transform().GetChild(ICONS_INDEX);
     if (!icons) return;
     if (m_level == 0) {
         DisableAllIcons(*icons);
@@ -60,20 +60,20 @@ void LevelSelectButton::SetupText() {
     if (m_level != 0) {
         if (m_manager) m_level += m_manager->IndexToAdd();
         gameObject().SetName("Level" + std::to_string(m_level)); // the stable name scripts press
-        SetChildText(transform(), _TEXT_INDEX, CreateLevelText(m_level, m_messageType));
+        SetChildText(transform(), TEXT_INDEX, CreateLevelText(m_level, m_messageType));
         SetupViewNumber(getViewNumberByLevel(m_level));
     } else {
-        SetChildText(transform(), _TEXT_INDEX, GetText());
+        SetChildText(transform(), TEXT_INDEX, GetText());
     }
 }
 
 void LevelSelectButton::ReloadMessage() {
-    SetChildText(transform(), _TEXT_INDEX,
+    SetChildText(transform(), TEXT_INDEX,
                  m_level != 0 ? CreateLevelText(m_level, m_messageType) : GetText());
 }
 
 void LevelSelectButton::SetupViewNumber(int viewNumber) {
-    SetChildText(transform(), _VIEW_NUMBER_INDEX, std::to_string(viewNumber));
+    SetChildText(transform(), VIEW_NUMBER_INDEX, std::to_string(viewNumber));
 }
 
 std::string LevelSelectButton::CreateLevelText(int level, MenuTextTable::MessageType messageType) {
@@ -112,7 +112,7 @@ template <class F> void LevelSelectButton::Forward(F&& f) {
 void LevelSelectButton::UpdateDragInfo(const engine::PointerEventData& e) {
     const Vec2 d = e.delta - m_dragStartDelta;
     m_dragDistance = d.x * d.x + d.y * d.y;
-    m_canClick = m_dragDistance < _MIN_DRAG_DISTANCE_TO_SCROLL;
+    m_canClick = m_dragDistance < MIN_DRAG_DISTANCE_TO_SCROLL;
     Log::Info("{}", m_dragDistance);
 }
 

@@ -25,10 +25,10 @@ class LevelSelectButton : public UIMainMenuText,
                           public engine::IEndDragHandler,
                           public engine::IScrollHandler {
 public:
-    static constexpr float _MIN_DRAG_DISTANCE_TO_SCROLL = 2.5f;
-    static constexpr int _ICONS_INDEX = 0;
-    static constexpr int _VIEW_NUMBER_INDEX = 2;
-    static constexpr int _TEXT_INDEX = 3;
+    static constexpr float MIN_DRAG_DISTANCE_TO_SCROLL = 2.5f;
+    static constexpr int ICONS_INDEX = 0;
+    static constexpr int VIEW_NUMBER_INDEX = 2;
+    static constexpr int TEXT_INDEX = 3;
 
     // Scene-configured.
     Prefab m_windowTemplate;

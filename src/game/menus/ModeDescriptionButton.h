@@ -8,7 +8,7 @@ namespace game {
 
 class ModeDescriptionButton : public Component {
 public:
-    static constexpr int _TARGET_CHILD_COUNT = 1;
+    static constexpr int TARGET_CHILD_COUNT = 1;
 
     // Scene-configured.
     Prefab m_objectTemplate;
@@ -16,7 +16,7 @@ public:
 
     bool IsSpawnable() const {
         return m_objectTemplate && m_spawnTarget &&
-               m_spawnTarget->transform().ChildCount() <= _TARGET_CHILD_COUNT;
+               m_spawnTarget->transform().ChildCount() <= TARGET_CHILD_COUNT;
     }
     void OnClick() {
         if (!IsSpawnable()) {

@@ -48,9 +48,9 @@ public:
         VoiceVolume = 35,
         Max = 36,
     };
-    static constexpr const char* _FILE_NAME = "MainMenu";
+    static constexpr const char* FILE_NAME = "MainMenu";
 
-    std::string GetFileName() const override { return _FILE_NAME; }
+    std::string GetFileName() const override { return FILE_NAME; }
     const std::string& GetMessage(int index) const { return GetData(index).Message(); }
     const std::string& GetMessage(MessageType type) const { return GetMessage(static_cast<int>(type)); }
 };

@@ -32,13 +32,13 @@ public:
         Close = 17,
         Max = 18,
     };
-    static constexpr const char* _FILE_NAME = "MessageTable";
+    static constexpr const char* FILE_NAME = "MessageTable";
 
     int Count() const { return static_cast<int>(m_data.size()); }
     // The record of row `index`; an index outside the table raises std::out_of_range naming it.
     const MessageData& GetData(int index) const;
     void Clear() { m_data.clear(); }
-    std::string GetFileName() const { return _FILE_NAME; }
+    std::string GetFileName() const { return FILE_NAME; }
     // Reads `path` + "MessageTable"; a missing or malformed table raises and keeps the loaded rows.
     void Load(const std::string& path);
 

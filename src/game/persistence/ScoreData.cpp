@@ -11,7 +11,7 @@ namespace game {
 ScoreData::ScoreData(Types, std::string path) : m_path(std::move(path)) { Clear(); }
 
 void ScoreData::Clear() {
-    m_scores.fill(_DEFAULT_SCORE);
+    m_scores.fill(DEFAULT_SCORE);
     m_hasCleardNormal.fill(false);
     m_hasCleardExtra.fill(false);
 }
@@ -58,7 +58,7 @@ void ScoreData::Load(BinaryReader& reader) {
 
 void ScoreData::Save(BinaryWriter& writer) const {
     writer.WriteInt32(SystemData::MagicID);
-    writer.WriteInt32(_VERSION);
+    writer.WriteInt32(VERSION);
     for (size_t i = 0; i < SLOT_COUNT; ++i) {
         writer.WriteInt32(m_scores[i]);
         writer.WriteBoolean(m_hasCleardNormal[i]);

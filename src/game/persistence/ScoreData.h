@@ -15,10 +15,10 @@ class ScoreData {
 public:
     enum class Types : int32_t { Normal = 0, Editor = 1 };
 
-    static constexpr const char* _SCORE_KEY = "Score";
-    static constexpr int32_t _DEFAULT_SCORE = 0;
-    static constexpr int32_t _LEVEL_INDEX = 1;
-    static constexpr int32_t _VERSION = 1;
+    static constexpr const char* SCORE_KEY = "Score";
+    static constexpr int32_t DEFAULT_SCORE = 0;
+    static constexpr int32_t LEVEL_INDEX = 1;
+    static constexpr int32_t VERSION = 1;
     static constexpr int SLOT_COUNT = GameDefine::LEVEL_COUNT_PER_PAGE;
 
     ScoreData(Types type, std::string path);

@@ -84,13 +84,13 @@ public:
     float m_bgmVolume = 0.5f;
     bool m_isPlayBgmAtStart = false;
 
-    static constexpr float _DEFAULT_FADE_DURATION = 1.0f;
+    static constexpr float DEFAULT_FADE_DURATION = 1.0f;
 
     bool IsBgmReserved() const { return m_reservedBgm != BGMType::None; }
 
     // Music.
-    void PlayBGM(BGMType type, float duration = _DEFAULT_FADE_DURATION, bool isLoop = true);
-    void StopBGM(float duration = _DEFAULT_FADE_DURATION);
+    void PlayBGM(BGMType type, float duration = DEFAULT_FADE_DURATION, bool isLoop = true);
+    void StopBGM(float duration = DEFAULT_FADE_DURATION);
     bool IsPlayingBgm(BGMType type) const; // an index beyond the list raises std::out_of_range
     bool IsPlayingCurrentBgm() const;
     void ReserveBgm(BGMType type);

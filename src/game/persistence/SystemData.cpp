@@ -26,7 +26,7 @@ void SystemData::Load(BinaryReader& reader) {
 
 void SystemData::Save(BinaryWriter& writer) const {
     writer.WriteInt32(MagicID);
-    writer.WriteInt32(_VERSION);
+    writer.WriteInt32(VERSION);
     writer.WriteBoolean(m_isFirstTime);
     writer.WriteInt32(m_gameVersion);
 }

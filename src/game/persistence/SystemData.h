@@ -10,7 +10,7 @@ namespace game {
 
 class SystemData {
 public:
-    static constexpr int32_t _VERSION = 1;
+    static constexpr int32_t VERSION = 1;
     static const int32_t MagicID;
 
     explicit SystemData(std::string path);

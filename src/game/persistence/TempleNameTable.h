@@ -7,9 +7,9 @@ namespace game {
 
 class TempleNameTable : public ICsvDataTable<TempleNameData> {
 public:
-    static constexpr const char* _FILE_NAME = "PyramidName";
+    static constexpr const char* FILE_NAME = "PyramidName";
 
-    std::string GetFileName() const override { return _FILE_NAME; }
+    std::string GetFileName() const override { return FILE_NAME; }
     const std::string& GetName(int index) const { return GetData(index).Message(); }
 };
 

@@ -7,9 +7,9 @@ namespace game {
 
 class TutorialTable : public ICsvDataTable<TutorialData> {
 public:
-    static constexpr const char* _FILE_NAME = "Tutorial";
+    static constexpr const char* FILE_NAME = "Tutorial";
 
-    std::string GetFileName() const override { return _FILE_NAME; }
+    std::string GetFileName() const override { return FILE_NAME; }
     const std::string& GetMessage(int index) const { return GetData(index).Text(); }
 };
 

@@ -49,7 +49,7 @@ protected:
     void LoadFromList(const std::string& name) {
         Press(name);
         Press("LoadButton");
-        Step(game::UIFileLoadButton::_START_FRAME_COUNT + 1);
+        Step(game::UIFileLoadButton::START_FRAME_COUNT + 1);
     }
     std::string Message() {
         engine::SceneObject* w = world.Find("MessageWindow");
@@ -250,7 +250,7 @@ TEST_F(FilesTest, PlayingTheDrawingReturnsToItWhenTheLevelIsLeft) {
     EXPECT_EQ(Local().GameMode, game::GameDefine::GameMode::Normal);
 
     game::SceneFlow::LeaveLevel(game::SceneTypes::MainMenu);
-    Step(2 + game::UIFileLoadButton::_START_FRAME_COUNT + 2);
+    Step(2 + game::UIFileLoadButton::START_FRAME_COUNT + 2);
     ASSERT_EQ(world.GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Editor));
     EXPECT_EQ(Rows(), drawn);
     EXPECT_FALSE(Local().EditorDrawing.IsSet());
@@ -269,7 +269,7 @@ TEST_F(FilesTest, LeavingThePlayedDrawingThroughThePauseMenuComesBackToTheEditor
     ASSERT_TRUE(hw.StepUntil(
         [&] { return world.GetActiveScene()->BuildIndex() == static_cast<int>(game::SceneTypes::Editor); },
         300));
-    Step(game::UIFileLoadButton::_START_FRAME_COUNT + 2);
+    Step(game::UIFileLoadButton::START_FRAME_COUNT + 2);
     EXPECT_EQ(Rows(), drawn);
 }
 
@@ -281,7 +281,7 @@ TEST_F(FilesTest, TheMenuButtonKeepsTheDrawingForTheNextVisit) {
         [&] { return world.GetActiveScene()->BuildIndex() == static_cast<int>(game::SceneTypes::MainMenu); },
         120));
     world.LoadScene(static_cast<int>(game::SceneTypes::Editor));
-    Step(3 + game::UIFileLoadButton::_START_FRAME_COUNT + 2);
+    Step(3 + game::UIFileLoadButton::START_FRAME_COUNT + 2);
     ASSERT_EQ(world.GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Editor));
     EXPECT_EQ(Rows(), drawn);
 }

@@ -39,10 +39,10 @@ TEST(LevelSelectRules, ViewpointCountsByLevel) {
 
 TEST_F(MenuTest, EachButtonShowsItsLevelAndViewpoints) {
     OpenMainMenu();
-    EXPECT_EQ(ChildText(Object("Level3"), LevelSelectButton::_TEXT_INDEX), "Level 3 ");
-    EXPECT_EQ(ChildText(Object("Level3"), LevelSelectButton::_VIEW_NUMBER_INDEX), "4");
-    EXPECT_EQ(ChildText(Object("Level12"), LevelSelectButton::_TEXT_INDEX), "Level 12 ");
-    EXPECT_EQ(ChildText(Object("Level12"), LevelSelectButton::_VIEW_NUMBER_INDEX), "7");
+    EXPECT_EQ(ChildText(Object("Level3"), LevelSelectButton::TEXT_INDEX), "Level 3 ");
+    EXPECT_EQ(ChildText(Object("Level3"), LevelSelectButton::VIEW_NUMBER_INDEX), "4");
+    EXPECT_EQ(ChildText(Object("Level12"), LevelSelectButton::TEXT_INDEX), "Level 12 ");
+    EXPECT_EQ(ChildText(Object("Level12"), LevelSelectButton::VIEW_NUMBER_INDEX), "7");
     EXPECT_EQ(Get<LevelSelectButton>("Level16").Level(), 16);
 }
 
@@ -64,7 +64,7 @@ TEST_F(MenuTest, CompletionIconsShowWhatWasCompletedInEachMode) {
     Data().SystemData()->EnableFirstTimeFlag();
     Data().GetScoreData(0)->SetComplete(GameDefine::GameMode::Normal, 2, true); // level 3, Normal only
     Load(game::SceneTypes::MainMenu, 50);
-    engine::Transform* icons = Object("Level3").transform().GetChild(LevelSelectButton::_ICONS_INDEX);
+    engine::Transform* icons = Object("Level3").transform().GetChild(LevelSelectButton::ICONS_INDEX);
     auto icon = [&](GameDefine::GameMode m) {
         return icons->GetChild(static_cast<int>(m))->gameObject().GetComponent<engine::Image>()->sprite;
     };
