@@ -1,7 +1,8 @@
 // soakgen: a random input script for the game, the same for the same scene and seed.
 //   soakgen --scene menu --seed 7 [--frames 2400]
 // prints a --script file: random touches, holds, keys, looks, typed words, and presses and gazes of
-// the named controls of the scene it starts in (now and then of the scenes it leads to). Its first
+// the named controls of the scene it starts in (now and then of the scenes it leads to), then a
+// quit two seconds after the last event. Its first
 // line names the game's arguments the script is meant for ("# args: ..."), so a script kept from a
 // failed soak run replays on its own.
 #include <CLI/CLI.hpp>
@@ -140,6 +141,13 @@ public:
             } else {
                 const Control& c = rng.Pick(group);
                 At(frame, (c.gaze ? "gaze " : "press ") + c.name);
+                // Now and then the back key at once, while the window or scene it opened is still
+                // on its way (a fade, a window growing in).
+                if (c.leadsTo != m_group && rng.Chance(25)) {
+                    At(frame += rng.Between(1, 30), "key-press Escape");
+                    m_group = AfterEscape(c.leadsTo);
+                    return frame + 1;
+                }
                 m_group = c.leadsTo;
             }
         } else if (kind < 60) {
@@ -164,6 +172,7 @@ public:
         }
         return frame + 1;
     }
+    void Quit(int frame) { At(frame, "quit"); }
     const std::vector<std::string>& Lines() const { return m_lines; }
 
 private:
@@ -224,7 +233,10 @@ int main(int argc, char** argv) {
     const int last = frames - frames / 10;
     // The title takes its click once the start mark has faded in (an earlier one is lost).
     const int first = scene == "title" ? rng.Between(90, 120) : rng.Between(1, 30);
-    for (int frame = first; frame < last;) frame = script.AddEvent(frame) + rng.Between(0, 45);
+    int frame = first;
+    while (frame < last) frame = script.AddEvent(frame) + rng.Between(0, 45);
+    // Two seconds for what the last events started (a fade, a scene load), then the run ends.
+    script.Quit(frame + 120);
     std::printf("# args: %s\n", args.c_str());
     for (const std::string& line : script.Lines()) std::printf("%s\n", line.c_str());
     return 0;
