@@ -1,9 +1,10 @@
 # How every test of the suite is registered: each one runs through tests/support/isolated, in a
-# fresh folder of its own that is its HOME, its XDG data, config, cache and runtime folders (so the
-# game's default data folder too), with SDL's dummy sound driver. No test touches the real home
-# folder or sees another test's files, and a test started twice starts clean both times.
-# `make test` checks it: the whole suite runs with an empty HOME that must stay empty
+# fresh folder of its own that is its HOME, its TMPDIR and its XDG data, config, cache and runtime
+# folders (so the game's default data folder too), with SDL's dummy sound driver. No test touches
+# the real home folder or sees another test's files, and a test started twice starts clean both
+# times. `make test` checks it: the whole suite runs with an empty HOME that must stay empty
 # (tests/support/ctest-with-empty-home).
+
 # waymark_add_test(NAME COMMAND PROGRAM [ARG...] [PROPERTIES PROP VALUE...]): add_test(), isolated.
 # A PROGRAM that names a target stands for its executable, as in add_test().
 # No argument may hold a semicolon (CMake would split it into two).
