@@ -143,8 +143,7 @@ void AnswerMenu::ReturnFromLevel() {
         SceneFlow::ChangeScene(scene);
         return;
     }
-    fader->gameObject().SetActive(true);
-    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, GameDefine::FADE_DURATION, [scene] {
+    fader->FadeToScene(ColorDefine::TRANSPARENT_BLACK, GameDefine::FADE_DURATION, [scene] {
         SceneFlow::ChangeScene(scene);
     });
 }

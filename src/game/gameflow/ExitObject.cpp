@@ -41,8 +41,7 @@ void ExitObject::OnMaxRate() {
     // game's (it may be hidden, so a lookup by tag would miss it).
     GameStateManager* gsm = GameStateManager::Find();
     if (IFader* screen = gsm && gsm->m_fader ? gsm->m_fader.Get() : IFader::Find()) {
-        screen->gameObject().SetActive(true);
-        screen->StartFade(m_targetColour, ColorDefine::BLACK, GameDefine::FADE_DURATION, [] {
+        screen->FadeToScene(m_targetColour, GameDefine::FADE_DURATION, [] {
             SceneFlow::LeaveLevel(SceneTypes::MainMenu);
         });
     } else {

@@ -13,6 +13,7 @@ void StartLevel(LocalData& data, LevelRequest request) {
     data.GameMode = request.mode;
     data.PlayMap = std::move(request.map);
     data.ReturnScene = request.returnScene;
+    data.IsExhibitionMode = request.exhibition;
     if (request.autoView) data.IsAutoMode = true;
     GameSetuper::Setup(data);
     if (request.viewDuration) data.ViewDuration = *request.viewDuration;

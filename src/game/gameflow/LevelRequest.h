@@ -25,6 +25,8 @@ struct LevelRequest {
     bool autoView = false;
     // The viewing time per viewpoint instead of the mode's own (the benchmark's unlimited run).
     std::optional<float> viewDuration;
+    // The exhibition's endless tutorial, without its subtitles.
+    bool exhibition = false;
 };
 
 // Writes the request into `data`: level, mode, map, return scene, viewing time and the flags of a

@@ -37,11 +37,24 @@ int ChosenLevel() {
     return l ? l->SelectedLevel : GameDefine::FIRST_LEVEL;
 }
 
+void LoadScene(SceneTypes scene) {
+    SceneFlow::ChangeScene(scene);
+}
+
 void ClearFirstTimeAndSave() {
     GameData* data = GameData::Instance();
     if (!data || !data->SystemData()) return;
     data->SystemData()->EnableFirstTimeFlag();
     data->SaveSystemData();
+}
+
+// The tutorial, ordinary (with its subtitles) or endless (the exhibition's, without).
+std::function<void()> TutorialChange(SceneTypes scene, bool endless) {
+    return [scene, endless] {
+        ClearFirstTimeAndSave();
+        StartAsRequested({.mode = GameDefine::GameMode::Tutorial, .exhibition = endless});
+        LoadScene(scene);
+    };
 }
 
 } // namespace
@@ -60,9 +73,7 @@ void ChangeSceneButton::OnClick() {
     if (!m_fader) m_fader = FindFader();
     IFader* fader = m_fader.Get();
     if (!fader || fader->IsFading()) return;
-    fader->gameObject().SetActive(true);
-    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, m_fadeDuration,
-                     [this] { ChangeScene(); });
+    fader->FadeToScene(ColorDefine::TRANSPARENT_BLACK, m_fadeDuration, SceneChange());
     PlaySE();
 }
 
@@ -70,44 +81,45 @@ void ChangeSceneButton::PlaySE() {
     SoundManager::OnButtonClick();
 }
 
-void ChangeSceneButton::ChangeScene() {
-    SceneFlow::ChangeScene(m_sceneToLoad);
+std::function<void()> ChangeSceneButton::SceneChange() const {
+    return [scene = m_sceneToLoad] { LoadScene(scene); };
 }
 
 void AutoMazeButton::PlaySE() {
     StopMusicAndClick();
 }
 
-void AutoMazeButton::ChangeScene() {
-    ClearFirstTimeAndSave();
-    // A generated maze plays under the chosen level's number (the first level on a first start),
-    // with the viewing time chosen in the menu.
-    StartAsRequested({.level = ChosenLevel(), .mode = GameDefine::GameMode::Automatic});
-    ChangeSceneButton::ChangeScene();
+std::function<void()> AutoMazeButton::SceneChange() const {
+    return [scene = m_sceneToLoad] {
+        ClearFirstTimeAndSave();
+        // A generated maze plays under the chosen level's number (the first level on a first
+        // start), with the viewing time chosen in the menu.
+        StartAsRequested({.level = ChosenLevel(), .mode = GameDefine::GameMode::Automatic});
+        LoadScene(scene);
+    };
 }
 
 void RandomButton::PlaySE() {
     StopMusicAndClick();
 }
 
-void RandomButton::ChangeScene() {
-    StartAsRequested({.level = engine::Random::Range(MIN_LEVEL, MAX_LEVEL + 1), .mode = GameDefine::GameMode::Normal});
-    ChangeSceneButton::ChangeScene();
+std::function<void()> RandomButton::SceneChange() const {
+    return [scene = m_sceneToLoad] {
+        StartAsRequested({.level = engine::Random::Range(MIN_LEVEL, MAX_LEVEL + 1), .mode = GameDefine::GameMode::Normal});
+        LoadScene(scene);
+    };
 }
 
 void TutorialButton::PlaySE() {
     StopMusicAndClick();
 }
 
-void TutorialButton::ChangeScene() {
-    ClearFirstTimeAndSave();
-    StartAsRequested({.mode = GameDefine::GameMode::Tutorial});
-    ChangeSceneButton::ChangeScene();
+std::function<void()> TutorialButton::SceneChange() const {
+    return TutorialChange(m_sceneToLoad, false);
 }
 
-void EndlessModeButton::ChangeScene() {
-    if (LocalData* l = Local()) l->IsExhibitionMode = true;
-    TutorialButton::ChangeScene();
+std::function<void()> EndlessModeButton::SceneChange() const {
+    return TutorialChange(m_sceneToLoad, true);
 }
 
 void MainMenuGameMode::Start() {
@@ -130,9 +142,11 @@ void MainMenuGameMode::PlayStartVoice() {
     if (SoundManager* s = SoundManager::Instance()) s->PlayVoice(voice);
 }
 
-void MainMenuGameMode::ChangeScene() {
-    StartAsRequested({.level = ChosenLevel(), .mode = m_mode});
-    ChangeSceneButton::ChangeScene();
+std::function<void()> MainMenuGameMode::SceneChange() const {
+    return [mode = m_mode, scene = m_sceneToLoad] {
+        StartAsRequested({.level = ChosenLevel(), .mode = mode});
+        LoadScene(scene);
+    };
 }
 
 } // namespace game

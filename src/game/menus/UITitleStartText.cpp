@@ -25,13 +25,9 @@ bool UITitleStartText::CanClick() const {
 void UITitleStartText::OnClick() {
     if (!CanClick()) return;
     if (SoundManager* s = SoundManager::Instance()) s->PlaySE(SoundManager::SEType::SE_CLICK, false);
-    m_fader->gameObject().SetActive(true);
-    m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, GameDefine::FADE_DURATION,
-                       [this] { ChangeScene(); });
-}
-
-void UITitleStartText::ChangeScene() {
-    SceneFlow::ChangeScene(m_nextScene);
+    m_fader->FadeToScene(ColorDefine::TRANSPARENT_BLACK, GameDefine::FADE_DURATION, [scene = m_nextScene] {
+        SceneFlow::ChangeScene(scene);
+    });
 }
 
 } // namespace game

@@ -17,7 +17,6 @@ public:
 
 
     void OnClick();
-    void ChangeScene();
     bool CanClick() const;
 
 protected:

@@ -228,16 +228,20 @@ TEST_F(MenuTest, TheTutorialButtonFromTheTipsStartsTheTutorial) {
     EXPECT_FALSE(Data().SystemData()->IsFirstTime());
 }
 
+// A second "?" (the same mode's or another's) replaces the description shown, without an error.
 TEST_F(MenuTest, OneDescriptionPanelAtATime) {
     OpenMainMenu();
     PressAndWaitForWindow("Level1");
     Press("NormalHelp");
-    Press("NormalHelp");
+    auto shown = [&] { return Object("ModeDescription").GetComponentInChildren<engine::Text>()->text(); };
+    const std::string normalText = shown();
+    Press("TimeHelp");
     EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 2) << "its anchor and one panel";
-    int errors = 0;
+    EXPECT_NE(shown(), normalText) << "the time trial's description took the place of the first";
+    Press("TimeHelp");
+    EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 2);
     for (const auto& l : engine::Log::Captured())
-        errors += l.text == "template or Spawn target on mode button is NULL!";
-    EXPECT_EQ(errors, 1);
+        EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
     Press("ModeDescription");
     EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 1) << "a tap puts it away";
 }
