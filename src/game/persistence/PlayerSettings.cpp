@@ -2,15 +2,16 @@
 
 #include "engine/app/Device.h"
 #include "game/foundation/CSVReader.h"
+#include "game/persistence/CSVWriter.h"
 #include "game/foundation/Errors.h"
 #include "game/gameflow/LocalData.h"
+#include "game/persistence/DataFile.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/TableManager.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace game {
@@ -111,11 +112,7 @@ void PlayerSettings::Load() {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         try {
-            std::ifstream in(path, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            if (!in) throw FormatError("cannot be read");
-            m_values = Parse(text.str());
+            m_values = Parse(ReadDataFileText(path));
         } catch (const std::exception& e) {
             m_values = {};
             std::string aside = path + GameData::DAMAGED_SUFFIX;
