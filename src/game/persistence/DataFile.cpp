@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +46,14 @@ std::vector<uint8_t> ReadDataFile(const std::string& path) {
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     return bytes;
+}
+
+std::string SetAsideDamaged(const std::string& path, const std::string& suffix) {
+    std::string target = path + suffix;
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(target)); ++n)
+        target = path + suffix + "." + std::to_string(n);
+    std::filesystem::rename(path, target);
+    return target;
 }
 
 std::string ReadDataFileText(const std::string& path) {

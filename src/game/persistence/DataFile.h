@@ -20,4 +20,8 @@ public:
 std::vector<uint8_t> ReadDataFile(const std::string& path);
 std::string ReadDataFileText(const std::string& path);
 
+// Moves a damaged data file out of the way as "<file><suffix>", then "<file><suffix>.1", ... (never
+// over an earlier one); returns the new name, or raises std::filesystem::filesystem_error.
+std::string SetAsideDamaged(const std::string& path, const std::string& suffix);
+
 } // namespace game

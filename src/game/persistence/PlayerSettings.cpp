@@ -7,6 +7,7 @@
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/DataFile.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/Notices.h"
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/TableManager.h"
 
@@ -115,12 +116,14 @@ void PlayerSettings::Load() {
             m_values = Parse(ReadDataFileText(path));
         } catch (const std::exception& e) {
             m_values = {};
-            std::string aside = path + GameData::DAMAGED_SUFFIX;
-            for (int n = 1; std::filesystem::exists(aside, ec); ++n)
-                aside = path + GameData::DAMAGED_SUFFIX + "." + std::to_string(n);
-            std::filesystem::rename(path, aside, ec);
-            Log::Warning("Settings file {} is damaged ({}); kept as {}, the defaults are used", path,
-                         e.what(), aside);
+            try {
+                Log::Warning("Settings file {} is damaged ({}); kept as {}, the defaults are used", path, e.what(),
+                             SetAsideDamaged(path, GameData::DAMAGED_SUFFIX));
+            } catch (const std::exception& moveError) {
+                Log::Warning("Settings file {} is damaged ({}) and could not be kept aside ({}); the defaults are used",
+                             path, e.what(), moveError.what());
+            }
+            Notices::Post(Notices::Row::NoticeSettingsReset);
         }
     }
     if (LocalData* local = GameData::CurrentLocalData()) {
@@ -152,6 +155,7 @@ bool PlayerSettings::Save(bool languageChosen) {
         return true;
     } catch (const std::exception& e) {
         Log::Error("Settings could not be saved: {}", e.what());
+        Notices::PostFailure(Notices::Row::NoticeSettingsNotSaved, e);
         return false;
     }
 }

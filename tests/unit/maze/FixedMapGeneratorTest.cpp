@@ -6,6 +6,7 @@
 #include "game/maze/ItemCreator.h"
 #include "game/maze/RoomConnector.h"
 #include "game/maze/RoomTypeGenerator.h"
+#include "game/persistence/Notices.h"
 #include "game/persistence/TableManager.h"
 #include "MazeTestSupport.h"
 
@@ -146,6 +147,8 @@ TEST(FixedMapGenerator, MissingLevelTableIsReportedAndLeavesTheScene) {
     ASSERT_NE(m.hw.world().GetActiveScene(), nullptr);
     EXPECT_EQ(m.hw.world().GetActiveScene()->BuildIndex(), 2);
     EXPECT_TRUE(menuTextsThere);
+    EXPECT_EQ(game::Notices::TakeNext(), (game::Notices::Notice{game::Notices::Row::NoticeLevelNotBuilt, std::nullopt}))
+        << "the player is told why the level did not start";
 }
 
 TEST(RoomTemplates, ConnectorsSitOnTheCodesOpenSides) {
