@@ -2,7 +2,8 @@
 // Shows the posted notices (persistence/Notices) over whatever scene is on, one at a time: a panel
 // built from m_panelTemplate, its headline and reason in the player's language. A panel goes when
 // its close button is pressed or after m_showSeconds (a player in the viewer need not find the
-// button), and the next notice follows. It takes no press but its own: the scene under it goes on.
+// button), and the next notice follows. It takes no press but its close button's: the scene under it
+// goes on and stays in reach.
 #include "game/foundation/Engine.h"
 #include "game/foundation/Singleton.h"
 #include "game/persistence/Notices.h"

@@ -22,6 +22,9 @@ engine::Prefab NoticePanelTemplate() {
         const Vec2 size = config::kNoticeSize;
         engine::Image& panel = NightPanel(*root, "NoticePanel", {0, 0}, size);
         engine::RectOf(panel.gameObject()).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -config::kNoticeMargin}, size);
+        // Only its own button takes a press: the scene under it (a window's corner button, say)
+        // stays in reach while the notice is shown.
+        panel.raycastTarget = false;
         const float textWidth = size.x - 2 * 76;
         MessageText(panel.gameObject(), "Headline", Row::NoticeResultNotSaved, {0, 22}, {textWidth, 104}, 28, config::kMenuGold);
         MessageText(panel.gameObject(), "Reason", Row::ReasonDiscFull, {0, -52}, {textWidth, 40}, 24, config::kMenuSand);

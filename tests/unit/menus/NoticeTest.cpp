@@ -45,6 +45,17 @@ TEST_F(NoticeTest, ADamagedSettingsFileIsToldAtStartAndThePanelClosesOnItsButton
     EXPECT_EQ(Panel(), nullptr) << "said once";
 }
 
+TEST_F(NoticeTest, AControlUnderTheNoticeStaysInReach) {
+    Boot();
+    Load(game::SceneTypes::MainMenu, 60); // a first start: the tips window is open
+    ASSERT_NE(world.Find("FirstTimeTips"), nullptr);
+    Notices::Post(Row::NoticeSettingsNotSaved, Row::ReasonNotWritable);
+    ASSERT_TRUE(hw.StepUntil([&] { return Panel() != nullptr; }, 5));
+    Press("CloseButton", 30); // the tips' close button, which the notice's panel covers
+    EXPECT_EQ(world.Find("FirstTimeTips"), nullptr);
+    EXPECT_NE(Panel(), nullptr);
+}
+
 TEST_F(NoticeTest, AFailedSaveSaysWhyInThePlayersLanguageAndGoesByItself) {
     OpenMainMenu();
     Local().Language = game::GameDefine::Languages::French;
