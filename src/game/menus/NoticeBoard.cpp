@@ -49,13 +49,15 @@ void NoticeBoard::Show(const Notices::Notice& notice) {
     if (SceneObject* reason = Part(*panel, "Reason")) {
         if (notice.reason) SetRow(*reason, *notice.reason);
         reason->SetActive(notice.reason.has_value());
-        // Alone, the headline takes the room of both (the two share their anchors).
-        if (!notice.reason && headline) {
+        // Alone, the headline stands in a panel shorter by the reason's line, centred in it (the
+        // texts are anchored at the panel's centre, the panel at its top edge).
+        SceneObject* back = Part(*panel, "NoticePanel");
+        if (!notice.reason && headline && back) {
             engine::RectTransform& h = engine::RectOf(*headline);
-            const engine::RectTransform& r = engine::RectOf(*reason);
-            const Vec2 low = glm::min(h.OffsetMin(), r.OffsetMin()), high = glm::max(h.OffsetMax(), r.OffsetMax());
-            h.SetSizeDelta(high - low);
-            h.SetAnchoredPosition(low + (high - low) * h.Pivot());
+            engine::RectTransform& p = engine::RectOf(*back);
+            const float freed = h.OffsetMin().y - engine::RectOf(*reason).OffsetMin().y;
+            p.SetSizeDelta(p.SizeDelta() - Vec2(0, freed));
+            h.SetAnchoredPosition({h.AnchoredPosition().x, 0});
         }
     }
     if (SceneObject* close = Part(*panel, "NoticeCloseButton"))
