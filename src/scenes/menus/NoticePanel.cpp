@@ -28,8 +28,9 @@ engine::Prefab NoticePanelTemplate() {
         const float textWidth = size.x - 2 * 76;
         MessageText(panel.gameObject(), "Headline", Row::NoticeResultNotSaved, {0, 22}, {textWidth, 104}, 28, config::kMenuGold);
         MessageText(panel.gameObject(), "Reason", Row::ReasonDiscFull, {0, -52}, {textWidth, 40}, 24, config::kMenuSand);
-        engine::Button& close =
-            Clicks(SandButton(panel.gameObject(), "NoticeCloseButton", {size.x / 2 - 34, size.y / 2 - 34}, {52, 52}));
+        engine::Button& close = Clicks(SandButton(panel.gameObject(), "NoticeCloseButton", {0, 0}, {52, 52}));
+        // Held in the top-right corner, however tall the panel is made.
+        engine::RectOf(close.gameObject()).Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {-34, -34}, {52, 52});
         ButtonLabel(close, "\u00D7", 40);
         return root;
     });
