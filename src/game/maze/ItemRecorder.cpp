@@ -2,11 +2,11 @@
 
 #include "engine/app/Device.h"
 #include "game/foundation/CSVReader.h"
-#include "game/persistence/CSVWriter.h"
 #include "game/gameflow/LocalData.h"
 #include "game/maze/Grid.h"
 #include "game/maze/ItemCreator.h"
 #include "game/maze/Room.h"
+#include "game/persistence/CSVWriter.h"
 #include "game/persistence/GameData.h"
 
 #include <algorithm>

@@ -2,9 +2,10 @@
 
 #include "engine/app/Device.h"
 #include "game/foundation/CSVReader.h"
-#include "game/persistence/CSVWriter.h"
 #include "game/foundation/Errors.h"
 #include "game/gameflow/LocalData.h"
+#include "game/persistence/AtomicFile.h"
+#include "game/persistence/CSVWriter.h"
 #include "game/persistence/DataFile.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/Notices.h"
@@ -110,6 +111,7 @@ std::string PlayerSettings::FilePath() const {
 void PlayerSettings::Load() {
     m_values = {};
     const std::string path = FilePath();
+    AtomicFile::RemoveLeftovers(path); // of a write a killed game never finished
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         try {

@@ -18,6 +18,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using game::GameDefine;
 using game::PlayerSettings;
@@ -212,6 +214,18 @@ TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
     for (const auto& l : engine::Log::Captured())
         warned |= l.level == engine::LogLevel::Warning && l.text.find("Settings file") != std::string::npos;
     EXPECT_TRUE(warned);
+}
+
+TEST_F(SettingsFile, WhatAKilledWriteLeftIsRemovedAtStart) {
+    const pid_t gone = ::fork(); // a process number that no longer runs
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    Write("Language,ja\n");
+    const std::string leftover = File().string() + ".tmp-" + std::to_string(gone) + "-7";
+    std::ofstream(leftover) << "Lang";
+    Boot();
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_EQ(Local().Language, GameDefine::Languages::Japanese);
 }
 
 TEST_F(SettingsFile, AnUnknownKeyIsIgnoredWithAWarningAndTheOthersAreKept) {
