@@ -11,6 +11,8 @@
 #include "scenes/Scenes.h"
 #include "scenes/config/Boot.h"
 #include "scenes/config/Editor.h"
+#include "scenes/config/Menus.h"
+#include "scenes/menus/NoticePanel.h"
 
 namespace scenes {
 namespace {
@@ -99,6 +101,7 @@ void BuildBootScene(engine::Scene&, const Launch& launch) {
     data->AddComponent<game::PlayerSettings>(); // the language, viewing time and volumes kept from last time
     data->AddComponent<LaunchSetup>(launch);
     BuildSoundManager();
+    menus::BuildNoticeBoard(w);
 
     engine::SceneObject* boot = w.CreateObject("GameBoot");
     auto& gb = boot->AddComponent<game::GameBoot>();

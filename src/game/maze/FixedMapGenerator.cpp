@@ -14,6 +14,7 @@
 #include "game/maze/ItemCreator.h"
 #include "game/maze/Room.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/Notices.h"
 
 #include <fmt/format.h>
 
@@ -58,7 +59,11 @@ void FixedMapGenerator::Start() {
         const int scene = IsEditor ? -1 : SceneFlow::SceneAfterLevel(m_fallbackScene);
         if (scene >= 0 && world.HasScene(scene)) {
             Log::Info("Returning to scene {} ({})", world.SceneName(scene), scene);
-            world.LoadScene(scene);
+            Notices::Post(Notices::Row::NoticeLevelNotBuilt);
+            // As a level left by the player: the scene it returns to finds what it needs loaded
+            // (the main menu its texts).
+            SceneFlow::ChangeScene(static_cast<SceneTypes>(scene), SceneFlow::SceneLoadType::Normal,
+                                 engine::LoadSceneMode::Single);
         }
     }
 }
