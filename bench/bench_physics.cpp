@@ -85,7 +85,7 @@ void BuildLevel(World& w, const char* name) {
     auto& generator = object->AddComponent<game::FixedMapGenerator>();
     generator.m_grid = &grid;
     generator.m_settings = &settings;
-    generator.m_cellSpacing = Vec2(scenes::maze::kRoomSize, scenes::maze::kRoomSize);
+    generator.m_cellSpacing = Vec2(game::room::kSize, game::room::kSize);
     game::CSVReader table("//");
     table.Load(std::string("Tables/Map/") + name); // from the packaged resources
     generator.LoadTable(table);
@@ -102,7 +102,7 @@ void BM_CullSweepLevel16(benchmark::State& state) {
     BuildLevel(w, "Level16");
     std::vector<Vec3> eyes;
     for (auto* c : w.FindObjectsOfType<game::CameraLocator>(true))
-        eyes.push_back(c->transform().Position() + Vec3(0, scenes::config::kEyeHeight, 0));
+        eyes.push_back(c->transform().Position() + Vec3(0, game::room::kEyeHeight, 0));
     size_t next = 0;
     int rooms = 0;
     for (auto _ : state) {

@@ -29,15 +29,15 @@ void BuildMapGenerator(engine::World& w) {
     engine::SceneObject* mapGen = w.CreateObject("MapGenerator");
     mapGen->SetTag(TagDefine::MAP_GENERATOR);
     auto& grid = mapGen->AddComponent<game::Grid>();
-    grid.m_viewHeight = config::kEyeHeight;
-    grid.m_cellSpacing = engine::Vec2(config::kCellSpacing, config::kCellSpacing);
+    grid.m_viewHeight = game::room::kEyeHeight;
+    grid.m_cellSpacing = engine::Vec2(game::room::kSize, game::room::kSize);
     auto& settings = mapGen->AddComponent<game::FixedMapSettings>();
     settings.Rooms = maze::RoomTemplates();
     auto& generator = mapGen->AddComponent<game::FixedMapGenerator>();
     generator.m_grid = &grid;
     generator.m_settings = &settings;
     generator.m_fileName = config::kMapFileName;
-    generator.m_cellSpacing = engine::Vec2(config::kCellSpacing, config::kCellSpacing);
+    generator.m_cellSpacing = engine::Vec2(game::room::kSize, game::room::kSize);
     generator.m_startObject = maze::MarkerTemplate(maze::MarkerKind::Start);
     generator.m_goalObject = maze::MarkerTemplate(maze::MarkerKind::Goal);
     generator.m_ghostLocatorTemplate = maze::MarkerTemplate(maze::MarkerKind::GhostLocator);

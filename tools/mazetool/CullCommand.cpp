@@ -74,13 +74,13 @@ int Run(const mazetool::Args& args) {
     object->SetTag(game::TagDefine::MAP_GENERATOR);
     object->SetActive(false);
     auto& grid = object->AddComponent<game::Grid>();
-    grid.m_viewHeight = scenes::config::kEyeHeight;
+    grid.m_viewHeight = game::room::kEyeHeight;
     auto& settings = object->AddComponent<game::FixedMapSettings>();
     settings.Rooms = scenes::maze::RoomTemplates();
     auto& generator = object->AddComponent<game::FixedMapGenerator>();
     generator.m_grid = &grid;
     generator.m_settings = &settings;
-    generator.m_cellSpacing = engine::Vec2(scenes::maze::kRoomSize, scenes::maze::kRoomSize);
+    generator.m_cellSpacing = engine::Vec2(game::room::kSize, game::room::kSize);
     generator.LoadTable(table);
     object->SetActive(true);
     world.StepFrames(2); // the generator builds the rooms, then the rooms build their models

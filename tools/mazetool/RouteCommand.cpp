@@ -35,7 +35,7 @@ int Run(const mazetool::Args& args) {
     auto& generator = object->AddComponent<game::FixedMapGenerator>();
     generator.m_grid = &grid;
     generator.m_settings = &settings;
-    generator.m_cellSpacing = engine::Vec2(scenes::maze::kRoomSize, scenes::maze::kRoomSize);
+    generator.m_cellSpacing = engine::Vec2(game::room::kSize, game::room::kSize);
     generator.LoadTable(table);
     object->SetActive(true);
     world.StepFrames(1);

@@ -149,14 +149,14 @@ engine::Prefab PreviewGeneratorTemplate() {
         SceneObject* o = engine::World::Current().CreateObject("MapGenerator", parent);
         o->SetTag(game::TagDefine::MAP_GENERATOR);
         auto& grid = o->AddComponent<game::Grid>();
-        grid.m_viewHeight = config::kEyeHeight;
-        grid.m_cellSpacing = Vec2(config::kCellSpacing, config::kCellSpacing);
+        grid.m_viewHeight = game::room::kEyeHeight;
+        grid.m_cellSpacing = Vec2(game::room::kSize, game::room::kSize);
         auto& settings = o->AddComponent<game::FixedMapSettings>();
         settings.Rooms = maze::RoomTemplates();
         auto& generator = o->AddComponent<game::FixedMapGenerator>();
         generator.m_grid = &grid;
         generator.m_settings = &settings;
-        generator.m_cellSpacing = Vec2(config::kCellSpacing, config::kCellSpacing);
+        generator.m_cellSpacing = Vec2(game::room::kSize, game::room::kSize);
         generator.m_startObject = maze::MarkerTemplate(maze::MarkerKind::Start);
         generator.m_goalObject = maze::MarkerTemplate(maze::MarkerKind::Goal);
         generator.m_ghostLocatorTemplate = maze::MarkerTemplate(maze::MarkerKind::GhostLocator);

@@ -1,6 +1,7 @@
 // Room culling on real mazes: the game's room templates, Bullet ray casts and the frame loop.
 #include "unit/maze/MazeTestSupport.h"
 
+#include "game/maze/RoomGeometry.h"
 #include "scenes/SceneConfig.h"
 
 #include "engine/core/Layers.h"
@@ -46,7 +47,7 @@ protected:
         maze.reset(); // one game-data singleton at a time
         maze = std::make_unique<maze_test::MazeWorld>(mode);
         maze->object->SetTag(game::TagDefine::MAP_GENERATOR);
-        maze->grid->m_viewHeight = scenes::config::kEyeHeight;
+        maze->grid->m_viewHeight = game::room::kEyeHeight;
         maze->Build(table);
         ASSERT_TRUE(maze->generator->LoadError().empty()) << maze->generator->LoadError();
     }
