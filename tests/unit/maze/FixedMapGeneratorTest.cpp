@@ -7,6 +7,7 @@
 #include "game/maze/RoomConnector.h"
 #include "game/maze/RoomTypeGenerator.h"
 #include "MazeTestSupport.h"
+#include "scenes/maze/MazeTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // Room culling on real mazes: the game's room templates, Bullet ray casts and the frame loop.
 #include "unit/maze/MazeTestSupport.h"
 
-#include "game/maze/RoomGeometry.h"
 #include "scenes/SceneConfig.h"
 
 #include "engine/core/Layers.h"
@@ -46,8 +45,6 @@ protected:
     void Build(const char* table, game::GameDefine::GameMode mode = game::GameDefine::GameMode::Normal) {
         maze.reset(); // one game-data singleton at a time
         maze = std::make_unique<maze_test::MazeWorld>(mode);
-        maze->object->SetTag(game::TagDefine::MAP_GENERATOR);
-        maze->grid->m_viewHeight = game::room::kEyeHeight;
         maze->Build(table);
         ASSERT_TRUE(maze->generator->LoadError().empty()) << maze->generator->LoadError();
     }
