@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace art {
@@ -158,6 +159,19 @@ std::shared_ptr<Material> MakeMaterial(const char* name, std::shared_ptr<engine:
 // build their models later; it goes with the world's scene.
 class OverheadHidden final : public engine::Component {};
 
+// Each world's marker, so that building a room asks in constant time: searching the world for it
+// once per room would make building a maze quadratic in its rooms. An entry reads empty once its
+// marker is gone (shown again, or gone with its scene or world).
+std::unordered_map<const engine::World*, engine::Ref<OverheadHidden>>& Markers() {
+    static std::unordered_map<const engine::World*, engine::Ref<OverheadHidden>> markers;
+    return markers;
+}
+
+OverheadHidden* MarkerOf(const engine::World& world) {
+    auto it = Markers().find(&world);
+    return it == Markers().end() ? nullptr : it->second.Get();
+}
+
 struct RoomMaterials {
     std::shared_ptr<Material> walls, band, floor, ceiling;
 };
@@ -177,7 +191,7 @@ SceneObject* BuildRoomShell(engine::World& world, engine::Transform* parent, Roo
     if (shape == RoomShape::Empty) return root;
     const RoomMeshes& meshes = ShapeMeshes(shape, style);
     const RoomMaterials& mats = Materials();
-    const bool overheadHidden = world.FindObjectOfType<OverheadHidden>() != nullptr;
+    const bool overheadHidden = MarkerOf(world) != nullptr;
     auto part = [&](const char* name, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& mat) {
         SceneObject* o = world.CreateObject(name, &root->transform());
         o->AddComponent<MeshRenderer>(mesh, mat);
@@ -247,8 +261,8 @@ SceneObject* BuildFloorMedallion(engine::World& world, engine::Transform* parent
 
 void SetCeilingsVisible(engine::World& world, bool visible) {
     // Remembered for the rooms whose models are built later (rooms build them when they start).
-    auto* marker = world.FindObjectOfType<OverheadHidden>();
-    if (!visible && !marker) world.CreateObject("OverheadHidden")->AddComponent<OverheadHidden>();
+    auto* marker = MarkerOf(world);
+    if (!visible && !marker) Markers()[&world] = &world.CreateObject("OverheadHidden")->AddComponent<OverheadHidden>();
     if (visible && marker) world.DestroyImmediate(&marker->gameObject());
     world.ForEachObject([&](SceneObject& o) {
         const bool overhead = o.Name() == "Ceiling" || o.Name() == "Lintels" || o.Name() == "GlyphBand";
