@@ -76,10 +76,7 @@ void World::MergeAdded() {
     }
     if (!m_added.empty()) {
         for (Component* c : m_added)
-            if (c) {
-                c->m_addedIndex = static_cast<size_t>(-1);
-                m_updateList.push_back(c);
-            }
+            if (c) m_updateList.push_back(c);
         m_added.clear();
         std::stable_sort(m_updateList.begin(), m_updateList.end(), [](Component* a, Component* b) {
             int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
@@ -91,8 +88,7 @@ void World::MergeAdded() {
 
 void World::RegisterComponent(Component* c) {
     c->m_sequence = ++m_nextSequence;
-    c->m_updateIndex = static_cast<size_t>(-1);
-    c->m_addedIndex = m_added.size();
+    c->m_updateIndex = kAddedSlot | m_added.size();
     m_added.push_back(c);
 }
 
@@ -249,11 +245,12 @@ void World::DestroyComponentNow(Component& c) {
     if (c.m_updateIndex < m_updateList.size() && m_updateList[c.m_updateIndex] == &c) {
         m_updateList[c.m_updateIndex] = nullptr;
         m_updateListHasHoles = true;
-    } else if (c.m_addedIndex < m_added.size() && m_added[c.m_addedIndex] == &c) {
+    } else if (const size_t slot = c.m_updateIndex & ~kAddedSlot;
+               (c.m_updateIndex & kAddedSlot) && slot < m_added.size() && m_added[slot] == &c) {
         // Its slot is left empty (the merge skips it): erasing would make destroying many new
         // components quadratic in their number.
-        m_added[c.m_addedIndex] = nullptr;
-        c.m_addedIndex = static_cast<size_t>(-1);
+        m_added[slot] = nullptr;
+        c.m_updateIndex = static_cast<size_t>(-1);
     }
 }
 
