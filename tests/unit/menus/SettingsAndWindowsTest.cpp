@@ -149,6 +149,23 @@ TEST_F(SettingsFile, KeptAcrossRuns) {
     EXPECT_FLOAT_EQ(again.effectsVolume, 0);
 }
 
+// Every value away from its default, so a setting that is read but not kept shows.
+TEST(SettingsValues, EveryKeyIsReadIntoItsOwnField) {
+    const auto v = PlayerSettings::Parse(
+        "Language,de\nViewDuration,15\nMusicVolume,0.25\nEffectsVolume,0.5\nVoiceVolume,0.75\n");
+    EXPECT_EQ(v.language, GameDefine::Languages::German);
+    EXPECT_FLOAT_EQ(v.viewDuration, 15);
+    EXPECT_FLOAT_EQ(v.musicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(v.effectsVolume, 0.5f);
+    EXPECT_FLOAT_EQ(v.voiceVolume, 0.75f);
+    const auto again = PlayerSettings::Parse(PlayerSettings::Format(v));
+    EXPECT_EQ(again.language, v.language);
+    EXPECT_FLOAT_EQ(again.viewDuration, v.viewDuration);
+    EXPECT_FLOAT_EQ(again.musicVolume, v.musicVolume);
+    EXPECT_FLOAT_EQ(again.effectsVolume, v.effectsVolume);
+    EXPECT_FLOAT_EQ(again.voiceVolume, v.voiceVolume);
+}
+
 TEST_F(SettingsFile, TheCommandLineLanguageWinsForOneRun) {
     Write("Language,ja\n");
     engine::Device::SetLanguageOverride(engine::SystemLanguage::French);
@@ -211,16 +228,20 @@ TEST_F(MenuTest, TheTutorialButtonFromTheTipsStartsTheTutorial) {
     EXPECT_FALSE(Data().SystemData()->IsFirstTime());
 }
 
+// A second "?" (the same mode's or another's) replaces the description shown, without an error.
 TEST_F(MenuTest, OneDescriptionPanelAtATime) {
     OpenMainMenu();
     PressAndWaitForWindow("Level1");
     Press("NormalHelp");
-    Press("NormalHelp");
+    auto shown = [&] { return Object("ModeDescription").GetComponentInChildren<engine::Text>()->text(); };
+    const std::string normalText = shown();
+    Press("TimeHelp");
     EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 2) << "its anchor and one panel";
-    int errors = 0;
+    EXPECT_NE(shown(), normalText) << "the time trial's description took the place of the first";
+    Press("TimeHelp");
+    EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 2);
     for (const auto& l : engine::Log::Captured())
-        errors += l.text == "template or Spawn target on mode button is NULL!";
-    EXPECT_EQ(errors, 1);
+        EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
     Press("ModeDescription");
     EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 1) << "a tap puts it away";
 }
