@@ -21,6 +21,7 @@
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/TagDefine.h"
 #include "game/gameflow/ViewInput.h"
+#include "game/maze/RoomGeometry.h"
 #include "game/persistence/GameData.h"
 #include "scenes/SceneConfig.h"
 
@@ -138,7 +139,7 @@ ViewerRig BuildViewerRig(engine::World& w) {
     lens.nearClip = config::kCameraNearClip;
     lens.farClip = config::kCameraFarClip;
     if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, &lens);
-    r.camera->transform().SetLocalPosition({0, config::kEyeHeight, 0});
+    r.camera->transform().SetLocalPosition({0, game::room::kEyeHeight, 0});
     // The camera's first child holds the cursors; its third child (the reticle) hides while paused.
     SceneObject* cursorRoot = w.CreateObject("CursorRoot", &r.camera->transform());
     r.cursor = Reach(w, cursorRoot, "Cursor", TagDefine::CURSOR, config::kCursorReach);
