@@ -7,10 +7,9 @@
 #include "game/foundation/CSVReader.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/FixedMapPathFinder.h"
-#include "game/maze/FixedMapSettings.h"
 #include "game/maze/GenerateMaze.h"
 #include "game/maze/Grid.h"
-#include "scenes/maze/MazeTemplates.h"
+#include "scenes/maze/MapGeneratorSetup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,19 +24,16 @@ struct BuiltMaze {
     explicit BuiltMaze(const std::string& table) {
         engine::Log::SetConsoleEnabled(false);
         world = std::make_unique<engine::World>();
-        engine::SceneObject* o = world->CreateObject("MapGenerator");
-        o->SetActive(false);
-        grid = &o->AddComponent<game::Grid>();
-        auto& settings = o->AddComponent<game::FixedMapSettings>();
-        settings.Rooms = scenes::maze::RoomTemplates();
-        generator = &o->AddComponent<game::FixedMapGenerator>();
-        generator->m_grid = grid;
-        generator->m_settings = &settings;
-        generator->m_cellSpacing = engine::Vec2(4, 4);
+        scenes::maze::MapGeneratorOptions options;
+        options.markers = false;
+        options.inactive = true;
+        const scenes::maze::MapGeneratorParts parts = scenes::maze::BuildMapGenerator(*world, options);
+        grid = parts.grid;
+        generator = parts.generator;
         game::CSVReader reader("//");
         reader.LoadText(table);
         generator->LoadTable(reader);
-        o->SetActive(true);
+        parts.object->SetActive(true);
         world->StepFrames(1);
     }
     std::unique_ptr<engine::World> world;

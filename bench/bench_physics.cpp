@@ -9,12 +9,11 @@
 #include "game/gameflow/CameraLocator.h"
 #include "game/gameflow/LocalData.h"
 #include "game/maze/FixedMapGenerator.h"
-#include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"
 #include "game/maze/RoomDisabler.h"
+#include "game/maze/RoomGeometry.h"
 #include "game/persistence/GameData.h"
-#include "scenes/SceneConfig.h"
-#include "scenes/maze/MazeTemplates.h"
+#include "scenes/maze/MapGeneratorSetup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,20 +75,14 @@ void BuildLevel(World& w, const char* name) {
     SceneObject* data = w.CreateObject("GameData");
     data->AddComponent<game::LocalData>();
     data->AddComponent<game::GameData>();
-    SceneObject* object = w.CreateObject("MapGenerator");
-    object->SetTag(game::TagDefine::MAP_GENERATOR);
-    object->SetActive(false);
-    auto& grid = object->AddComponent<game::Grid>();
-    auto& settings = object->AddComponent<game::FixedMapSettings>();
-    settings.Rooms = scenes::maze::RoomTemplates();
-    auto& generator = object->AddComponent<game::FixedMapGenerator>();
-    generator.m_grid = &grid;
-    generator.m_settings = &settings;
-    generator.m_cellSpacing = Vec2(scenes::maze::kRoomSize, scenes::maze::kRoomSize);
+    scenes::maze::MapGeneratorOptions options;
+    options.markers = false;
+    options.inactive = true;
+    const scenes::maze::MapGeneratorParts parts = scenes::maze::BuildMapGenerator(w, options);
     game::CSVReader table("//");
     table.Load(std::string("Tables/Map/") + name); // from the packaged resources
-    generator.LoadTable(table);
-    object->SetActive(true);
+    parts.generator->LoadTable(table);
+    parts.object->SetActive(true);
     w.StepFrames(2);
 }
 
@@ -102,7 +95,7 @@ void BM_CullSweepLevel16(benchmark::State& state) {
     BuildLevel(w, "Level16");
     std::vector<Vec3> eyes;
     for (auto* c : w.FindObjectsOfType<game::CameraLocator>(true))
-        eyes.push_back(c->transform().Position() + Vec3(0, scenes::config::kEyeHeight, 0));
+        eyes.push_back(c->transform().Position() + Vec3(0, game::room::kEyeHeight, 0));
     size_t next = 0;
     int rooms = 0;
     for (auto _ : state) {

@@ -6,7 +6,7 @@
 // the camera stands in (the shading floor of a frame inside), and from above. Each iteration is one whole
 // frame, waited for until the GPU has finished; median and worst are reported as counters.
 #include "BenchWindow.h"
-#include "art/MazePreview.h"
+#include "scenes/maze/MazePreview.h"
 #include "art/RoomModel.h"
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
@@ -67,9 +67,9 @@ void RunFrames(benchmark::State& state, View view) {
         auto& c = cam->AddComponent<engine::Camera>();
         art::ApplyTempleAtmosphere(*w.GetModule<engine::Renderer>(), &c);
         if (view == View::Empty) return;
-        const art::MazePreview maze = art::BuildMazePreview(w, LargestLevel(level));
+        const scenes::maze::MazePreview maze = scenes::maze::BuildMazePreview(w, LargestLevel(level));
         if (view == View::Above) {
-            art::ViewFromAbove(w, c, maze, 1280.0f / 720.0f);
+            scenes::maze::ViewFromAbove(w, c, maze, 1280.0f / 720.0f);
             return;
         }
         // The bottom-left corner, looking diagonally across the whole maze: without fog every room

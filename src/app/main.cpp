@@ -5,10 +5,12 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "game/editor/EditorMapFiles.h"
+#include "scenes/SceneConfig.h"
 #include "scenes/Scenes.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -68,6 +70,12 @@ int main(int argc, char** argv) {
     cli.add_option("--map", map, "Play a map table by name (user maps first, then packaged)")
         ->check(CLI::Validator([](const std::string& name) { return name.empty() ? "an empty name is not a map name" : ""; },
                                "NAME"));
+    // Larger maps than the editor can draw are refused unless asked for: every room is built at
+    // the start, so a huge table is a long wait (and a lot of memory) before the first frame.
+    int maxMapSize = scenes::config::kEditorMaxSize;
+    cli.add_option("--max-map-size", maxMapSize, "Largest --map played, in columns and in rows (default: the editor's limit)")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->capture_default_str();
     cli.add_option("--script", script, "Scripted input (see README)")->check(CLI::ExistingFile);
     int scriptWait = -1;
     cli.add_option("--script-wait", scriptWait,
@@ -106,6 +114,15 @@ int main(int argc, char** argv) {
         // Checked before anything starts: a map that cannot be played is a wrong command-line value.
         try {
             const game::CSVReader table = game::EditorMapFiles::Read(map);
+            int columns = 0;
+            for (int row = 0; row < table.RowCount(); ++row) columns = std::max(columns, table.GetColumnCount(row));
+            if (columns > maxMapSize || table.RowCount() > maxMapSize) {
+                std::fprintf(stderr,
+                             "waymark: --map: %s is %d × %d rooms; maps of up to %d × %d are played "
+                             "(--max-map-size N allows more)\n",
+                             map.c_str(), columns, table.RowCount(), maxMapSize, maxMapSize);
+                return 2;
+            }
             if (const std::string problem = game::EditorMapFiles::ProblemOf(table); !problem.empty()) {
                 std::fprintf(stderr, "waymark: --map: %s cannot be played:\n%s\n", map.c_str(), problem.c_str());
                 return 2;

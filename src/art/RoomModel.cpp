@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace art {
@@ -37,46 +38,14 @@ using engine::Vec3;
 // Wall texture repeats: one brick picture (4 rows of 2) covers 1 / kBrickUvPerUnit units.
 constexpr float kBrickUvPerUnit = 0.9f;
 
-constexpr std::array<Openings, 16> kCodeOpenings{{
-    {true, true, true, true},    // 0 cross
-    {false, true, false, false}, // 1 end: Down
-    {false, false, true, false}, // 2 end: Left
-    {true, false, false, false}, // 3 end: Up
-    {false, false, false, true}, // 4 end: Right
-    {false, false, true, true},  // 5 straight: Left, Right
-    {true, true, false, false},  // 6 straight: Up, Down
-    {false, true, false, true},  // 7 L: Right, Down
-    {false, true, true, false},  // 8 L: Down, Left
-    {true, false, false, true},  // 9 L: Up, Right
-    {true, false, true, false},  // 10 L: Up, Left
-    {false, true, true, true},   // 11 T: closed Up
-    {true, true, true, false},   // 12 T: closed Right
-    {true, false, true, true},   // 13 T: closed Down
-    {true, true, false, true},   // 14 T: closed Left
-    {false, false, false, false} // 15 empty
-}};
+using game::Directions;
+using game::RoomShape;
 
-Openings Canonical(RoomShape s) {
-    switch (s) {
-    case RoomShape::End: return {true, false, false, false};
-    case RoomShape::Straight: return {true, true, false, false};
-    case RoomShape::L: return {true, false, false, true};
-    case RoomShape::T: return {true, false, true, true};
-    case RoomShape::Cross: return {true, true, true, true};
-    default: return {};
-    }
-}
-
-// The four sides in the order a clockwise quarter turn walks them, with the yaw that carries the
-// Up side onto each.
-enum Side { SideUp, SideRight, SideDown, SideLeft };
-bool IsOpen(const Openings& o, int side) {
-    switch (side) {
-    case SideUp: return o.up;
-    case SideRight: return o.right;
-    case SideDown: return o.down;
-    default: return o.left;
-    }
+// The four sides in the order a clockwise quarter turn walks them: side k is the Up side turned
+// by 90·k degrees.
+constexpr std::array<Directions, 4> kClockwise{Directions::Up, Directions::Right, Directions::Down, Directions::Left};
+float YawOfSide(Directions d) {
+    return 90.0f * static_cast<float>(std::find(kClockwise.begin(), kClockwise.end(), d) - kClockwise.begin());
 }
 
 struct RoomMeshes {
@@ -103,7 +72,7 @@ RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
     r.band = std::make_shared<Mesh>("RoomGlyphBand");
     r.floor = std::make_shared<Mesh>("RoomFloor");
     r.ceiling = std::make_shared<Mesh>("RoomCeiling");
-    const Openings o = Canonical(shape);
+    const game::OpenSides o = game::BaseOpenings(shape);
     const float h = st.size * 0.5f, t = st.wallThickness, inner = h - t, door = st.doorWidth * 0.5f;
     // The band runs just above the doorways, as tall as the room leaves room for (at most 0.5).
     const float bandLo = st.doorHeight + 0.08f, bandHi = std::min(st.height - 0.06f, bandLo + 0.5f);
@@ -122,7 +91,7 @@ RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
         bool hasLintel = false;
         // Built for the Up side (z = +h), then turned into place.
         const float zc = h - t * 0.5f;
-        if (!IsOpen(o, side)) {
+        if (!o.Has(kClockwise[static_cast<size_t>(side)])) {
             boxes.push_back({{0, st.height * 0.5f, zc}, {st.size, st.height, t}});
         } else {
             const float pieceLen = h - door;
@@ -153,8 +122,8 @@ RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
 
     // Two torches: on closed walls where there are any, else beside the doorways.
     std::vector<std::pair<Vec3, float>> spots;
-    for (int side : {SideLeft, SideRight, SideDown, SideUp})
-        if (!IsOpen(o, side)) spots.push_back({{0, 0, 0}, 90.0f * static_cast<float>(side)});
+    for (Directions side : {Directions::Left, Directions::Right, Directions::Down, Directions::Up})
+        if (!o.Has(side)) spots.push_back({{0, 0, 0}, YawOfSide(side)});
     const float beside = door + (h - door) * 0.5f;
     if (spots.size() < 2) {
         if (spots.empty()) spots.push_back({{-beside, 0, 0}, 0.0f});
@@ -190,6 +159,19 @@ std::shared_ptr<Material> MakeMaterial(const char* name, std::shared_ptr<engine:
 // build their models later; it goes with the world's scene.
 class OverheadHidden final : public engine::Component {};
 
+// Each world's marker, so that building a room asks in constant time: searching the world for it
+// once per room would make building a maze quadratic in its rooms. An entry reads empty once its
+// marker is gone (shown again, or gone with its scene or world).
+std::unordered_map<const engine::World*, engine::Ref<OverheadHidden>>& Markers() {
+    static std::unordered_map<const engine::World*, engine::Ref<OverheadHidden>> markers;
+    return markers;
+}
+
+OverheadHidden* MarkerOf(const engine::World& world) {
+    auto it = Markers().find(&world);
+    return it == Markers().end() ? nullptr : it->second.Get();
+}
+
 struct RoomMaterials {
     std::shared_ptr<Material> walls, band, floor, ceiling;
 };
@@ -204,36 +186,12 @@ const RoomMaterials& Materials() {
 
 } // namespace
 
-Openings OpeningsOfCode(int code) { return code >= 0 && code < 16 ? kCodeOpenings[static_cast<size_t>(code)] : Openings{}; }
-
-Openings Turn(const Openings& o, float yaw) {
-    const int steps = ((static_cast<int>(std::lround(yaw / 90.0f)) % 4) + 4) % 4;
-    Openings r = o;
-    for (int i = 0; i < steps; ++i) r = {r.left, r.right, r.down, r.up}; // clockwise: Up→Right→Down→Left→Up
-    return r;
-}
-
-RoomTurn TurnOfCode(int code) {
-    const Openings want = OpeningsOfCode(code);
-    RoomShape shape = RoomShape::Empty;
-    switch (want.Count()) {
-    case 1: shape = RoomShape::End; break;
-    case 2: shape = (want.up == want.down) ? RoomShape::Straight : RoomShape::L; break;
-    case 3: shape = RoomShape::T; break;
-    case 4: shape = RoomShape::Cross; break;
-    default: return {};
-    }
-    for (int k = 0; k < 4; ++k)
-        if (Turn(Canonical(shape), 90.0f * static_cast<float>(k)) == want) return {shape, 90.0f * static_cast<float>(k)};
-    return {shape, 0};
-}
-
 SceneObject* BuildRoomShell(engine::World& world, engine::Transform* parent, RoomShape shape, const RoomStyle& style) {
     SceneObject* root = world.CreateObject("Look", parent);
     if (shape == RoomShape::Empty) return root;
     const RoomMeshes& meshes = ShapeMeshes(shape, style);
     const RoomMaterials& mats = Materials();
-    const bool overheadHidden = world.FindObjectOfType<OverheadHidden>() != nullptr;
+    const bool overheadHidden = MarkerOf(world) != nullptr;
     auto part = [&](const char* name, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& mat) {
         SceneObject* o = world.CreateObject(name, &root->transform());
         o->AddComponent<MeshRenderer>(mesh, mat);
@@ -301,26 +259,10 @@ SceneObject* BuildFloorMedallion(engine::World& world, engine::Transform* parent
     return o;
 }
 
-SceneObject* BuildRoomModel(engine::World& world, engine::Transform* parent, int code, const RoomStyle& style) {
-    SceneObject* root = world.CreateObject("RoomModel", parent);
-    const RoomTurn turn = TurnOfCode(code);
-    if (turn.shape == RoomShape::Empty) return root;
-    root->transform().SetLocalRotation(engine::math::AngleAxis(turn.yaw, engine::math::Up));
-    SceneObject* look = BuildRoomShell(world, &root->transform(), turn.shape, style);
-    BuildFloorMedallion(world, &look->transform(), style);
-    return root;
-}
-
-engine::Prefab RoomModelPrefab(int code, RoomStyle style) {
-    return engine::Prefab("RoomModel" + std::to_string(code), [code, style](engine::Transform* parent) {
-        return BuildRoomModel(engine::World::Current(), parent, code, style);
-    });
-}
-
 void SetCeilingsVisible(engine::World& world, bool visible) {
     // Remembered for the rooms whose models are built later (rooms build them when they start).
-    auto* marker = world.FindObjectOfType<OverheadHidden>();
-    if (!visible && !marker) world.CreateObject("OverheadHidden")->AddComponent<OverheadHidden>();
+    auto* marker = MarkerOf(world);
+    if (!visible && !marker) Markers()[&world] = &world.CreateObject("OverheadHidden")->AddComponent<OverheadHidden>();
     if (visible && marker) world.DestroyImmediate(&marker->gameObject());
     world.ForEachObject([&](SceneObject& o) {
         const bool overhead = o.Name() == "Ceiling" || o.Name() == "Lintels" || o.Name() == "GlyphBand";

@@ -25,6 +25,7 @@
 #include "game/editor/UINodeManager.h"
 #include "game/editor/UIPropertyMenu.h"
 #include "game/editor/UIUsedTileText.h"
+#include "game/maze/RoomGeometry.h"
 #include "scenes/Scenes.h"
 #include "scenes/config/Editor.h"
 #include "scenes/config/Game.h"
@@ -52,7 +53,7 @@ template <class T, class F> auto Bound(T& target, F f) {
 
 // Looks at a maze of `columns` × `rows` from the south at the preview's pitch, row 0 at the far side.
 void FramePreview(engine::Camera& camera, int columns, int rows) {
-    const float spacing = config::kCellSpacing;
+    const float spacing = game::room::kSize;
     const Vec3 centre(std::max(0, columns - 1) * spacing * 0.5f, 0, -std::max(0, rows - 1) * spacing * 0.5f);
     const float extent = static_cast<float>(std::max(columns, rows)) * spacing;
     const float distance = extent * 2.0f + 4.0f; // the viewport is narrow: fit the width

@@ -19,32 +19,13 @@
 #include "scenes/game/WaitingPlace.h"
 #include "scenes/maze/MazeTemplates.h"
 #include "scenes/menus/PauseMenu.h"
+#include "scenes/maze/MapGeneratorSetup.h"
 
 namespace scenes {
 
 using game::TagDefine;
 
 namespace {
-
-void BuildMapGenerator(engine::World& w) {
-    engine::SceneObject* mapGen = w.CreateObject("MapGenerator");
-    mapGen->SetTag(TagDefine::MAP_GENERATOR);
-    auto& grid = mapGen->AddComponent<game::Grid>();
-    grid.m_viewHeight = config::kEyeHeight;
-    grid.m_cellSpacing = engine::Vec2(config::kCellSpacing, config::kCellSpacing);
-    auto& settings = mapGen->AddComponent<game::FixedMapSettings>();
-    settings.Rooms = maze::RoomTemplates();
-    auto& generator = mapGen->AddComponent<game::FixedMapGenerator>();
-    generator.m_grid = &grid;
-    generator.m_settings = &settings;
-    generator.m_fileName = config::kMapFileName;
-    generator.m_cellSpacing = engine::Vec2(config::kCellSpacing, config::kCellSpacing);
-    generator.m_startObject = maze::MarkerTemplate(maze::MarkerKind::Start);
-    generator.m_goalObject = maze::MarkerTemplate(maze::MarkerKind::Goal);
-    generator.m_ghostLocatorTemplate = maze::MarkerTemplate(maze::MarkerKind::GhostLocator);
-    generator.m_uniqueObjects = maze::UniqueObjectTemplates(config::kUniqueObjectCount);
-    generator.m_fallbackScene = static_cast<int>(config::kMapFailureScene);
-}
 
 void BuildVoices(engine::World& w) {
     auto& voices = w.CreateObject("GameVoices")->AddComponent<game::VoiceLoader>();
@@ -55,7 +36,10 @@ void BuildVoices(engine::World& w) {
 
 void BuildPlayScene() {
     engine::World& w = engine::World::Current();
-    BuildMapGenerator(w);
+    maze::MapGeneratorOptions generator;
+    generator.levelFileName = config::kMapFileName;
+    generator.fallbackScene = static_cast<int>(config::kMapFailureScene);
+    maze::BuildMapGenerator(w, generator);
     const game_scene::ViewerRig rig = game_scene::BuildViewerRig(w);
     const game_scene::WaitingPlace place = game_scene::BuildWaitingPlace(w);
     auto* screenFader = rig.fader->GetComponent<game::Fader>();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/devicecamera/GyroCamera.h"
 #include "game/foundation/UIFader.h"
+#include "game/maze/RoomGeometry.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UIImageEntryAnimation.h"
 #include "game/menus/UILevelTitleText.h"
@@ -103,7 +104,7 @@ void BuildMainMenuScene(engine::Scene&) {
     World& w = World::Current();
     // The camera turns with the view in the viewer's room (the flat menu covers whatever it sees).
     SceneObject* cam = MenuCamera("Main Camera", true);
-    cam->transform().SetLocalPosition({0, config::kEyeHeight, 0});
+    cam->transform().SetLocalPosition({0, game::room::kEyeHeight, 0});
     cam->AddComponent<game::GyroCamera>();
     if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, cam->GetComponent<engine::Camera>());
     menus::BuildMenuGaze(w, *cam);

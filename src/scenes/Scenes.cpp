@@ -1,6 +1,6 @@
 #include "scenes/Scenes.h"
 
-#include "art/MazeLook.h"
+#include "scenes/maze/MazeLook.h"
 #include "engine/core/World.h"
 #include "game/foundation/SceneTypes.h"
 
@@ -8,7 +8,7 @@ namespace scenes {
 
 void RegisterScenes(engine::World& world, const Launch& launch) {
     using game::SceneTypes;
-    art::InstallMazeLook(); // the room templates build their look with them
+    scenes::maze::InstallMazeLook(); // the room templates build their look with them
     auto reg = [&](SceneTypes t, const char* name, engine::SceneBuilder b) {
         world.RegisterScene(static_cast<int>(t), name, std::move(b));
     };

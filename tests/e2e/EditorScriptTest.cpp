@@ -1,6 +1,7 @@
 // The map editor end to end: the real program, headless, driven only through --script, with a
 // data folder of the test's own.
 #include "TestSupport.h"
+#include "scenes/SceneConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,28 @@ TEST_F(EditorScript, APlayedMapIsCheckedBeforeTheGameStarts) {
     ProgramRun sample = Waymark("", "--map Maze3 --frames 30");
     EXPECT_EQ(sample.status, 0) << sample.output;
     EXPECT_NE(sample.output.find("Loaded map name = Maze3"), std::string::npos) << sample.output;
+}
+
+// Every room of a map is built when the level starts: a map larger than the editor can draw is
+// refused unless --max-map-size allows it.
+TEST_F(EditorScript, AMapLargerThanTheEditorDrawsNeedsMaxMapSize) {
+    const int size = scenes::config::kEditorMaxSize + 1;
+    fs::create_directories(maps);
+    std::ofstream big(maps / "Big.csv");
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            big << (y > 0 ? "15" : x == 0 ? "4_s_v0" : x == size - 1 ? "2_g" : "5") << ",";
+        big << "\n";
+    }
+    big.close();
+    ProgramRun refused = Waymark("", "--map Big --frames 10");
+    EXPECT_EQ(refused.status, 2) << refused.output;
+    const std::string shape = std::to_string(size) + " × " + std::to_string(size);
+    EXPECT_NE(refused.output.find("Big is " + shape + " rooms"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("--max-map-size"), std::string::npos) << refused.output;
+    ProgramRun allowed = Waymark("", "--map Big --max-map-size " + std::to_string(size) + " --frames 30");
+    EXPECT_EQ(allowed.status, 0) << allowed.output;
+    EXPECT_NE(allowed.output.find("Loaded map name = Big"), std::string::npos) << allowed.output;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // eyes of the head-mounted viewer.
 #include "VisualSupport.h"
 #include "art/RoomModel.h"
+#include "support/RoomModels.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -71,7 +72,7 @@ TEST(CameraFeaturesLook, RenderTextureShowsTheOtherCamerasPictureUpright) {
 TEST(CameraFeaturesLook, ViewerModeDrawsTwoEyesSideBySide) {
     const auto f = visual::Render("viewer-stereo", [](engine::World& w) {
         auto* room = w.CreateObject("Room");
-        art::BuildRoomModel(w, &room->transform(), 6);
+        testing_support::BuildRoomModel(w, &room->transform(), 6);
         auto* cam = w.CreateObject("Main Camera");
         cam->transform().SetPosition({0, 1.6f, -3});
         auto& c = cam->AddComponent<engine::Camera>();

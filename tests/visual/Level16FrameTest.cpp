@@ -2,7 +2,7 @@
 // tests/visual/reference: how the rooms are put together for drawing may change, the picture may
 // not (beyond rounding). Run with WAYMARK_WRITE_REFERENCE=1 to write new references on purpose.
 #include "VisualSupport.h"
-#include "art/MazePreview.h"
+#include "scenes/maze/MazePreview.h"
 #include "art/RoomModel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -33,10 +33,10 @@ std::string ReferencePath(const std::string& name) {
 }
 
 // Level16 with every room on, and the main camera in the temple's atmosphere.
-art::MazePreview BuildLevel16(engine::World& w, engine::Camera*& camera) {
+scenes::maze::MazePreview BuildLevel16(engine::World& w, engine::Camera*& camera) {
     game::CSVReader reader("//");
     reader.Load("Tables/Map/Level16");
-    const auto maze = art::BuildMazePreview(w, game::MapData(reader, game::GameDefine::GameMode::Normal));
+    const auto maze = scenes::maze::BuildMazePreview(w, game::MapData(reader, game::GameDefine::GameMode::Normal));
     auto* cam = w.CreateObject("Main Camera");
     cam->SetTag(engine::Camera::kMainTag);
     camera = &cam->AddComponent<engine::Camera>();
@@ -75,7 +75,7 @@ visual::Frame Level16(const std::string& name, bool fromAbove) {
         engine::Camera& c = *camera;
         engine::SceneObject* cam = &c.gameObject();
         if (fromAbove) {
-            art::ViewFromAbove(w, c, maze, static_cast<float>(kWidth) / kHeight);
+            scenes::maze::ViewFromAbove(w, c, maze, static_cast<float>(kWidth) / kHeight);
             return;
         }
         // A corner, looking diagonally across the maze through the fog.

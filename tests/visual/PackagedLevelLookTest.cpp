@@ -1,7 +1,7 @@
 // The largest packaged level built with the game's room templates and the temple's look, seen from
 // its first viewpoint and from above.
 #include "VisualSupport.h"
-#include "art/MazePreview.h"
+#include "scenes/maze/MazePreview.h"
 #include "art/RoomModel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -38,13 +38,13 @@ public:
 
 protected:
     void Update() override {
-        if (room) transform().SetEulerAngles(Vec3(0, art::ViewYawOf(*room), 0));
+        if (room) transform().SetEulerAngles(Vec3(0, scenes::maze::ViewYawOf(*room), 0));
     }
 };
 
 TEST(PackagedLevelLook, FirstViewpointLooksIntoALitDoorway) {
     const auto f = visual::Render("level16-view0", [](engine::World& w) {
-        const auto maze = art::BuildMazePreview(w, Level16());
+        const auto maze = scenes::maze::BuildMazePreview(w, Level16());
         ASSERT_FALSE(maze.viewpoints.empty());
         auto& c = MainCamera(w);
         c.transform().SetPosition(maze.viewpoints[0].eye);
@@ -63,9 +63,9 @@ TEST(PackagedLevelLook, FirstViewpointLooksIntoALitDoorway) {
 
 TEST(PackagedLevelLook, FromAboveTheWholeMazeShows) {
     const auto f = visual::Render("level16-above", [](engine::World& w) {
-        const auto maze = art::BuildMazePreview(w, Level16());
+        const auto maze = scenes::maze::BuildMazePreview(w, Level16());
         auto& c = MainCamera(w);
-        art::ViewFromAbove(w, c, maze, 1280.0f / 720.0f);
+        scenes::maze::ViewFromAbove(w, c, maze, 1280.0f / 720.0f);
     });
     ASSERT_GT(f.width, 0);
     EXPECT_GT(f.DistinctColours(), 40);

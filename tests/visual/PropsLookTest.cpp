@@ -2,6 +2,7 @@
 #include "VisualSupport.h"
 #include "art/Props.h"
 #include "art/RoomModel.h"
+#include "support/RoomModels.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
@@ -27,7 +28,7 @@ TEST(PropsLook, GalleryOfPropsInACrossRoom) {
         for (int x = -1; x <= 1; ++x) {
             auto* room = w.CreateObject("Room");
             room->transform().SetPosition(Vec3(static_cast<float>(x) * 10, 0, 0));
-            art::BuildRoomModel(w, &room->transform(), x == 0 ? 0 : (x < 0 ? 4 : 2));
+            testing_support::BuildRoomModel(w, &room->transform(), x == 0 ? 0 : (x < 0 ? 4 : 2));
         }
         Place(art::BuildStartMarker(w, nullptr), {-10, 0, 1});
         Place(art::BuildGoalMarker(w, nullptr), {10, 0, 1});

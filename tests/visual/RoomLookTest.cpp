@@ -1,6 +1,7 @@
 // The temple's rooms drawn by the real GL backend: what a player must be able to see.
 #include "VisualSupport.h"
 #include "art/RoomModel.h"
+#include "support/RoomModels.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -22,7 +23,7 @@ void BuildMaze(engine::World& w, const std::vector<std::vector<int>>& rows) {
         for (size_t x = 0; x < rows[y].size(); ++x) {
             engine::SceneObject* room = w.CreateObject("Room");
             room->transform().SetPosition(Vec3(static_cast<float>(x) * 10.0f, 0, -static_cast<float>(y) * 10.0f));
-            art::BuildRoomModel(w, &room->transform(), rows[y][x]);
+            testing_support::BuildRoomModel(w, &room->transform(), rows[y][x]);
         }
     art::ApplyTempleAtmosphere(*w.GetModule<engine::Renderer>());
 }

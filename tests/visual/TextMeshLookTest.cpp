@@ -1,6 +1,7 @@
 // 3D text drawn with the shared glyph atlas: a timer on a wall, readable and where it belongs.
 #include "VisualSupport.h"
 #include "art/RoomModel.h"
+#include "support/RoomModels.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -16,7 +17,7 @@ using engine::Vec3;
 TEST(TextMeshLook, TimerTextShowsBrightGlyphsAtTheAnchor) {
     const auto f = visual::Render("text-timer", [](engine::World& w) {
         auto* room = w.CreateObject("Room");
-        art::BuildRoomModel(w, &room->transform(), 5);
+        testing_support::BuildRoomModel(w, &room->transform(), 5);
         auto* text = w.CreateObject("Timer");
         text->transform().SetPosition(Vec3(0, 2.0f, 3.9f));
         auto& t = text->AddComponent<engine::TextMesh>();

@@ -11,12 +11,10 @@
 #include "game/gameflow/CameraLocator.h"
 #include "game/gameflow/LocalData.h"
 #include "game/maze/FixedMapGenerator.h"
-#include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"
 #include "game/maze/RoomDisabler.h"
 #include "game/persistence/GameData.h"
-#include "scenes/SceneConfig.h"
-#include "scenes/maze/MazeTemplates.h"
+#include "scenes/maze/MapGeneratorSetup.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,17 +68,13 @@ int Run(const mazetool::Args& args) {
     data->AddComponent<game::GameData>();
     local.GameMode = mazetool::HasFlag(args, "--reverse") ? game::GameDefine::GameMode::Reverse
                                                           : game::GameDefine::GameMode::Normal;
-    engine::SceneObject* object = world.CreateObject("MapGenerator");
-    object->SetTag(game::TagDefine::MAP_GENERATOR);
-    object->SetActive(false);
-    auto& grid = object->AddComponent<game::Grid>();
-    grid.m_viewHeight = scenes::config::kEyeHeight;
-    auto& settings = object->AddComponent<game::FixedMapSettings>();
-    settings.Rooms = scenes::maze::RoomTemplates();
-    auto& generator = object->AddComponent<game::FixedMapGenerator>();
-    generator.m_grid = &grid;
-    generator.m_settings = &settings;
-    generator.m_cellSpacing = engine::Vec2(scenes::maze::kRoomSize, scenes::maze::kRoomSize);
+    scenes::maze::MapGeneratorOptions options;
+    options.markers = false;
+    options.inactive = true;
+    const scenes::maze::MapGeneratorParts parts = scenes::maze::BuildMapGenerator(world, options);
+    game::FixedMapGenerator& generator = *parts.generator;
+    game::Grid& grid = *parts.grid;
+    engine::SceneObject* object = parts.object;
     generator.LoadTable(table);
     object->SetActive(true);
     world.StepFrames(2); // the generator builds the rooms, then the rooms build their models

@@ -6,10 +6,8 @@
 #include "engine/core/World.h"
 #include "game/gameflow/LocalData.h"
 #include "game/maze/FixedMapGenerator.h"
-#include "game/maze/FixedMapSettings.h"
-#include "game/maze/Grid.h"
 #include "game/persistence/GameData.h"
-#include "scenes/maze/MazeTemplates.h"
+#include "scenes/maze/MapGeneratorSetup.h"
 
 #include <iostream>
 
@@ -27,15 +25,12 @@ int Run(const mazetool::Args& args) {
     auto& local = data->AddComponent<game::LocalData>();
     data->AddComponent<game::GameData>();
     local.GameMode = mazetool::HasFlag(args, "--reverse") ? game::GameDefine::GameMode::Reverse : game::GameDefine::GameMode::Normal;
-    engine::SceneObject* object = world.CreateObject("MapGenerator");
-    object->SetActive(false);
-    auto& grid = object->AddComponent<game::Grid>();
-    auto& settings = object->AddComponent<game::FixedMapSettings>();
-    settings.Rooms = scenes::maze::RoomTemplates();
-    auto& generator = object->AddComponent<game::FixedMapGenerator>();
-    generator.m_grid = &grid;
-    generator.m_settings = &settings;
-    generator.m_cellSpacing = engine::Vec2(scenes::maze::kRoomSize, scenes::maze::kRoomSize);
+    scenes::maze::MapGeneratorOptions options;
+    options.markers = false;
+    options.inactive = true;
+    const scenes::maze::MapGeneratorParts parts = scenes::maze::BuildMapGenerator(world, options);
+    game::FixedMapGenerator& generator = *parts.generator;
+    engine::SceneObject* object = parts.object;
     generator.LoadTable(table);
     object->SetActive(true);
     world.StepFrames(1);

@@ -2,7 +2,7 @@
 #include "Command.h"
 #include "MapFile.h"
 
-#include "game/maze/RoomTypeGenerator.h"
+#include "game/maze/RoomCodes.h"
 
 #include <iostream>
 
@@ -12,8 +12,7 @@ using game::Directions;
 
 bool Opens(const game::MapData& map, int x, int y, Directions d) {
     if (x < 0 || y < 0 || x >= map.NumColumns() || y >= map.NumRows()) return false;
-    const auto sides = game::OpenSidesOfRoomCode(map.GetData(x, y).Type);
-    return std::find(sides.begin(), sides.end(), d) != sides.end();
+    return game::RoomCodeOf(map.GetData(x, y).Type).open.Has(d);
 }
 
 // Light box-drawing glyph by openings: bit 0 Up, 1 Right, 2 Down, 3 Left.

@@ -5,7 +5,7 @@
 #include "Command.h"
 #include "MapFile.h"
 
-#include "art/MazePreview.h"
+#include "scenes/maze/MazePreview.h"
 #include "art/RoomModel.h"
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
@@ -97,7 +97,7 @@ protected:
         const float dt = gameObject().GetWorld().GetTime().deltaTime;
         if (m_first) {
             m_first = false;
-            if (facing) yaw = art::ViewYawOf(*facing);
+            if (facing) yaw = scenes::maze::ViewYawOf(*facing);
             m_lastMouse = Input::MousePosition();
         }
         if (Input::GetKeyDown(Key::Escape)) gameObject().GetWorld().RequestQuit();
@@ -165,7 +165,7 @@ int Run(const Args& args) {
     engine::World& w = app.GetWorld();
     int result = 0;
     w.RegisterScene(0, "MazeView", [&](engine::Scene&) {
-        const art::MazePreview maze = art::BuildMazePreview(w, map);
+        const scenes::maze::MazePreview maze = scenes::maze::BuildMazePreview(w, map);
         auto* camObj = w.CreateObject("Main Camera");
         camObj->SetTag(engine::Camera::kMainTag);
         auto& cam = camObj->AddComponent<engine::Camera>();
@@ -173,7 +173,7 @@ int Run(const Args& args) {
         auto& control = camObj->AddComponent<ViewerControl>();
         if (opt->above || maze.viewpoints.empty()) {
             if (!opt->above && !opt->from) std::cerr << "mazetool view: the map has no viewpoints; showing it from above\n";
-            art::ViewFromAbove(w, cam, maze, 1280.0f / 720.0f);
+            scenes::maze::ViewFromAbove(w, cam, maze, 1280.0f / 720.0f);
             control.fly = false;
             if (!opt->above && opt->from) result = -1;
             return;

@@ -78,7 +78,9 @@ private:
     bool m_pendingDestroy = false;
     bool m_destroyed = false;     // OnDestroy ran
     uint64_t m_sequence = 0;      // creation order, breaks ties of ExecutionOrder
-    size_t m_updateIndex = static_cast<size_t>(-1); // slot in the world's update list
+    // Slot in the world's update list; while the component waits among those added since the last
+    // merge, its slot there with World::kAddedSlot set.
+    size_t m_updateIndex = static_cast<size_t>(-1);
 };
 
 } // namespace engine

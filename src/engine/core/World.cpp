@@ -75,7 +75,8 @@ void World::MergeAdded() {
         m_updateListHasHoles = false;
     }
     if (!m_added.empty()) {
-        for (Component* c : m_added) m_updateList.push_back(c);
+        for (Component* c : m_added)
+            if (c) m_updateList.push_back(c);
         m_added.clear();
         std::stable_sort(m_updateList.begin(), m_updateList.end(), [](Component* a, Component* b) {
             int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
@@ -87,7 +88,7 @@ void World::MergeAdded() {
 
 void World::RegisterComponent(Component* c) {
     c->m_sequence = ++m_nextSequence;
-    c->m_updateIndex = static_cast<size_t>(-1);
+    c->m_updateIndex = kAddedSlot | m_added.size();
     m_added.push_back(c);
 }
 
@@ -244,8 +245,12 @@ void World::DestroyComponentNow(Component& c) {
     if (c.m_updateIndex < m_updateList.size() && m_updateList[c.m_updateIndex] == &c) {
         m_updateList[c.m_updateIndex] = nullptr;
         m_updateListHasHoles = true;
-    } else {
-        std::erase(m_added, &c);
+    } else if (const size_t slot = c.m_updateIndex & ~kAddedSlot;
+               (c.m_updateIndex & kAddedSlot) && slot < m_added.size() && m_added[slot] == &c) {
+        // Its slot is left empty (the merge skips it): erasing would make destroying many new
+        // components quadratic in their number.
+        m_added[slot] = nullptr;
+        c.m_updateIndex = static_cast<size_t>(-1);
     }
 }
 

@@ -212,7 +212,8 @@ private:
     std::vector<Scene*> m_unloadRequests;
 
     std::vector<Component*> m_updateList; // sorted by execution order, then creation; null = removed
-    std::vector<Component*> m_added;      // created since the last merge
+    std::vector<Component*> m_added;      // created since the last merge (destroyed ones leave an empty slot)
+    static constexpr size_t kAddedSlot = ~(~size_t(0) >> 1); // marks a Component::m_updateIndex as a slot of m_added
     bool m_updateListHasHoles = false;
     uint64_t m_nextSequence = 0;
 

@@ -1,7 +1,6 @@
 #pragma once
 // The cameras, lights, drawables and visibility cells of a world that are enabled and active, kept up to date by
 // their OnEnable/OnDisable, so a frame never has to search the scene for them.
-#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -20,9 +19,10 @@ struct RenderRegistry {
 
     static RenderRegistry& For(const World& world);
 
-    template <class T> static void Add(std::vector<T*>& list, T* item) {
-        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-    }
+    // The world calls OnEnable and OnDisable in pairs (never OnEnable twice without OnDisable
+    // between), so an item is added only when it is not listed: no search, and building a scene
+    // of n drawables stays linear in n.
+    template <class T> static void Add(std::vector<T*>& list, T* item) { list.push_back(item); }
     template <class T> static void Remove(std::vector<T*>& list, T* item) { std::erase(list, item); }
 };
 

@@ -12,17 +12,17 @@ std::string UIUsedTileText::CreateText(const UINodeManager& nodeManager) {
     const RoomTypeGenerator rules;
     for (const UINode* node : nodeManager.Nodes())
         switch (rules.GetRoomTypeFromPathCount(node->LineSlots())) {
-        case Room::RoomType::Straight:
+        case RoomShape::Straight:
             ++i;
             break;
-        case Room::RoomType::L:
-        case Room::RoomType::ReverseL:
+        case RoomShape::L:
+        case RoomShape::ReverseL:
             ++l;
             break;
-        case Room::RoomType::T:
+        case RoomShape::T:
             ++t;
             break;
-        case Room::RoomType::End:
+        case RoomShape::End:
             ++end;
             break;
         default:

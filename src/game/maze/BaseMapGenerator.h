@@ -22,7 +22,6 @@ public:
     Prefab m_goalObject;
     Prefab m_ghostLocatorTemplate;
     std::vector<Prefab> m_uniqueObjects;
-    std::string m_cameraLocatorName;
     Vec2 m_cellSpacing{0, 0};
 
     // The answer route: the start cell first, the goal cell last; its spoken steps end with Goal.

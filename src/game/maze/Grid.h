@@ -17,10 +17,7 @@ public:
     Grid();
     ~Grid() override;
 
-    // Scene-configured, kept for the scene data; the map generator keeps its own spacing.
-    Vec2 m_cellSpacing{0, 0};
-    float m_roomPopupDuration = 0.3f;
-    // How far above a viewpoint marker the viewer's eye is: the culling's rays start there, so they
+    // Scene-configured. How far above a viewpoint marker the viewer's eye is: the culling's rays start there, so they
     // see what the player sees (a marker on the floor would send them skimming along the floors).
     float m_viewHeight = 0.0f;
 

@@ -126,26 +126,13 @@ MapData::CellData MapData::AutoMazeConverter(const AutoMazeNode& node) {
 }
 
 int MapData::GetRoomTypeOfAutoMaze(const AutoMazeNode& n) {
-    const int open = int(n.is_down) + int(n.is_left) + int(n.is_up) + int(n.is_right);
-    switch (open) {
-    case 0: return 15;
-    case 1: return n.is_down ? 1 : n.is_left ? 2 : n.is_up ? 3 : 4;
-    case 2:
-        if (n.is_left && n.is_right) return 5;
-        if (n.is_down && n.is_up) return 6;
-        if (n.is_right && n.is_down) return 7;
-        if (n.is_left && n.is_down) return 8;
-        if (n.is_up && n.is_right) return 9;
-        return 10;
-    case 3:
-        if (n.is_left && n.is_right && n.is_down) return 11;
-        if (n.is_left && n.is_up && n.is_down) return 12;
-        if (n.is_left && n.is_right && n.is_up) return 13;
-        return 14;
-    default:
-        // The generator never opens a node on all four sides; a cross is the only room that fits one.
-        return 0;
-    }
+    DirectionSlots open{};
+    open[ToIndex(Directions::Up)] = n.is_up;
+    open[ToIndex(Directions::Down)] = n.is_down;
+    open[ToIndex(Directions::Right)] = n.is_right;
+    open[ToIndex(Directions::Left)] = n.is_left;
+    // The generator never opens a node on all four sides; a cross is the only room that would fit one.
+    return RoomCodeWithOpenings(open);
 }
 
 } // namespace game

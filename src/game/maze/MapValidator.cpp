@@ -2,7 +2,7 @@
 
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
-#include "game/maze/RoomTypeGenerator.h"
+#include "game/maze/RoomCodes.h"
 
 #include <fmt/format.h>
 
@@ -42,8 +42,7 @@ const char* Name(Directions d) {
 
 bool Opens(const MapData& map, int x, int y, Directions d) {
     if (x < 0 || y < 0 || x >= map.NumColumns() || y >= map.NumRows()) return false;
-    const auto sides = OpenSidesOfRoomCode(map.GetData(x, y).Type);
-    return std::find(sides.begin(), sides.end(), d) != sides.end();
+    return RoomCodeOf(map.GetData(x, y).Type).open.Has(d);
 }
 
 } // namespace
@@ -76,7 +75,7 @@ std::vector<MapFault> MapValidator::Validate(const MapData& map) {
                     faults.push_back({x, y, fmt::format("viewpoint ID {} is used twice (also at column {}, row {})",
                                                         c.LocatorID(), it->second.X, it->second.Y)});
             }
-            for (Directions d : OpenSidesOfRoomCode(c.Type)) {
+            for (Directions d : RoomCodeOf(c.Type).open) {
                 const Point n = Point(x, y) + Step(d);
                 if (!Opens(map, n.X, n.Y, Reverse(d)))
                     faults.push_back({x, y, fmt::format("the doorway {} of room code {} meets no doorway", Name(d), c.Type)});
@@ -106,7 +105,7 @@ std::vector<Point> MapValidator::RouteOverCodes(const MapData& map) {
         const Point p = queue.front();
         queue.pop_front();
         if (p == goal) break;
-        for (Directions d : OpenSidesOfRoomCode(map.GetData(p.X, p.Y).Type)) {
+        for (Directions d : RoomCodeOf(map.GetData(p.X, p.Y).Type).open) {
             const Point n = p + Step(d);
             if (!Opens(map, n.X, n.Y, Reverse(d)) || from[slot(n)] != -2) continue;
             from[slot(n)] = static_cast<int>(slot(p));

@@ -4,6 +4,7 @@
 // grid, never destroyed during play.
 #include "game/foundation/Engine.h"
 #include "game/foundation/Point.h"
+#include "game/maze/RoomCodes.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +16,7 @@ class RoomConnector;
 
 class Room : public Component {
 public:
-    enum class RoomType : int32_t { Cross = 0, T = 1, L = 2, ReverseL = 3, Straight = 4, End = 5, Empty = 6, Max = 7 };
+    using RoomType = RoomShape;
     // The kinds of item placed in a room (the item system's enumeration values).
     using ItemType = int32_t;
 

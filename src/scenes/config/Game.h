@@ -13,8 +13,8 @@ namespace scenes::config {
 // Game scene.
 inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens the pause menu
 inline constexpr auto kGameStartState = game::GameStateManager::States::WaitingForInput;
-// The viewer: the rig stands on a viewpoint on the room's floor and lifts its camera to eye height.
-inline constexpr float kEyeHeight = 1.6f;
+// The viewer: the rig stands on a viewpoint on the room's floor and lifts its camera to the eye
+// height of the room geometry (game::room::kEyeHeight).
 inline constexpr float kCameraFieldOfView = 70.0f;
 inline constexpr float kCameraNearClip = 0.05f;
 inline constexpr float kCameraFarClip = 120.0f;
@@ -59,7 +59,6 @@ inline constexpr float kGameoverWaitSeconds = 1.75f;
 
 // The maze.
 inline constexpr const char* kMapFileName = "Level";    // level n reads "Tables/Map/Level<n>"
-inline constexpr float kCellSpacing = 4.0f;             // distance between room centres, both axes
 inline constexpr int kUniqueObjectCount = 3;            // unique object templates of a level
 inline constexpr game::SceneTypes kMapFailureScene = game::SceneTypes::MainMenu; // a map that cannot be built
 

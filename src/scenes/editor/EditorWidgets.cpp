@@ -18,6 +18,7 @@
 #include "scenes/config/Editor.h"
 #include "scenes/config/Game.h"
 #include "scenes/maze/MazeTemplates.h"
+#include "scenes/maze/MapGeneratorSetup.h"
 
 namespace scenes::editor {
 
@@ -148,22 +149,9 @@ engine::Prefab ListEntryTemplate(float width) {
 
 engine::Prefab PreviewGeneratorTemplate() {
     return engine::Prefab("PreviewMapGenerator", [](engine::Transform* parent) {
-        SceneObject* o = engine::World::Current().CreateObject("MapGenerator", parent);
-        o->SetTag(game::TagDefine::MAP_GENERATOR);
-        auto& grid = o->AddComponent<game::Grid>();
-        grid.m_viewHeight = config::kEyeHeight;
-        grid.m_cellSpacing = Vec2(config::kCellSpacing, config::kCellSpacing);
-        auto& settings = o->AddComponent<game::FixedMapSettings>();
-        settings.Rooms = maze::RoomTemplates();
-        auto& generator = o->AddComponent<game::FixedMapGenerator>();
-        generator.m_grid = &grid;
-        generator.m_settings = &settings;
-        generator.m_cellSpacing = Vec2(config::kCellSpacing, config::kCellSpacing);
-        generator.m_startObject = maze::MarkerTemplate(maze::MarkerKind::Start);
-        generator.m_goalObject = maze::MarkerTemplate(maze::MarkerKind::Goal);
-        generator.m_ghostLocatorTemplate = maze::MarkerTemplate(maze::MarkerKind::GhostLocator);
-        generator.m_uniqueObjects = maze::UniqueObjectTemplates(config::kUniqueObjectCount);
-        return o;
+        maze::MapGeneratorOptions options;
+        options.parent = parent;
+        return maze::BuildMapGenerator(engine::World::Current(), options).object;
     });
 }
 

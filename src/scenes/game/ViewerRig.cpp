@@ -22,6 +22,7 @@
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/SpriteFader.h"
 #include "game/gameflow/ViewInput.h"
+#include "game/maze/RoomGeometry.h"
 #include "game/persistence/GameData.h"
 #include "scenes/config/Game.h"
 
@@ -139,7 +140,7 @@ ViewerRig BuildViewerRig(engine::World& w) {
     lens.nearClip = config::kCameraNearClip;
     lens.farClip = config::kCameraFarClip;
     if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, &lens);
-    r.camera->transform().SetLocalPosition({0, config::kEyeHeight, 0});
+    r.camera->transform().SetLocalPosition({0, game::room::kEyeHeight, 0});
     SceneObject* cursorRoot = w.CreateObject("CursorRoot", &r.camera->transform());
     r.cursor = Reach(w, cursorRoot, "Cursor", TagDefine::CURSOR, config::kCursorReach);
     r.distantCursor = Reach(w, cursorRoot, "DistantCursor", TagDefine::DISTANT_CURSOR, config::kDistantCursorReach);

@@ -12,6 +12,7 @@
 #include "game/gameflow/ShortcutStairTarget.h"
 #include "game/gameflow/SpriteFader.h"
 #include "game/gameflow/StairEffect.h"
+#include "game/maze/RoomGeometry.h"
 #include "game/persistence/GameData.h"
 #include "scenes/config/Game.h"
 
@@ -41,7 +42,7 @@ SceneObject* GazeButton(engine::World& w, SceneObject* parent, const char* name,
     o->transform().SetLocalPosition(offset);
     o->transform().SetLocalScale(Vec3(config::kGazeButtonSize));
     // The disc shows its face along −z: turn +z away from the eye.
-    const Vec3 eye = parent->transform().Position() + Vec3(0, config::kEyeHeight, 0);
+    const Vec3 eye = parent->transform().Position() + Vec3(0, game::room::kEyeHeight, 0);
     const Vec3 at = o->transform().Position();
     o->transform().LookAt(at + (at - eye));
     auto& collider = o->AddComponent<engine::SphereCollider>();
@@ -72,7 +73,7 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
     style.doorHeight = 2.5f;
     style.colliders = false;
     // Its doorway (the shell's Up side) behind the viewer's first heading.
-    art::BuildRoomShell(w, &place->transform(), art::RoomShape::End, style)->transform().SetLocalEulerAngles(Vec3(0, 180, 0));
+    art::BuildRoomShell(w, &place->transform(), game::RoomShape::End, style)->transform().SetLocalEulerAngles(Vec3(0, 180, 0));
     p.locator = w.CreateObject("WaitLocator", &place->transform());
 
     // What the waiting place shows while the player waits: the same message on every wall (the

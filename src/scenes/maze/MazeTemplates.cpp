@@ -8,9 +8,8 @@
 #include "game/gameflow/GhostLocator.h"
 #include "game/maze/ItemCreator.h"
 #include "game/maze/RoomConnector.h"
-#include "game/maze/RoomTypeGenerator.h"
+#include "game/maze/RoomCodes.h"
 
-#include <algorithm>
 #include <string>
 
 namespace scenes::maze {
@@ -26,32 +25,6 @@ MazeLook& Look() {
     return look;
 }
 
-Room::RoomType RoomShape(int code) { return game::RoomTypeGenerator::GetRoomTypeFromID(code); }
-
-float RoomYaw(int code) {
-    switch (code) {
-    case 4: case 5: case 7: case 14: return 90.0f;
-    case 1: case 8: case 11: return 180.0f;
-    case 2: case 10: case 12: return 270.0f;
-    default: return 0.0f;
-    }
-}
-
-namespace {
-
-// The doorways of each shape's base model.
-std::vector<Directions> BaseDoorways(Room::RoomType shape) {
-    switch (shape) {
-    case Room::RoomType::End: return {Directions::Up};
-    case Room::RoomType::Straight: return {Directions::Up, Directions::Down};
-    case Room::RoomType::L: return {Directions::Up, Directions::Right};
-    case Room::RoomType::T: return {Directions::Up, Directions::Right, Directions::Left};
-    case Room::RoomType::Cross: return {Directions::Up, Directions::Down, Directions::Right, Directions::Left};
-    default: return {};
-    }
-}
-
-// Unit step of a side in the room's own frame (map Up is +z, Right is +x).
 Vec3 SideAxis(Directions d) {
     switch (d) {
     case Directions::Up: return {0, 0, 1};
@@ -60,6 +33,10 @@ Vec3 SideAxis(Directions d) {
     default: return {-1, 0, 0};
     }
 }
+
+namespace {
+
+namespace room = game::room;
 
 SceneObject* Child(SceneObject& parent, const std::string& name) {
     return parent.GetWorld().CreateObject(name, &parent.transform());
@@ -70,29 +47,29 @@ void AddWallPiece(SceneObject& walls, Directions side, float along, float width,
                   const std::string& name) {
     const Vec3 axis = SideAxis(side);
     const Vec3 tangent(axis.z, 0, -axis.x);
-    const float inset = kRoomSize / 2 - kWallThickness / 2;
+    const float inset = room::kSize / 2 - room::kWallThickness / 2;
     SceneObject* piece = Child(walls, name);
     piece->SetLayer(engine::Layers::Room);
     piece->transform().SetLocalPosition(axis * inset + tangent * along + Vec3(0, bottom + height / 2, 0));
     auto& box = piece->AddComponent<engine::BoxCollider>();
     const bool alongX = axis.x == 0;
-    box.size = alongX ? Vec3(width, height, kWallThickness) : Vec3(kWallThickness, height, width);
+    box.size = alongX ? Vec3(width, height, room::kWallThickness) : Vec3(room::kWallThickness, height, width);
 }
 
 void BuildWalls(SceneObject& model, Room::RoomType shape) {
     SceneObject* walls = Child(model, "Walls");
-    const auto open = BaseDoorways(shape);
+    const game::OpenSides open = game::BaseOpenings(shape);
     for (Directions side : {Directions::Up, Directions::Right, Directions::Down, Directions::Left}) {
         const std::string name = std::string("Wall") + std::to_string(static_cast<int>(side));
-        if (std::find(open.begin(), open.end(), side) == open.end()) {
-            AddWallPiece(*walls, side, 0, kRoomSize, 0, kRoomHeight, name);
+        if (!open.Has(side)) {
+            AddWallPiece(*walls, side, 0, room::kSize, 0, room::kHeight, name);
             continue;
         }
-        const float jamb = (kRoomSize - kDoorWidth) / 2;
-        const float offset = kDoorWidth / 2 + jamb / 2;
-        AddWallPiece(*walls, side, -offset, jamb, 0, kRoomHeight, name + "_JambA");
-        AddWallPiece(*walls, side, offset, jamb, 0, kRoomHeight, name + "_JambB");
-        AddWallPiece(*walls, side, 0, kDoorWidth, kDoorHeight, kRoomHeight - kDoorHeight, name + "_Lintel");
+        const float jamb = (room::kSize - room::kDoorWidth) / 2;
+        const float offset = room::kDoorWidth / 2 + jamb / 2;
+        AddWallPiece(*walls, side, -offset, jamb, 0, room::kHeight, name + "_JambA");
+        AddWallPiece(*walls, side, offset, jamb, 0, room::kHeight, name + "_JambB");
+        AddWallPiece(*walls, side, 0, room::kDoorWidth, room::kDoorHeight, room::kHeight - room::kDoorHeight, name + "_Lintel");
     }
 }
 
@@ -110,9 +87,9 @@ engine::Prefab RoomModelTemplate(Room::RoomType shape) {
         // The viewpoint stands on the floor at the room's centre; the viewer rig lifts its camera to eye height.
         camera->transform().SetLocalPosition(Vec3(0, 0, 0));
         camera->AddComponent<game::CameraLocator>();
-        Child(*model, "Locator_ceiling")->transform().SetLocalPosition(Vec3(0, kRoomHeight, 0));
+        Child(*model, "Locator_ceiling")->transform().SetLocalPosition(Vec3(0, room::kHeight, 0));
         // Item spots in the four floor corners, clear of the doorways.
-        const float c = kRoomSize / 2 - 0.6f;
+        const float c = room::kSize / 2 - 0.6f;
         const Vec3 spots[4] = {{-c, 0, c}, {c, 0, c}, {c, 0, -c}, {-c, 0, -c}};
         for (int i = 0; i < 4; ++i) {
             SceneObject* spot = Child(*model, "ItemsLocator");
@@ -129,24 +106,26 @@ engine::Prefab RoomModelTemplate(Room::RoomType shape) {
 std::vector<engine::Prefab> RoomTemplates() {
     std::vector<engine::Prefab> rooms(16);
     for (int code = 0; code < 15; ++code) {
-        const Room::RoomType shape = RoomShape(code);
-        rooms[static_cast<size_t>(code)] = engine::Prefab("Room" + std::to_string(code), [code, shape](engine::Transform* parent) {
+        const game::RoomCode& entry = game::RoomCodeOf(code);
+        const Room::RoomType shape = entry.shape;
+        const float yaw = entry.yaw;
+        rooms[static_cast<size_t>(code)] = engine::Prefab("Room" + std::to_string(code), [code, shape, yaw](engine::Transform* parent) {
             engine::World& w = engine::World::Current();
             SceneObject* root = w.CreateObject("Room" + std::to_string(code), parent);
             root->SetTag(TagDefine::ROOM);
             root->SetLayer(engine::Layers::Room);
-            root->transform().SetLocalEulerAngles(Vec3(0, RoomYaw(code), 0));
+            root->transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
             // The floor slab: what marks the cell as this room for overlap tests.
             auto& floor = root->AddComponent<engine::BoxCollider>();
-            floor.center = Vec3(0, -kWallThickness / 2, 0);
-            floor.size = Vec3(kRoomSize, kWallThickness, kRoomSize);
+            floor.center = Vec3(0, -room::kWallThickness / 2, 0);
+            floor.size = Vec3(room::kSize, room::kWallThickness, room::kSize);
             SceneObject* connectors = Child(*root, "RoomConnectorRoot");
             connectors->SetTag(TagDefine::ROOM_CONNECTOR_ROOT);
             connectors->transform().SetLocalPosition(Vec3(0, kConnectorHeight, 0));
-            for (Directions side : BaseDoorways(shape)) {
+            for (Directions side : game::BaseOpenings(shape)) {
                 SceneObject* c = Child(*connectors, "RoomConnector");
                 c->SetTag(TagDefine::ROOM_CONNECTOR);
-                c->transform().SetLocalPosition(SideAxis(side) * (kRoomSize / 2));
+                c->transform().SetLocalPosition(SideAxis(side) * (room::kSize / 2));
                 c->AddComponent<game::RoomConnector>();
             }
             auto& room = root->AddComponent<Room>();

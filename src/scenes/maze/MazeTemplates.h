@@ -2,20 +2,11 @@
 // The maze's templates: one room per room code 0–14, the room models, the start and goal markers,
 // the ghost locator and the unique objects. They hold the structure (objects, tags, layers, Room,
 // doorways, locators, colliders); the look is attached through MazeLook.
-//
-// Base orientation of each shape (the room of a code is the shape's one model turned by a yaw
-// about the vertical axis; a positive yaw turns clockwise seen from above; map Up is world +z):
-//
-//   shape     base model doorways       codes by yaw:   0      90     180    270
-//   End       Up                                         3      4      1      2
-//   Straight  Up, Down                                   6      5      -      -
-//   L         Up, Right                                  9      7      8      10
-//   T         Up, Right, Left (wall Down)                13     14     11     12
-//   Cross     all four                                   0      -      -      -
-//
-// The 2D map turns its tiles by the same yaw (RoomYaw).
+// The room of a code is its shape's one model turned by the code's yaw (the room-code table,
+// game/maze/RoomCodes.h); the measures are those of game/maze/RoomGeometry.h.
 #include "engine/core/Prefab.h"
 #include "game/maze/Room.h"
+#include "game/maze/RoomGeometry.h"
 
 #include <vector>
 
@@ -25,14 +16,7 @@ class SceneObject;
 
 namespace scenes::maze {
 
-// Room geometry in world units.
-inline constexpr float kRoomSize = 4.0f;      // footprint of one room; equals the cell spacing
-inline constexpr float kRoomHeight = 3.0f;
-inline constexpr float kDoorWidth = 1.6f;
-inline constexpr float kDoorHeight = 2.5f;
-inline constexpr float kWallThickness = 0.2f;
 inline constexpr float kConnectorHeight = 1.0f; // connector root above the floor
-inline constexpr float kEyeHeight = 1.6f;       // a viewer's eyes above a viewpoint (which stands on the floor)
 
 enum class MarkerKind { Start, Goal, GhostLocator, Unique };
 
@@ -48,9 +32,8 @@ struct MazeLook {
 };
 MazeLook& Look();
 
-// The shape and yaw of a room code (Empty and 0 for 15 and codes outside 0–15).
-game::Room::RoomType RoomShape(int code);
-float RoomYaw(int code);
+// Unit step of a side in a room's own frame (map Up is +z, Right is +x).
+engine::Vec3 SideAxis(game::Directions side);
 
 // Entry k builds the room of code k; entry 15 is empty.
 std::vector<engine::Prefab> RoomTemplates();

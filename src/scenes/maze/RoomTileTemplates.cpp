@@ -21,16 +21,9 @@ using game::TagDefine;
 namespace {
 
 std::vector<Vec3> Doorways(Room::RoomType shape) {
-    const Vec3 up{0, 0, 1}, down{0, 0, -1}, right{1, 0, 0}, left{-1, 0, 0};
-    switch (shape) {
-    case Room::RoomType::End: return {up};
-    case Room::RoomType::Straight: return {up, down};
-    case Room::RoomType::L: return {up, right};
-    case Room::RoomType::ReverseL: return {up, left};
-    case Room::RoomType::T: return {up, right, left};
-    case Room::RoomType::Cross: return {up, down, right, left};
-    default: return {};
-    }
+    std::vector<Vec3> out;
+    for (game::Directions side : game::BaseOpenings(shape)) out.push_back(SideAxis(side));
+    return out;
 }
 
 // The reverse L is the L model turned a quarter to the left (its doorways Up, Left).
@@ -53,14 +46,14 @@ engine::Prefab MakeTile(const std::string& name, Room::RoomType shape, std::vect
         root->SetTag(TagDefine::ROOM);
         root->SetLayer(engine::Layers::Room);
         auto& marker = root->AddComponent<engine::BoxCollider>();
-        marker.center = Vec3(0, kRoomHeight / 2, 0);
-        marker.size = Vec3(2 * kTileMarkerHalf, kRoomHeight, 2 * kTileMarkerHalf);
+        marker.center = Vec3(0, game::room::kHeight / 2, 0);
+        marker.size = Vec3(2 * kTileMarkerHalf, game::room::kHeight, 2 * kTileMarkerHalf);
         SceneObject* connectors = w.CreateObject(kTileConnectorRoot, &root->transform());
         connectors->SetTag(TagDefine::ROOM_CONNECTOR_ROOT);
         for (const Vec3& d : doorways) {
             SceneObject* c = w.CreateObject("RoomConnector", &connectors->transform());
             c->SetTag(TagDefine::ROOM_CONNECTOR);
-            c->transform().SetLocalPosition(d * kRoomSize);
+            c->transform().SetLocalPosition(d * game::room::kSize);
             c->AddComponent<game::RoomConnector>();
         }
         auto& room = root->AddComponent<Room>();

@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/foundation/TagDefine.h"
 #include "game/gameflow/StairButton.h"
+#include "game/maze/RoomGeometry.h"
 #include "game/menus/LevelSelectButton.h"
 #include "game/persistence/TableManager.h"
 #include "scenes/config/Game.h"
@@ -43,7 +44,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
                   config::kViewerMenuRadius * std::cos(yaw)};
     SceneObject* holder = w.CreateObject("LevelStair", &root.transform());
     holder->transform().SetLocalPosition(at);
-    const Vec3 eye{0, config::kEyeHeight, 0};
+    const Vec3 eye{0, game::room::kEyeHeight, 0};
     holder->transform().LookAt(root.transform().Position() + at +
                                (at - eye)); // the disc shows its face along −z
     SceneObject* button = art::BuildGazeButton(w, &holder->transform());
@@ -77,7 +78,7 @@ engine::Prefab ViewerMenuTemplate() {
         style.height = 4.5f;
         style.colliders = false;
         // Its doorway to the viewer's left: walls in front and behind, where the levels are.
-        art::BuildRoomShell(w, &root->transform(), art::RoomShape::End, style)
+        art::BuildRoomShell(w, &root->transform(), game::RoomShape::End, style)
             ->transform()
             .SetLocalEulerAngles(Vec3(0, -90, 0));
         game::TempleNameTable* temples = game::TableManager::Instance()->TempleNameTable();
@@ -95,7 +96,7 @@ engine::Prefab ViewerMenuTemplate() {
                               config::kViewerMenuRadius * std::cos(yaw)};
                 title->transform().SetLocalPosition(at);
                 title->transform().LookAt(root->transform().Position() + at +
-                                          (at - Vec3(0, config::kEyeHeight, 0)));
+                                          (at - Vec3(0, game::room::kEyeHeight, 0)));
                 Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, art::palette::Sand);
             }
         }

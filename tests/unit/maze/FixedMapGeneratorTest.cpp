@@ -9,6 +9,7 @@
 #include "game/persistence/Notices.h"
 #include "game/persistence/TableManager.h"
 #include "MazeTestSupport.h"
+#include "scenes/maze/MazeTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -168,3 +168,23 @@ TEST(RoomCodes, EveryCodeMatchesItsDoorwaysBothWays) {
     EXPECT_TRUE(lines.CreateLineDirectionFromType(0).empty());
     EXPECT_TRUE(lines.CreateLineDirectionFromType(15).empty());
 }
+
+TEST(RoomCodes, EveryCodeIsItsShapeTurnedByItsYaw) {
+    // The room templates, the look and the 2D map all turn a shape's one model by the code's yaw:
+    // turning the shape's own doorways by it must give exactly the code's.
+    using S = game::RoomShape;
+    const S shapes[16] = {S::Cross, S::End, S::End, S::End, S::End, S::Straight, S::Straight, S::L,
+                          S::L,     S::L,   S::L,   S::T,   S::T,   S::T,        S::T,        S::Empty};
+    for (int code = 0; code < 16; ++code) {
+        SCOPED_TRACE(code);
+        const game::RoomCode& entry = game::RoomCodeOf(code);
+        EXPECT_EQ(entry.shape, shapes[code]);
+        EXPECT_EQ(game::TurnOpenings(game::BaseOpenings(entry.shape).Slots(), entry.yaw), entry.open.Slots());
+    }
+    // Code 4 (open Right) is the Up-facing dead end turned a quarter clockwise; codes outside the
+    // table are the empty room.
+    EXPECT_FLOAT_EQ(game::RoomCodeOf(4).yaw, 90);
+    EXPECT_FLOAT_EQ(game::RoomCodeOf(1).yaw, 180);
+    EXPECT_EQ(game::RoomCodeOf(16).shape, S::Empty);
+    EXPECT_EQ(game::RoomCodeOf(-1).open.Count(), 0);
+}

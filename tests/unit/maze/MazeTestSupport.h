@@ -7,7 +7,7 @@
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"
 #include "game/persistence/GameData.h"
-#include "scenes/maze/MazeTemplates.h"
+#include "scenes/maze/MapGeneratorSetup.h"
 
 #include <string>
 
@@ -23,19 +23,14 @@ public:
         local = &data->AddComponent<game::LocalData>();
         data->AddComponent<game::GameData>();
         local->GameMode = mode;
-        object = w.CreateObject("MapGenerator");
-        grid = &object->AddComponent<game::Grid>();
-        settings = &object->AddComponent<game::FixedMapSettings>();
-        settings->Rooms = scenes::maze::RoomTemplates();
-        object->SetActive(false);
-        generator = &object->AddComponent<game::FixedMapGenerator>();
-        generator->m_grid = grid;
-        generator->m_settings = settings;
-        generator->m_cellSpacing = engine::Vec2(4, 4);
-        generator->m_startObject = scenes::maze::MarkerTemplate(scenes::maze::MarkerKind::Start);
-        generator->m_goalObject = scenes::maze::MarkerTemplate(scenes::maze::MarkerKind::Goal);
-        generator->m_ghostLocatorTemplate = scenes::maze::MarkerTemplate(scenes::maze::MarkerKind::GhostLocator);
-        generator->m_uniqueObjects = scenes::maze::UniqueObjectTemplates(uniqueCount);
+        scenes::maze::MapGeneratorOptions options;
+        options.uniqueObjectCount = uniqueCount;
+        options.inactive = true;
+        const scenes::maze::MapGeneratorParts parts = scenes::maze::BuildMapGenerator(w, options);
+        object = parts.object;
+        grid = parts.grid;
+        settings = parts.settings;
+        generator = parts.generator;
     }
     // Builds the maze of `table` (map-table text) and runs the frames of its start-up.
     void Build(const std::string& table) {

@@ -45,8 +45,6 @@ protected:
     void Build(const char* table, game::GameDefine::GameMode mode = game::GameDefine::GameMode::Normal) {
         maze.reset(); // one game-data singleton at a time
         maze = std::make_unique<maze_test::MazeWorld>(mode);
-        maze->object->SetTag(game::TagDefine::MAP_GENERATOR);
-        maze->grid->m_viewHeight = scenes::config::kEyeHeight;
         maze->Build(table);
         ASSERT_TRUE(maze->generator->LoadError().empty()) << maze->generator->LoadError();
     }

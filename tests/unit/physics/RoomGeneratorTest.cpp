@@ -100,7 +100,7 @@ TEST_F(RoomGeneratorTest, DeadEndIsTurnedUntilItsDoorwayFacesBack) {
     Room* hung = door.transform().GetChild(0)->gameObject().GetComponent<Room>();
     ASSERT_NE(hung, nullptr);
     EXPECT_TRUE(engine::math::Approximately(hung->transform().LocalPosition(), Vec3(0)));
-    EXPECT_TRUE(engine::math::Approximately(hung->transform().Position(), Vec3(0, 0, scenes::maze::kRoomSize)));
+    EXPECT_TRUE(engine::math::Approximately(hung->transform().Position(), Vec3(0, 0, game::room::kSize)));
     ASSERT_EQ(hung->Connectors().size(), 1u);
     EXPECT_TRUE(engine::math::Approximately(hung->Connectors()[0]->GetDirectionVectorFromRoom(), Vec3(0, 0, 1)))
         << "turned twice: its doorway faces Down, back to the start tile";
@@ -122,7 +122,7 @@ TEST_F(RoomGeneratorTest, FullBagBuildsATreeWithOneRoomPerPlace) {
         EXPECT_EQ(g.gameObject().GetComponentsInChildren<Room>(true).size(), tiles.size()) << "a rejected tile is left";
         std::set<std::pair<long, long>> places;
         for (Room* r : tiles) {
-            const Vec3 p = r->transform().Position() / scenes::maze::kRoomSize;
+            const Vec3 p = r->transform().Position() / game::room::kSize;
             EXPECT_TRUE(places.emplace(std::lround(p.x), std::lround(p.z)).second) << "two rooms share a place";
             EXPECT_NEAR(p.x, std::round(p.x), 1e-3f);
             EXPECT_NEAR(p.z, std::round(p.z), 1e-3f);
@@ -145,7 +145,7 @@ TEST_F(RoomGeneratorTest, PlacementTestNeedsTheNeighbourToOpenBack) {
         {"neighbour turns a wall", 2, false},
         {"something that is no room", 3, true},
     };
-    const float size = scenes::maze::kRoomSize;
+    const float size = game::room::kSize;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Log::ClearCaptured();

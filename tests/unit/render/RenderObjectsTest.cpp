@@ -192,28 +192,4 @@ TEST_F(RenderObjects, AnimatorControllerBobsAroundTheRestingPlace) {
     EXPECT_NEAR(2 - lo, bob->bobHeight, 0.01f);
 }
 
-TEST(RoomShapes, EveryCodeTurnsItsShapeOntoItsOpenSides) {
-    struct Case {
-        int code;
-        art::RoomShape shape;
-    };
-    using S = art::RoomShape;
-    for (const Case& c : {Case{0, S::Cross}, {1, S::End}, {2, S::End}, {3, S::End}, {4, S::End}, {5, S::Straight},
-                          {6, S::Straight}, {7, S::L}, {8, S::L}, {9, S::L}, {10, S::L}, {11, S::T}, {12, S::T}, {13, S::T},
-                          {14, S::T}, {15, S::Empty}}) {
-        const art::RoomTurn turn = art::TurnOfCode(c.code);
-        EXPECT_EQ(turn.shape, c.shape) << c.code;
-        if (c.shape == S::Empty) continue;
-        // Turning the shape's own doorways (those of the code that needs no turn) by the yaw gives
-        // exactly the code's.
-        const int unturned = c.shape == S::End ? 3 : c.shape == S::Straight ? 6 : c.shape == S::L ? 9 : c.shape == S::T ? 13 : 0;
-        EXPECT_FLOAT_EQ(art::TurnOfCode(unturned).yaw, 0);
-        const art::Openings own = art::OpeningsOfCode(unturned);
-        EXPECT_EQ(art::Turn(own, turn.yaw), art::OpeningsOfCode(c.code)) << c.code;
-    }
-    // Code 4 (open Right) is the Up-facing dead end turned a quarter clockwise.
-    EXPECT_FLOAT_EQ(art::TurnOfCode(4).yaw, 90);
-    EXPECT_FLOAT_EQ(art::TurnOfCode(1).yaw, 180);
-}
-
 } // namespace

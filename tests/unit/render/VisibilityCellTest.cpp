@@ -2,6 +2,7 @@
 // only what shows in them; outside every room, or seeing open air, it draws everything.
 #include "TestSupport.h"
 #include "art/RoomModel.h"
+#include "support/RoomModels.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -135,17 +136,19 @@ TEST_F(Cells, FromADoorwayTheRoomBeyondStillShows) {
 TEST(RoomCells, EveryOpeningIsADoorwayAndAViewFromAboveHasNoCells) {
     testing_support::HeadlessWorld hw;
     for (int code = 0; code < 15; ++code) {
-        engine::SceneObject* room = art::BuildRoomModel(hw.world(), nullptr, code);
+        engine::SceneObject* room = testing_support::BuildRoomModel(hw.world(), nullptr, code);
         hw.Step();
         auto* cell = room->GetComponentInChildren<engine::VisibilityCell>();
         ASSERT_NE(cell, nullptr) << code;
-        const art::Openings open = art::OpeningsOfCode(code);
+        const game::OpenSides& open = game::RoomCodeOf(code).open;
         ASSERT_EQ(static_cast<int>(cell->portals.size()), open.Count()) << code;
         const engine::Mat4 m = cell->transform().LocalToWorld();
         for (const auto& p : cell->portals) {
             const Vec3 mid = Vec3(m * engine::Vec4((p.corners[0] + p.corners[2]) * 0.5f, 1));
             const bool up = mid.z > 4.9f, down = mid.z < -4.9f, right = mid.x > 4.9f, left = mid.x < -4.9f;
-            EXPECT_TRUE((up && open.up) || (down && open.down) || (right && open.right) || (left && open.left))
+            using D = game::Directions;
+            EXPECT_TRUE((up && open.Has(D::Up)) || (down && open.Has(D::Down)) || (right && open.Has(D::Right)) ||
+                        (left && open.Has(D::Left)))
                 << "code " << code << ": doorway at " << mid.x << ", " << mid.z;
         }
         EXPECT_TRUE(cell->IsActiveAndEnabled());

@@ -15,7 +15,7 @@ class MapData;
 class Room;
 } // namespace game
 
-namespace art {
+namespace scenes::maze {
 
 struct MazePreview {
     struct Viewpoint {
@@ -37,4 +37,4 @@ float ViewYawOf(const game::Room& room);
 // Puts a camera above the whole maze, looking straight down, orthographic, ceilings hidden.
 void ViewFromAbove(engine::World& world, engine::Camera& camera, const MazePreview& maze, float aspect);
 
-} // namespace art
+} // namespace scenes::maze

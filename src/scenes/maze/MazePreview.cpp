@@ -1,8 +1,6 @@
-#include "art/MazePreview.h"
+#include "scenes/maze/MazePreview.h"
 
-#include "scenes/SceneConfig.h"
-
-#include "art/MazeLook.h"
+#include "art/RoomModel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -10,21 +8,23 @@
 #include "engine/render/Renderer.h"
 #include "game/maze/MapData.h"
 #include "game/maze/Room.h"
+#include "game/maze/RoomGeometry.h"
+#include "scenes/maze/MazeLook.h"
 #include "scenes/maze/MazeTemplates.h"
 
 #include <algorithm>
 
-namespace art {
+namespace scenes::maze {
 
 using engine::Vec3;
 
 MazePreview BuildMazePreview(engine::World& w, const game::MapData& map) {
     InstallMazeLook();
     MazePreview out;
-    out.spacing = scenes::maze::kRoomSize;
-    const auto rooms = scenes::maze::RoomTemplates();
-    const auto start = scenes::maze::MarkerTemplate(scenes::maze::MarkerKind::Start);
-    const auto goal = scenes::maze::MarkerTemplate(scenes::maze::MarkerKind::Goal);
+    out.spacing = game::room::kSize;
+    const auto rooms = RoomTemplates();
+    const auto start = MarkerTemplate(MarkerKind::Start);
+    const auto goal = MarkerTemplate(MarkerKind::Goal);
     for (int y = 0; y < map.NumRows(); ++y)
         for (int x = 0; x < map.NumColumns(); ++x) {
             const auto& cell = map.GetData(x, y);
@@ -42,12 +42,12 @@ MazePreview BuildMazePreview(engine::World& w, const game::MapData& map) {
             if (cell.IsStart() || cell.IsGoal()) w.Instantiate(cell.IsStart() ? start : goal, nullptr)->transform().SetPosition(pos);
             if (cell.HasUniqueObject() && map.IsUniqueEnabled()) {
                 room->UniqueType = cell.UniqueObjectID();
-                w.Instantiate(scenes::maze::MarkerTemplate(scenes::maze::MarkerKind::Unique, cell.UniqueObjectID()), nullptr)
+                w.Instantiate(MarkerTemplate(MarkerKind::Unique, cell.UniqueObjectID()), nullptr)
                     ->transform()
                     .SetPosition(pos);
             }
             if (cell.HasCameraLocator())
-                out.viewpoints.push_back({cell.LocatorID(), pos + Vec3(0, scenes::config::kEyeHeight, 0), room});
+                out.viewpoints.push_back({cell.LocatorID(), pos + Vec3(0, game::room::kEyeHeight, 0), room});
         }
     std::stable_sort(out.viewpoints.begin(), out.viewpoints.end(), [](auto& a, auto& b) { return a.id < b.id; });
     const float cols = static_cast<float>(std::max(1, map.NumColumns())), rows = static_cast<float>(std::max(1, map.NumRows()));
@@ -59,7 +59,7 @@ MazePreview BuildMazePreview(engine::World& w, const game::MapData& map) {
 float ViewYawOf(const game::Room& room) { return room.GetStartRotation() + 90.0f; }
 
 void ViewFromAbove(engine::World& w, engine::Camera& c, const MazePreview& maze, float aspect) {
-    SetCeilingsVisible(w, false);
+    art::SetCeilingsVisible(w, false);
     c.transform().SetPosition(maze.centre + Vec3(0, 40, 0));
     c.transform().SetEulerAngles(Vec3(90, 0, 0));
     c.orthographic = true;
@@ -76,4 +76,4 @@ void ViewFromAbove(engine::World& w, engine::Camera& c, const MazePreview& maze,
     light.intensity = 0.35f;
 }
 
-} // namespace art
+} // namespace scenes::maze

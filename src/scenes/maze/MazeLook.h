@@ -5,10 +5,10 @@
 // game scene is built (the templates call the look as they build).
 #include "art/RoomModel.h"
 
-namespace art {
+namespace scenes::maze {
 
 void InstallMazeLook();
 // The room style that matches the maze templates' geometry.
-RoomStyle MazeRoomStyle();
+art::RoomStyle MazeRoomStyle();
 
-} // namespace art
+} // namespace scenes::maze
