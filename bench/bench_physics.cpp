@@ -1,4 +1,5 @@
 // Physics costs: a full 360-ray culling sweep over a maze of rooms, and a frame of trigger events.
+#include "engine/app/EngineModules.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -53,7 +54,7 @@ void BuildRooms(World& w, int side) {
 void BM_RaySweep360(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     World w;
-    auto& physics = w.AddModule<PhysicsWorld>();
+    auto& physics = AddEngineModules(w, NullBackends()).physics;
     const int side = static_cast<int>(state.range(0));
     BuildRooms(w, side);
     w.StepFixed();
@@ -98,7 +99,7 @@ void BuildLevel(World& w, const char* name) {
 void BM_CullSweepLevel16(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     World w;
-    auto& physics = w.AddModule<PhysicsWorld>();
+    auto& physics = AddEngineModules(w, NullBackends()).physics;
     BuildLevel(w, "Level16");
     std::vector<Vec3> eyes;
     for (auto* c : w.FindObjectsOfType<game::CameraLocator>(true))
@@ -126,7 +127,7 @@ BENCHMARK(BM_CullSweepLevel16)->Unit(benchmark::kMicrosecond);
 void BM_PhysicsStepLevel16(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     World w;
-    auto& physics = w.AddModule<PhysicsWorld>();
+    auto& physics = AddEngineModules(w, NullBackends()).physics;
     BuildLevel(w, "Level16");
     for (auto _ : state) physics.OnPhysics(w);
     state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
@@ -144,7 +145,7 @@ struct Counter : Component {
 void BM_TriggerEvents200(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     World w;
-    w.AddModule<PhysicsWorld>();
+    AddEngineModules(w, NullBackends());
     std::vector<SceneObject*> cursors;
     for (int i = 0; i < 100; ++i) {
         const Vec3 at{static_cast<float>(i % 10) * 3, 0, static_cast<float>(i / 10) * 3};

@@ -4,9 +4,9 @@
 // outside the table or the grid. The editor scene itself is built once, headless, as the game
 // builds it, and every input is loaded into the same grid, as a player loads one map after another.
 #include "FuzzSupport.h"
+#include "engine/app/EngineModules.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/editor/EditorMapFiles.h"
 #include "game/editor/UIEditorFileLoader.h"
 #include "game/editor/UINode.h"
@@ -31,8 +31,7 @@ game::UINodeManager* EditorGrid() {
     static game::UINodeManager* grid = nullptr;
     if (grid) return grid;
     g_world = new engine::World();
-    g_world->AddModule<engine::InputSystem>();
-    g_world->AddModule<engine::PhysicsWorld>();
+    engine::AddEngineModules(*g_world, engine::NullBackends());
     scenes::Launch launch;
     launch.startScene = game::SceneTypes::Editor;
     scenes::RegisterScenes(*g_world, launch);

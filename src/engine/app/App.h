@@ -44,7 +44,7 @@ public:
     ~App();
 
     // Opens the window (unless headless). On failure returns false and a message for the user.
-    bool Init(std::string& error);
+    bool Init(std::string& outError);
     World& GetWorld() { return *m_world; }
     // Runs frames until the game quits, the window closes or the frame limit is reached. Returns the exit
     // code: 0, or kScriptFailed when a named script event never happened (the script gave up waiting,
@@ -55,6 +55,7 @@ public:
 
 private:
     struct Window;
+    bool OpenWindow(std::string& outError);
     AppOptions m_options;
     std::unique_ptr<World> m_world;
     std::unique_ptr<Window> m_window;

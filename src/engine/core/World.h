@@ -4,6 +4,12 @@
 // One frame, in this order: input → physics step (trigger/contact events) → Start of components not
 // yet started → Update → tasks waiting for the next frame → LateUpdate → tweens → render → tasks
 // waiting for the end of the frame → deferred destroys → requested scene loads.
+//
+// The engine modules, in the order engine::AddEngineModules (app/EngineModules.h) adds them, which is
+// the order their hooks run within a step: InputSystem (input: polls its source) → UISystem (input:
+// this frame's pointer becomes UI events) → PhysicsWorld (physics step) → TweenSystem (tweens) →
+// Renderer (render) → UiRendering (the UI's overlay pass, drawn by the renderer) → AudioSystem
+// (frame end: the null device mixes the frame's time).
 #include "engine/core/EngineModule.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -56,6 +62,12 @@ public:
         m_modules.push_back(std::move(m));
         m_moduleLookups.clear();
         return ref;
+    }
+    // Every module, in the order they were added (the order their hooks run).
+    std::vector<const EngineModule*> Modules() const {
+        std::vector<const EngineModule*> out;
+        for (const auto& m : m_modules) out.push_back(m.get());
+        return out;
     }
     // Asked many times a frame (every canvas asks for the UI): answers are kept by type.
     template <class T> T* GetModule() const {
@@ -179,7 +191,7 @@ private:
         int framesLeft = 0;
     };
 
-    // By index: a hook may add a module (the UI and tween modules join on first use).
+    // By index: a hook may add a module (a test's own, say).
     template <class F> void ForEachModule(F&& f) {
         for (size_t i = 0; i < m_modules.size(); ++i) f(*m_modules[i]);
     }

@@ -19,6 +19,8 @@ class Renderer : public EngineModule {
 public:
     explicit Renderer(std::unique_ptr<RenderDevice> device);
     ~Renderer() override;
+    // The world's renderer (engine::AddEngineModules adds it); throws when the world has none.
+    static Renderer& Of(World& world);
     RenderDevice& Device() { return *m_device; }
     void SetFrameSize(int width, int height) {
         m_width = width;

@@ -137,7 +137,7 @@ ViewerRig BuildViewerRig(engine::World& w) {
     lens.fieldOfView = config::kCameraFieldOfView;
     lens.nearClip = config::kCameraNearClip;
     lens.farClip = config::kCameraFarClip;
-    if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, &lens);
+    art::ApplyTempleAtmosphere(engine::Renderer::Of(w), &lens);
     r.camera->transform().SetLocalPosition({0, config::kEyeHeight, 0});
     // The camera's first child holds the cursors; its third child (the reticle) hides while paused.
     SceneObject* cursorRoot = w.CreateObject("CursorRoot", &r.camera->transform());
