@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/foundation/CSVReader.h"
+#include "game/foundation/LayerDefine.h"
 #include "game/gameflow/CameraLocator.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/TagDefine.h"
@@ -34,7 +35,7 @@ void BuildRooms(World& w, int side) {
             room->transform().SetPosition({x * 10.0f, 0, -y * 10.0f});
             auto part = [&](Vec3 pos, Vec3 size) {
                 SceneObject* p = w.CreateObject("Wall", &room->transform());
-                p->SetLayer(Layers::Room);
+                p->SetLayer(game::LayerDefine::ROOM);
                 p->transform().SetLocalPosition(pos);
                 p->AddComponent<BoxCollider>().size = size;
             };
@@ -64,7 +65,7 @@ void BM_RaySweep360(benchmark::State& state) {
         for (int i = 0; i < 360; ++i) {
             const float a = static_cast<float>(i) * 3.14159265f / 180.0f;
             RaycastHit hit;
-            hits += physics.Raycast(eye, {std::cos(a), -0.05f, std::sin(a)}, hit, 30, Layers::Mask(Layers::Room));
+            hits += physics.Raycast(eye, {std::cos(a), -0.05f, std::sin(a)}, hit, 30, Layers::Mask(game::LayerDefine::ROOM));
         }
     }
     benchmark::DoNotOptimize(hits);
@@ -112,7 +113,7 @@ void BM_CullSweepLevel16(benchmark::State& state) {
             const float a = static_cast<float>(i) * 3.14159265f / 180.0f;
             RaycastHit hit;
             if (physics.Raycast(eye, {std::cos(a), 0, std::sin(a)}, hit, game::RoomDisabler::_RAY_DISTANCE,
-                                Layers::Mask(Layers::Room)))
+                                Layers::Mask(game::LayerDefine::ROOM)))
                 rooms += game::RoomDisabler::FindRoomFromHitTarget(hit.gameObject()) != nullptr;
         }
     }

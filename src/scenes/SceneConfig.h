@@ -1,5 +1,6 @@
 #pragma once
 // Every scene-configured value of the game, in one place. Builders read these; tests may too.
+#include "art/Palette.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/SceneTypes.h"
@@ -16,7 +17,7 @@ inline constexpr bool kDebugMode = false;
 inline constexpr auto kObjectRecordMode = game::LocalData::MapObjectRecordMode::Playback;
 
 // Menus: deep night-blue with sand and gold.
-inline constexpr engine::Color kMenuNight{0.04f, 0.06f, 0.15f, 1};
+inline constexpr engine::Color kMenuNight = art::palette::NightBlue;
 inline constexpr engine::Color kMenuSand{0.93f, 0.84f, 0.62f, 1};
 inline constexpr engine::Color kMenuGold{0.95f, 0.72f, 0.2f, 1};
 inline constexpr engine::Color kPauseDim{0.02f, 0.03f, 0.08f, 0.7f};

@@ -4,6 +4,7 @@
 #include "engine/app/EngineModules.h"
 #include "engine/app/WorldTargets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Product.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInputSource.h"
@@ -31,7 +32,9 @@ struct App::Window {
     }
 };
 
-App::App(AppOptions options) : m_options(std::move(options)), m_world(std::make_unique<World>()) {}
+App::App(AppOptions options) : m_options(std::move(options)), m_world(std::make_unique<World>()) {
+    if (!m_options.name.empty()) Product::SetName(m_options.name);
+}
 
 App::~App() {
     m_world.reset();

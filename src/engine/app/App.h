@@ -17,7 +17,8 @@ struct AppOptions {
     bool viewer = false;
     int width = 1280;
     int height = 720;
-    std::string title = "Waymark";
+    std::string name;  // the product's name (Product.h): its data folder and installed assets
+    std::string title; // of the window
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script; // scripted input instead of SDL events
     std::optional<int> scriptWaitFrames;         // how long a named script event may wait (frames)

@@ -73,7 +73,7 @@ private:
     int AddFaceForCharacter(char32_t c);
     int OpenFace(const std::string& file, int index);
     const GlyphInfo& Rasterise(uint64_t key, Slot slot, int pixelSize);
-    void Place(int w, int h, int& page, int& x, int& y);
+    void Place(int w, int h, int& outPage, int& outX, int& outY);
 
     void* m_library = nullptr; // FT_Library
     std::vector<std::unique_ptr<Face>> m_faces;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/foundation/LayerDefine.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/TagDefine.h"
 #include "game/maze/FixedMapGenerator.h"
@@ -16,7 +17,7 @@
 namespace game {
 
 RoomDisabler::RoomDisabler(SceneObject* currentLocator)
-    : Layer(engine::Layers::Mask(engine::Layers::NameToLayer("Room"))), m_currentLocator(currentLocator) {}
+    : Layer(engine::Layers::Mask(LayerDefine::ROOM)), m_currentLocator(currentLocator) {}
 
 Task RoomDisabler::DisableUnusedRooms(Ref<SceneObject> currentLocator) {
     IsProcessing = true;
