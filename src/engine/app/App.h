@@ -51,7 +51,6 @@ public:
     // code: 0, or kScriptFailed when a named script event never happened (the script gave up waiting,
     // or the run ended while it waited).
     int Run();
-    int FramesRun() const { return m_framesRun; }
     FrameStats Stats() const;
 
 private:

@@ -89,10 +89,6 @@ public:
     SceneObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     // With a world position and rotation for the new root.
     SceneObject* Instantiate(const Prefab& prefab, Transform* parent, const Vec3& position, const Quat& rotation);
-    template <class T> T* InstantiateAs(const Prefab& prefab, Transform* parent = nullptr) {
-        SceneObject* o = Instantiate(prefab, parent);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
     // Deferred to the end of the frame.
     void Destroy(SceneObject* object);
     void Destroy(Component* component);

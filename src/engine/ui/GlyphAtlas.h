@@ -61,7 +61,6 @@ public:
     const std::shared_ptr<CpuImage>& PagePtr(int index) const { return m_pages[static_cast<size_t>(index)]; }
     // How many bitmaps were rasterised so far (each key once).
     uint64_t RasterisedCount() const { return m_rasterised; }
-    size_t CachedGlyphCount() const { return m_glyphs.size(); }
 
 private:
     struct Face;
