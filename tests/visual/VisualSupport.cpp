@@ -61,7 +61,7 @@ Frame LoadPng(const std::string& file) {
 std::string ArtifactPath(const std::string& name) { return std::string(WAYMARK_VISUAL_ARTIFACTS) + "/" + name + ".png"; }
 
 Frame Render(const std::string& name, const std::function<void(engine::World&)>& build, int frames, int width, int height,
-             bool stereo) {
+             bool stereo, const std::function<bool()>& done) {
     engine::AppOptions opt;
     opt.width = width;
     opt.height = height;
@@ -78,7 +78,7 @@ Frame Render(const std::string& name, const std::function<void(engine::World&)>&
     engine::World& world = app.GetWorld();
     world.RegisterScene(0, "Visual", [&](engine::Scene&) { build(world); });
     world.LoadSceneNow(0);
-    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < frames && !(done && done()); ++i) world.Step(1.0f / 60.0f);
     auto* renderer = world.GetModule<engine::Renderer>();
     f.width = renderer->Width();
     f.height = renderer->Height();

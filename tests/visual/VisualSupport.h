@@ -24,9 +24,10 @@ struct Frame {
 };
 
 // Builds the scene with `build`, runs `frames` frames at 60 Hz and returns the last one; writes it
-// to artifacts/<name>.png. Fails the test (with the reason) when no GL window can be made.
+// to artifacts/<name>.png. Fails the test (with the reason) when no GL window can be made. With
+// `done`, the run stops early at the first frame after which it holds (`frames` is then a limit).
 Frame Render(const std::string& name, const std::function<void(engine::World&)>& build, int frames = 10,
-             int width = 1280, int height = 720, bool stereo = false);
+             int width = 1280, int height = 720, bool stereo = false, const std::function<bool()>& done = {});
 
 std::string ArtifactPath(const std::string& name);
 

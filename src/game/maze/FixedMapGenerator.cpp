@@ -107,8 +107,11 @@ void FixedMapGenerator::SetupRooms() {
     if (!grid) throw MapRouteError("the map generator has no grid");
     if (!m_settings) throw MapRouteError("the map generator has no room templates");
     grid->InstantiateGrid(m_mapData.NumColumns(), m_mapData.NumRows());
+    int built = 0;
     for (int y = 0; y < m_mapData.NumRows(); ++y)
-        for (int x = 0; x < m_mapData.NumColumns(); ++x) CreateRoom(x, y);
+        for (int x = 0; x < m_mapData.NumColumns(); ++x)
+            if (CreateRoom(x, y)) ++built;
+    Log::Info("Rooms built = {} of {} x {}", built, m_mapData.NumColumns(), m_mapData.NumRows());
     if (!IsEditor) CreateAnswerList();
 }
 
