@@ -336,9 +336,8 @@ TEST(ViewerUi, TheOverlayPassSplitsTheWindowIntoTwoCopies) {
 // A headless frame makes no triangles, but the interface is still laid out: an element anchored to
 // a world canvas's edge follows the canvas's new size (a world canvas has no hit test to do it).
 TEST(HeadlessUi, AFrameThatDrawsNothingStillLaysTheInterfaceOut) {
-    testing_support::HeadlessWorld hw;
-    hw.world().AddModule<engine::Renderer>(engine::CreateNullRenderDevice()).SetFrameSize(1280, 720);
-    engine::AttachUiRendering(hw.world());
+    testing_support::HeadlessWorld hw; // the null renderer, as --headless has it
+    hw.renderer().SetFrameSize(1280, 720);
     auto* sign = hw.world().CreateObject("Sign");
     sign->AddComponent<engine::Canvas>().renderMode = engine::Canvas::RenderMode::WorldSpace;
     engine::RectOf(*sign).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
