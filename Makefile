@@ -6,17 +6,24 @@ WERROR ?= $(if $(WAYMARK_WERROR),$(WAYMARK_WERROR),OFF)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play build test bench fuzz trials soak install deb clean
+.PHONY: deps deps-play play build test bench fuzz trials soak install deb clean
 
 deps:
 	@scripts/setup-deps
+
+# Only what the game needs to build and run.
+deps-play:
+	@scripts/setup-deps play
 
 build: deps
 	@cmake --preset $(PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-play: build
-	./build/$(PRESET)/waymark $(ARGS)
+# The game and its generated assets only (the play preset: no tests, benchmarks, fuzzers or tools).
+play: deps-play
+	@cmake --preset play -DWAYMARK_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset play -j $(JOBS)
+	./build/play/waymark $(ARGS)
 
 test: deps
 	@cmake --preset $(TEST_PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null

@@ -1,5 +1,6 @@
 // The maze's hot paths: A* over a large grid of crosses and over the largest level, and one
 // procedural maze (goal: under 5 ms, median and worst over 1,000 seeds).
+#include "engine/app/EngineModules.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -24,6 +25,7 @@ struct BuiltMaze {
     explicit BuiltMaze(const std::string& table) {
         engine::Log::SetConsoleEnabled(false);
         world = std::make_unique<engine::World>();
+        engine::AddEngineModules(*world, engine::NullBackends());
         scenes::maze::MapGeneratorOptions options;
         options.markers = false;
         options.inactive = true;

@@ -1,4 +1,5 @@
 // Physics costs: a full 360-ray culling sweep over a maze of rooms, and a frame of trigger events.
+#include "engine/app/EngineModules.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -6,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/TagDefine.h"
+#include "game/foundation/LayerDefine.h"
 #include "game/gameflow/CameraLocator.h"
 #include "game/gameflow/LocalData.h"
 #include "game/maze/FixedMapGenerator.h"
@@ -32,7 +34,7 @@ void BuildRooms(World& w, int side) {
             room->transform().SetPosition({x * 10.0f, 0, -y * 10.0f});
             auto part = [&](Vec3 pos, Vec3 size) {
                 SceneObject* p = w.CreateObject("Wall", &room->transform());
-                p->SetLayer(Layers::Room);
+                p->SetLayer(game::LayerDefine::ROOM);
                 p->transform().SetLocalPosition(pos);
                 p->AddComponent<BoxCollider>().size = size;
             };
@@ -52,7 +54,7 @@ void BuildRooms(World& w, int side) {
 void BM_RaySweep360(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     World w;
-    auto& physics = w.AddModule<PhysicsWorld>();
+    auto& physics = AddEngineModules(w, NullBackends()).physics;
     const int side = static_cast<int>(state.range(0));
     BuildRooms(w, side);
     w.StepFixed();
@@ -62,7 +64,7 @@ void BM_RaySweep360(benchmark::State& state) {
         for (int i = 0; i < 360; ++i) {
             const float a = static_cast<float>(i) * 3.14159265f / 180.0f;
             RaycastHit hit;
-            hits += physics.Raycast(eye, {std::cos(a), -0.05f, std::sin(a)}, hit, 30, Layers::Mask(Layers::Room));
+            hits += physics.Raycast(eye, {std::cos(a), -0.05f, std::sin(a)}, hit, 30, Layers::Mask(game::LayerDefine::ROOM));
         }
     }
     benchmark::DoNotOptimize(hits);
@@ -91,7 +93,7 @@ void BuildLevel(World& w, const char* name) {
 void BM_CullSweepLevel16(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     World w;
-    auto& physics = w.AddModule<PhysicsWorld>();
+    auto& physics = AddEngineModules(w, NullBackends()).physics;
     BuildLevel(w, "Level16");
     std::vector<Vec3> eyes;
     for (auto* c : w.FindObjectsOfType<game::CameraLocator>(true))
@@ -104,7 +106,7 @@ void BM_CullSweepLevel16(benchmark::State& state) {
             const float a = static_cast<float>(i) * 3.14159265f / 180.0f;
             RaycastHit hit;
             if (physics.Raycast(eye, {std::cos(a), 0, std::sin(a)}, hit, game::RoomDisabler::RAY_DISTANCE,
-                                Layers::Mask(Layers::Room)))
+                                Layers::Mask(game::LayerDefine::ROOM)))
                 rooms += game::RoomDisabler::FindRoomFromHitTarget(hit.gameObject()) != nullptr;
         }
     }
@@ -119,7 +121,7 @@ BENCHMARK(BM_CullSweepLevel16)->Unit(benchmark::kMicrosecond);
 void BM_PhysicsStepLevel16(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     World w;
-    auto& physics = w.AddModule<PhysicsWorld>();
+    auto& physics = AddEngineModules(w, NullBackends()).physics;
     BuildLevel(w, "Level16");
     for (auto _ : state) physics.OnPhysics(w);
     state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
@@ -137,7 +139,7 @@ struct Counter : Component {
 void BM_TriggerEvents200(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     World w;
-    w.AddModule<PhysicsWorld>();
+    AddEngineModules(w, NullBackends());
     std::vector<SceneObject*> cursors;
     for (int i = 0; i < 100; ++i) {
         const Vec3 at{static_cast<float>(i % 10) * 3, 0, static_cast<float>(i / 10) * 3};

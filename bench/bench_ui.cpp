@@ -2,6 +2,7 @@
 // images, 250 texts in three scripts), with texts unchanged and with every text changing each frame.
 // Goal: under 2 ms per frame. The counter "rasterised" must stay 0 after the first frame: each
 // glyph is rasterised once.
+#include "engine/app/EngineModules.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -23,6 +24,7 @@ struct Screen {
     std::vector<Text*> texts;
 
     Screen() {
+        AddEngineModules(world, NullBackends());
         auto* root = world.CreateObject("Canvas");
         root->AddComponent<Canvas>();
         UISystem::Get(world).SetScreenSize({1920, 1080});

@@ -3,12 +3,12 @@
 // Reported: game seconds simulated per wall-clock second ("x real time"; the goal is 500 or more,
 // so that a whole level's test takes well under a second).
 #include "engine/app/Device.h"
+#include "engine/app/EngineModules.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/gameflow/GameStateManager.h"
 #include "scenes/Scenes.h"
 
@@ -27,8 +27,9 @@ void BM_ViewingPassLevel16(benchmark::State& state) {
     for (auto _ : state) {
         engine::Random::Seed(16);
         engine::World world;
-        world.AddModule<engine::InputSystem>().SetSource(std::make_unique<engine::ScriptedInput>());
-        world.AddModule<engine::PhysicsWorld>();
+        engine::Backends backends = engine::NullBackends();
+        backends.input = std::make_unique<engine::ScriptedInput>();
+        engine::AddEngineModules(world, std::move(backends));
         scenes::Launch launch;
         launch.startScene = game::SceneTypes::Game;
         launch.level = 16;

@@ -5,9 +5,9 @@
 // builds it, and every input is loaded into the same grid, as a player loads one map after another.
 #include "FuzzSupport.h"
 #include "engine/app/Device.h"
+#include "engine/app/EngineModules.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/editor/EditorMapFiles.h"
 #include "game/editor/UIEditorFileLoader.h"
 #include "game/editor/UINode.h"
@@ -48,8 +48,7 @@ game::UINodeManager* EditorGrid() {
     if (grid) return grid;
     UseFreshDataFolder();
     g_world = new engine::World();
-    g_world->AddModule<engine::InputSystem>();
-    g_world->AddModule<engine::PhysicsWorld>();
+    engine::AddEngineModules(*g_world, engine::NullBackends());
     scenes::Launch launch;
     launch.startScene = game::SceneTypes::Editor;
     scenes::RegisterScenes(*g_world, launch);

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "game/editor/EditorMapFiles.h"
 #include "scenes/SceneConfig.h"
+#include "game/foundation/ProductName.h"
 #include "scenes/Scenes.h"
 
 #include <CLI/CLI.hpp>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", "waymark " WAYMARK_VERSION, "Print the version and exit");
     cli.footer("Saves live in $XDG_DATA_HOME/waymark (see --data-dir). More in waymark(6).");
     engine::AppOptions app;
+    app.name = game::PRODUCT_NAME;
+    app.title = game::PRODUCT_TITLE;
     int frames = -1;
     uint64_t seed = 0;
     std::string lang, dataDir, scene = "boot", mode, screenshot, script, map;
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) app.screenshot = screenshot;
     if (!script.empty()) app.script = script;
     if (scriptWait > 0) app.scriptWaitFrames = scriptWait;
+    engine::App game(app); // names the product, so the folders below are the game's
     engine::Random::Seed(seed);
     if (!lang.empty()) engine::Device::SetLanguageOverride(kLanguages.at(lang));
     if (!dataDir.empty()) engine::Device::SetPersistentDataPath(std::filesystem::absolute(dataDir));
@@ -143,7 +147,6 @@ int main(int argc, char** argv) {
     launch.benchmark = benchmark;
     launch.recordItems = recordItems;
 
-    engine::App game(app);
     std::string error;
     if (!game.Init(error)) {
         std::fprintf(stderr, "waymark: %s\n", error.c_str());

@@ -19,7 +19,7 @@ inline constexpr Color Gold{1.0f, 0.78f, 0.25f};
 inline constexpr Color Turquoise{0.25f, 0.85f, 0.80f};
 inline constexpr Color Lapis{0.16f, 0.28f, 0.70f};
 inline constexpr Color Terracotta{0.72f, 0.32f, 0.20f};
-inline constexpr Color NightBlue{0.03f, 0.04f, 0.10f};
+inline constexpr Color NightBlue{0.04f, 0.06f, 0.15f}; // the night sky, the menus, the frame behind every view
 inline constexpr Color Fog{0.05f, 0.035f, 0.03f};
 inline constexpr Color Ambient{0.13f, 0.11f, 0.12f};
 inline constexpr Color Papyrus{0.93f, 0.86f, 0.66f};
@@ -27,7 +27,7 @@ inline constexpr Color Ink{0.25f, 0.16f, 0.10f};
 inline constexpr Color Ghost{0.70f, 0.85f, 1.0f, 0.45f};
 
 // The menus and the texts over the temple: deep night-blue with sand and gold.
-inline constexpr Color MenuNight{0.04f, 0.06f, 0.15f, 1};
+inline constexpr Color MenuNight = NightBlue;
 inline constexpr Color MenuNightPanel{0.09f, 0.12f, 0.25f, 0.96f};
 inline constexpr Color Sand{0.93f, 0.84f, 0.62f, 1};
 inline constexpr Color MenuGold{0.95f, 0.72f, 0.2f, 1};

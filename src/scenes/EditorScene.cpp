@@ -71,11 +71,9 @@ engine::Camera& BuildPreviewCamera(engine::World& w) {
     camera.fieldOfView = 50;
     camera.nearClip = 0.5f;
     camera.farClip = 250;
-    if (auto* renderer = w.GetModule<engine::Renderer>()) {
-        auto& s = renderer->Settings();
-        s.fog = false;
-        s.ambient = Color(0.45f, 0.4f, 0.36f, 1);
-    }
+    auto& settings = engine::Renderer::Of(w).Settings();
+    settings.fog = false;
+    settings.ambient = Color(0.45f, 0.4f, 0.36f, 1);
     SceneObject* moon = w.CreateObject("Moonlight");
     moon->transform().SetEulerAngles(Vec3(60, 30, 0));
     auto& light = moon->AddComponent<engine::Light>();

@@ -106,7 +106,7 @@ void BuildMainMenuScene(engine::Scene&) {
     SceneObject* cam = MenuCamera("Main Camera", true);
     cam->transform().SetLocalPosition({0, game::room::kEyeHeight, 0});
     cam->AddComponent<game::GyroCamera>();
-    if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, cam->GetComponent<engine::Camera>());
+    art::ApplyTempleAtmosphere(engine::Renderer::Of(w), cam->GetComponent<engine::Camera>());
     menus::BuildMenuGaze(w, *cam);
     SceneObject* menu = w.CreateObject("Menu");
     auto& decider = menu->AddComponent<game::MenuDecider>();

@@ -1,7 +1,10 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/maze/MazeLook.h"
+#include "art/Palette.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "game/foundation/LayerDefine.h"
 #include "game/foundation/SceneTypes.h"
 
 namespace scenes {
@@ -9,6 +12,8 @@ namespace scenes {
 void RegisterScenes(engine::World& world, const Launch& launch) {
     using game::SceneTypes;
     scenes::maze::InstallMazeLook(); // the room templates build their look with them
+    game::LayerDefine::RegisterNames();
+    engine::Renderer::Of(world).SetClearColor(art::palette::NightBlue);
     auto reg = [&](SceneTypes t, const char* name, engine::SceneBuilder b) {
         world.RegisterScene(static_cast<int>(t), name, std::move(b));
     };

@@ -2,7 +2,7 @@
 
 #include "engine/app/Device.h"
 #include "engine/app/WorldTargets.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/app/EngineModules.h"
 #include "scenes/Scenes.h"
 
 #include <cstdlib>
@@ -10,16 +10,18 @@
 
 namespace testing_support {
 
-HeadlessWorld::HeadlessWorld() : m_world(std::make_unique<engine::World>()) {
+HeadlessWorld::HeadlessWorld(std::unique_ptr<engine::RenderDevice> renderDevice)
+    : m_world(std::make_unique<engine::World>()) {
     engine::Device::SetPersistentDataPath(m_dataDir.path());
     engine::Log::SetConsoleEnabled(false);
     engine::Log::StartCapture();
-    auto& input = m_world->AddModule<engine::InputSystem>();
+    engine::Backends backends = engine::NullBackends();
     auto script = std::make_unique<engine::ScriptedInput>();
     script->SetTargets(std::make_unique<engine::WorldTargets>(*m_world));
     m_script = script.get();
-    input.SetSource(std::move(script));
-    m_world->AddModule<engine::PhysicsWorld>();
+    backends.input = std::move(script);
+    if (renderDevice) backends.render = std::move(renderDevice);
+    m_renderer = &engine::AddEngineModules(*m_world, std::move(backends)).renderer;
 }
 
 HeadlessWorld::~HeadlessWorld() {

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 #include "game/foundation/GameDefine.h"
 
 #include <filesystem>
@@ -41,14 +43,17 @@ private:
     std::map<std::string, std::optional<std::string>> m_saved;
 };
 
-// A headless world with an input system fed by a script. The log is captured, not printed, and the
-// persistent data folder is a fresh temporary one, so no test touches the player's saves.
+// A headless world with the engine's modules on their null backends, as `--headless` runs, its
+// input fed by a script. A test that looks at what is drawn gives its own render device. The log is
+// captured, not printed, and the persistent data folder is a fresh temporary one, so no test touches
+// the player's saves.
 class HeadlessWorld {
 public:
-    HeadlessWorld();
+    explicit HeadlessWorld(std::unique_ptr<engine::RenderDevice> renderDevice = nullptr);
     ~HeadlessWorld();
     engine::World& world() { return *m_world; }
     engine::ScriptedInput& script() { return *m_script; }
+    engine::Renderer& renderer() { return *m_renderer; }
     void Step(int frames = 1) { m_world->StepFrames(frames); }
     // Steps until `done` holds, at most `maxFrames` frames; false when it never did (so a test
     // fails instead of hanging).
@@ -65,6 +70,7 @@ private:
     TempDir m_dataDir;
     std::unique_ptr<engine::World> m_world;
     engine::ScriptedInput* m_script;
+    engine::Renderer* m_renderer;
 };
 
 // Registers the scenes and boots into the game scene with a level set up as the command line does

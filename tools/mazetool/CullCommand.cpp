@@ -5,6 +5,7 @@
 #include "Command.h"
 #include "MapFile.h"
 
+#include "engine/app/EngineModules.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/foundation/TagDefine.h"
@@ -62,7 +63,7 @@ int Run(const mazetool::Args& args) {
 
     const game::CSVReader table = mazetool::LoadTableFile(*file);
     engine::World world;
-    world.AddModule<engine::PhysicsWorld>();
+    engine::AddEngineModules(world, engine::NullBackends());
     engine::SceneObject* data = world.CreateObject("GameData");
     auto& local = data->AddComponent<game::LocalData>();
     data->AddComponent<game::GameData>();

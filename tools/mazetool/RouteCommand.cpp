@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "MapFile.h"
 
+#include "engine/app/EngineModules.h"
 #include "engine/core/World.h"
 #include "game/gameflow/LocalData.h"
 #include "game/maze/FixedMapGenerator.h"
@@ -21,6 +22,7 @@ int Run(const mazetool::Args& args) {
     }
     const game::CSVReader table = mazetool::LoadTableFile(files[0]);
     engine::World world;
+    engine::AddEngineModules(world, engine::NullBackends());
     engine::SceneObject* data = world.CreateObject("GameData");
     auto& local = data->AddComponent<game::LocalData>();
     data->AddComponent<game::GameData>();

@@ -3,6 +3,8 @@
 #include "MapFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Product.h"
+#include "game/foundation/ProductName.h"
 
 #include <algorithm>
 #include <iostream>
@@ -46,6 +48,7 @@ static int Usage(std::ostream& out) {
 }
 
 int main(int argc, char** argv) {
+    engine::Product::SetName(game::PRODUCT_NAME); // an installed mazetool finds the game's assets
     engine::Log::SetConsoleEnabled(false);
     if (argc < 2) return Usage(std::cerr);
     const std::string name = argv[1];

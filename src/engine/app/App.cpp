@@ -1,15 +1,14 @@
 #include "engine/app/App.h"
 
 #include "engine/app/Device.h"
+#include "engine/app/EngineModules.h"
 #include "engine/app/WorldTargets.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Product.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInputSource.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/UiOverlayPass.h"
 
 #include <SDL.h>
 
@@ -33,84 +32,86 @@ struct App::Window {
     }
 };
 
-App::App(AppOptions options) : m_options(std::move(options)), m_world(std::make_unique<World>()) {}
+App::App(AppOptions options) : m_options(std::move(options)), m_world(std::make_unique<World>()) {
+    if (!m_options.name.empty()) Product::SetName(m_options.name);
+}
 
 App::~App() {
     m_world.reset();
     m_window.reset();
 }
 
-bool App::Init(std::string& error) {
-    auto& input = m_world->AddModule<InputSystem>();
-    input.SetHeadMountedViewer(m_options.viewer);
-    input.Mutable().screenSize = Vec2(m_options.width, m_options.height);
-    m_world->AddModule<PhysicsWorld>();
-
-    if (m_options.headless) {
-        m_world->SetRealClock(false);
-        m_world->AddModule<Renderer>(CreateNullRenderDevice()).SetStereo(m_options.viewer);
-        AttachUiRendering(*m_world);
-        m_world->AddModule<AudioSystem>(); // no device: the mixer follows the virtual clock
-    } else {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-            error = std::string("No display is available (") + SDL_GetError() +
-                    "). Run with --headless to play without a window.";
-            return false;
-        }
-        // Without a display SDL falls back to drivers that show nothing; that is no window for a player.
-        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if (driver == "offscreen" || driver == "dummy") {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-            error = "No display is available (set DISPLAY or WAYLAND_DISPLAY). Run with --headless to play "
-                    "without a window.";
-            return false;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        m_window = std::make_unique<Window>();
-        m_window->window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            m_options.width, m_options.height,
-                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!m_window->window) {
-            error = std::string("Could not open a window (") + SDL_GetError() +
-                    "). Run with --headless to play without a window.";
-            return false;
-        }
-        m_window->gl = SDL_GL_CreateContext(m_window->window);
-        if (!m_window->gl) {
-            error = std::string("Could not create an OpenGL 3.3 context (") + SDL_GetError() + ").";
-            return false;
-        }
-        SDL_GL_SetSwapInterval(1);
-        m_world->SetRealClock(!m_options.fixedStep);
-        auto& renderer = m_world->AddModule<Renderer>(CreateGlRenderDevice());
-        renderer.SetFrameSize(m_options.width, m_options.height);
-        renderer.SetStereo(m_options.viewer);
-        AttachUiRendering(*m_world);
+bool App::Init(std::string& outError) {
+    // The one place that chooses the backends: the hardware's for a window, the null ones headless.
+    Backends backends = NullBackends();
+    if (!m_options.headless) {
+        if (!OpenWindow(outError)) return false;
+        backends.render = CreateGlRenderDevice();
+        backends.audio = CreateSdlAudioDevice();
         Device::SetBackend({[](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
                             [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
-        m_world->AddModule<AudioSystem>(CreateSdlAudioDevice());
     }
+    m_world->SetRealClock(!m_options.headless && !m_options.fixedStep);
+    // A script replaces the devices' input, in a window too.
     if (m_options.script) {
         try {
             auto script = std::make_unique<ScriptedInput>(ScriptedInput::FromFile(*m_options.script));
             script->SetTargets(std::make_unique<WorldTargets>(*m_world));
             if (m_options.scriptWaitFrames) script->maxWaitFrames = *m_options.scriptWaitFrames;
             m_script = script.get();
-            input.SetSource(std::move(script));
+            backends.input = std::move(script);
         } catch (const ScriptError& e) {
-            error = e.what();
+            outError = e.what();
             return false;
         }
     } else if (m_window) {
         auto src = std::make_unique<SdlInputSource>();
         src->SetScreenSize(Vec2(m_options.width, m_options.height));
         m_window->input = src.get();
-        input.SetSource(std::move(src));
+        backends.input = std::move(src);
     }
+    EngineModules modules = AddEngineModules(*m_world, std::move(backends));
+    modules.input.SetHeadMountedViewer(m_options.viewer);
+    modules.input.Mutable().screenSize = Vec2(m_options.width, m_options.height);
+    modules.renderer.SetFrameSize(m_options.width, m_options.height);
+    modules.renderer.SetStereo(m_options.viewer);
+    return true;
+}
+
+bool App::OpenWindow(std::string& outError) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        outError = std::string("No display is available (") + SDL_GetError() +
+                   "). Run with --headless to play without a window.";
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing; that is no window for a player.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        outError = "No display is available (set DISPLAY or WAYLAND_DISPLAY). Run with --headless to play "
+                   "without a window.";
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    m_window = std::make_unique<Window>();
+    m_window->window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        m_options.width, m_options.height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window->window) {
+        outError = std::string("Could not open a window (") + SDL_GetError() +
+                   "). Run with --headless to play without a window.";
+        return false;
+    }
+    m_window->gl = SDL_GL_CreateContext(m_window->window);
+    if (!m_window->gl) {
+        outError = std::string("Could not create an OpenGL 3.3 context (") + SDL_GetError() + ").";
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
     return true;
 }
 

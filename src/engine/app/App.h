@@ -17,7 +17,8 @@ struct AppOptions {
     bool viewer = false;
     int width = 1280;
     int height = 720;
-    std::string title = "Waymark";
+    std::string name;  // the product's name (Product.h): its data folder and installed assets
+    std::string title; // of the window
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script; // scripted input instead of SDL events
     std::optional<int> scriptWaitFrames;         // how long a named script event may wait (frames)
@@ -44,17 +45,17 @@ public:
     ~App();
 
     // Opens the window (unless headless). On failure returns false and a message for the user.
-    bool Init(std::string& error);
+    bool Init(std::string& outError);
     World& GetWorld() { return *m_world; }
     // Runs frames until the game quits, the window closes, the frame limit is reached or the script
     // reaches its `quit`. Returns the exit code: 0, or kScriptFailed when a named script event never
     // happened (the script gave up waiting, or the run ended while it waited).
     int Run();
-    int FramesRun() const { return m_framesRun; }
     FrameStats Stats() const;
 
 private:
     struct Window;
+    bool OpenWindow(std::string& outError);
     AppOptions m_options;
     std::unique_ptr<World> m_world;
     std::unique_ptr<Window> m_window;

@@ -1,6 +1,7 @@
 #include "engine/app/Device.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Product.h"
 
 #include <cstdlib>
 
@@ -29,7 +30,7 @@ std::filesystem::path XdgFolder(const char* var, const char* fallback) {
         base = (home.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(home) / fallback)
                    .string();
     }
-    return std::filesystem::path(base) / "waymark";
+    return std::filesystem::path(base) / Product::Name();
 }
 } // namespace
 

@@ -25,10 +25,10 @@ public:
     // "ja_JP.UTF-8" → Japanese, "zh_TW" → ChineseTraditional, "zh_CN" → ChineseSimplified, "C" → English.
     static SystemLanguage LanguageFromLocale(std::string_view locale);
 
-    // $XDG_DATA_HOME/waymark (or ~/.local/share/waymark) unless set (--data-dir).
+    // $XDG_DATA_HOME/<product> (or ~/.local/share/<product>) unless set (--data-dir); Product.h.
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::optional<std::filesystem::path> path);
-    // $XDG_CACHE_HOME/waymark (or ~/.cache/waymark).
+    // $XDG_CACHE_HOME/<product> (or ~/.cache/<product>).
     static std::filesystem::path TemporaryCachePath();
 
     // Tell the system never to dim or sleep the screen while the game runs.

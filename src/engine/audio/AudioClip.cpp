@@ -72,10 +72,10 @@ struct MemoryFile {
 constexpr size_t kBlockSamples = 4096;
 
 // Reads an opened clip to the end and closes it.
-std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, std::string name, std::string& error) {
+std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, std::string name, std::string& outError) {
     if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000 || info.frames < 0) {
         sf_close(sf);
-        error = "unsupported format";
+        outError = "unsupported format";
         return nullptr;
     }
     // MPEG audio has no file header: libsndfile takes any bytes with a frame sync in them for it
@@ -83,7 +83,7 @@ std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, 
     // Clips are WAV, Ogg or FLAC files, each with a header that says what it holds.
     if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
         sf_close(sf);
-        error = "headerless MPEG audio, not a WAV, Ogg or FLAC clip";
+        outError = "headerless MPEG audio, not a WAV, Ogg or FLAC clip";
         return nullptr;
     }
     // A block at a time until the data ends: the frame count of a damaged header may promise far
@@ -109,7 +109,7 @@ std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, 
     }
     sf_close(sf);
     if (stereo.empty() && info.frames > 0) {
-        error = "no audio data could be read";
+        outError = "no audio data could be read";
         return nullptr;
     }
     return std::make_shared<AudioClip>(std::move(name), Resample(std::move(stereo), info.samplerate));
@@ -117,27 +117,27 @@ std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, 
 
 } // namespace
 
-std::shared_ptr<const AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<const AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& outError) {
     SF_INFO info{};
     SNDFILE* sf = sf_open(file.string().c_str(), SFM_READ, &info);
     if (!sf) {
-        error = sf_strerror(nullptr);
+        outError = sf_strerror(nullptr);
         return nullptr;
     }
-    return DecodeOpened(sf, info, file.stem().string(), error);
+    return DecodeOpened(sf, info, file.stem().string(), outError);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::DecodeMemory(std::span<const uint8_t> bytes, std::string name,
-                                                         std::string& error) {
+                                                         std::string& outError) {
     SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, &MemoryFile::Write, &MemoryFile::Tell};
     MemoryFile memory{bytes};
     SF_INFO info{};
     SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &memory);
     if (!sf) {
-        error = sf_strerror(nullptr);
+        outError = sf_strerror(nullptr);
         return nullptr;
     }
-    return DecodeOpened(sf, info, std::move(name), error);
+    return DecodeOpened(sf, info, std::move(name), outError);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {
@@ -153,7 +153,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) 
 
 WavWriter::~WavWriter() { Close(); }
 
-bool WavWriter::Open(const std::filesystem::path& file, std::string& error) {
+bool WavWriter::Open(const std::filesystem::path& file, std::string& outError) {
     Close();
     SF_INFO info{};
     info.samplerate = AudioClip::MIX_RATE;
@@ -161,7 +161,7 @@ bool WavWriter::Open(const std::filesystem::path& file, std::string& error) {
     info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
     SNDFILE* sf = sf_open(file.string().c_str(), SFM_WRITE, &info);
     if (!sf) {
-        error = sf_strerror(nullptr);
+        outError = sf_strerror(nullptr);
         return false;
     }
     m_file = sf;

@@ -25,11 +25,11 @@ public:
     int64_t FrameCount() const { return static_cast<int64_t>(m_samples.size()) / MIX_CHANNELS; }
     double Length() const { return static_cast<double>(FrameCount()) / MIX_RATE; }
 
-    // Decodes a file; on failure returns nullptr and says why in `error`.
-    static std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::string& error);
+    // Decodes a file; on failure returns nullptr and says why in `outError`.
+    static std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::string& outError);
     // The same from the bytes of a whole file in memory; `name` becomes the clip's name.
     static std::shared_ptr<const AudioClip> DecodeMemory(std::span<const uint8_t> bytes, std::string name,
-                                                         std::string& error);
+                                                         std::string& outError);
     // A clip by resource path without extension ("Sound/Voice/eg/1010"), cached. nullptr when there is
     // no such clip (nothing is logged) or it cannot be decoded (an error line is logged).
     static std::shared_ptr<const AudioClip> Load(std::string_view resourcePath);
@@ -49,7 +49,7 @@ public:
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
 
-    bool Open(const std::filesystem::path& file, std::string& error);
+    bool Open(const std::filesystem::path& file, std::string& outError);
     void Write(const float* interleaved, int64_t frames);
     void Close();
     bool IsOpen() const { return m_file != nullptr; }

@@ -9,9 +9,9 @@ class SdlAudioDevice final : public AudioDevice {
 public:
     ~SdlAudioDevice() override { Close(); }
 
-    bool Open(std::shared_ptr<Mixer> mixer, std::string& error) override {
+    bool Open(std::shared_ptr<Mixer> mixer, std::string& outError) override {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = SDL_GetError();
+            outError = SDL_GetError();
             return false;
         }
         m_mixer = std::move(mixer);
@@ -25,7 +25,7 @@ public:
         SDL_AudioSpec have{};
         m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (m_device == 0) {
-            error = SDL_GetError();
+            outError = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             m_mixer.reset();
             return false;
@@ -45,6 +45,14 @@ public:
     }
 
     std::string Name() const override { return "SDL (" + m_driver + ")"; }
+    // The sound card keeps the time: its thread pulls the mix as it plays.
+    void Advance(double) override {}
+    bool StartCapture(const std::filesystem::path&, std::string& outError) override {
+        outError = "the sound card's mix cannot be captured; capture needs the virtual clock (run headless)";
+        return false;
+    }
+    void StopCapture() override {}
+    bool IsCapturing() const override { return false; }
 
 private:
     static void Callback(void* user, Uint8* stream, int bytes) {

@@ -19,7 +19,6 @@ public:
         std::erase_if(m_listeners, [id](const Entry& e) { return e.id == id; });
     }
     void RemoveAllListeners() { m_listeners.clear(); }
-    size_t ListenerCount() const { return m_listeners.size(); }
 
     // Calls every listener in the order added. A listener added or removed during the call
     // takes effect from the next Invoke.

@@ -1,5 +1,6 @@
 #pragma once
-// Named object layers (0..31) and masks of them, for ray casts and overlaps.
+// Named object layers (0..31) and masks of them, for ray casts and overlaps. The engine names its own
+// layers; a game names the layers it uses with SetName.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,7 +14,6 @@ public:
     static constexpr int Default = 0;
     static constexpr int IgnoreRaycast = 2;
     static constexpr int UI = 5;
-    static constexpr int Room = 8;
 
     // -1 for an unknown name.
     static int NameToLayer(std::string_view name) {
@@ -40,7 +40,6 @@ private:
             n[IgnoreRaycast] = "Ignore Raycast";
             n[4] = "Water";
             n[UI] = "UI";
-            n[Room] = "Room";
             return n;
         }();
         return names;

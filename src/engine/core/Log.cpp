@@ -16,7 +16,8 @@ struct LogState {
     std::vector<LogLine> captured;
 
     LogState() {
-        console = spdlog::stderr_color_st("waymark");
+        // Not in spdlog's registry, so its name is nobody's business.
+        console = std::make_shared<spdlog::logger>("log", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
         console->set_pattern("[%L] %v");
         console->set_level(spdlog::level::trace);
     }

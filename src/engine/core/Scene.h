@@ -18,7 +18,6 @@ public:
     const std::string& Name() const { return m_name; }
     int BuildIndex() const { return m_buildIndex; }
     bool IsLoaded() const { return m_isLoaded; }
-    int RootCount() const { return static_cast<int>(m_roots.size()); }
     std::vector<SceneObject*> RootObjects() const;
 
 private:

@@ -54,7 +54,6 @@ public:
     }
     ~Task() { Destroy(); }
 
-    bool Valid() const { return static_cast<bool>(m_handle); }
     bool Done() const { return !m_handle || m_handle.done(); }
 
     // Awaiting a task runs it inside the awaiting one.

@@ -4,6 +4,12 @@
 // One frame, in this order: input → physics step (trigger/contact events) → Start of components not
 // yet started → Update → tasks waiting for the next frame → LateUpdate → tweens → render → tasks
 // waiting for the end of the frame → deferred destroys → requested scene loads.
+//
+// The engine modules, in the order engine::AddEngineModules (app/EngineModules.h) adds them, which is
+// the order their hooks run within a step: InputSystem (input: polls its source) → UISystem (input:
+// this frame's pointer becomes UI events) → PhysicsWorld (physics step) → TweenSystem (tweens) →
+// Renderer (render) → UiRendering (the UI's overlay pass, drawn by the renderer) → AudioSystem
+// (frame end: the null device mixes the frame's time).
 #include "engine/core/EngineModule.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -57,6 +63,12 @@ public:
         m_moduleLookups.clear();
         return ref;
     }
+    // Every module, in the order they were added (the order their hooks run).
+    std::vector<const EngineModule*> Modules() const {
+        std::vector<const EngineModule*> out;
+        for (const auto& m : m_modules) out.push_back(m.get());
+        return out;
+    }
     // Asked many times a frame (every canvas asks for the UI): answers are kept by type.
     template <class T> T* GetModule() const {
         const std::type_info* type = &typeid(T);
@@ -77,10 +89,6 @@ public:
     SceneObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     // With a world position and rotation for the new root.
     SceneObject* Instantiate(const Prefab& prefab, Transform* parent, const Vec3& position, const Quat& rotation);
-    template <class T> T* InstantiateAs(const Prefab& prefab, Transform* parent = nullptr) {
-        SceneObject* o = Instantiate(prefab, parent);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
     // Deferred to the end of the frame.
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
@@ -179,7 +187,7 @@ private:
         int framesLeft = 0;
     };
 
-    // By index: a hook may add a module (the UI and tween modules join on first use).
+    // By index: a hook may add a module (a test's own, say).
     template <class F> void ForEachModule(F&& f) {
         for (size_t i = 0; i < m_modules.size(); ++i) f(*m_modules[i]);
     }

@@ -71,7 +71,6 @@ public:
     ~InputSystem() override;
 
     void SetSource(std::unique_ptr<InputSource> source) { m_source = std::move(source); }
-    InputSource* Source() const { return m_source.get(); }
     void OnInput(World& world) override;
 
     const InputState& Current() const { return m_current; }

@@ -296,9 +296,9 @@ void PhysicsWorld::FindNewColliders(World& world) {
     });
 }
 
-bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& outHit, float maxDistance,
                            uint32_t layerMask, QueryTriggers triggers) {
-    hit = RaycastHit{};
+    outHit = RaycastHit{};
     const float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance > 0)) return false;
     SyncIfMoved();
@@ -363,11 +363,11 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     m_bullet->broadphase.rayTest(from, to, walker);
     if (!walker.best) return false;
 
-    hit.collider = walker.best->collider;
-    hit.distance = walker.bestDistance;
-    hit.point = origin + dir * walker.bestDistance;
+    outHit.collider = walker.best->collider;
+    outHit.distance = walker.bestDistance;
+    outHit.point = origin + dir * walker.bestDistance;
     const Vec3 n = FromBt(walker.bestNormal);
-    hit.normal = glm::length(n) > 1e-12f ? glm::normalize(n) : Vec3(0);
+    outHit.normal = glm::length(n) > 1e-12f ? glm::normalize(n) : Vec3(0);
     return true;
 }
 

@@ -58,7 +58,7 @@ public:
 
     // The closest collider on the ray within maxDistance whose object's layer is in layerMask.
     // A zero direction hits nothing. On a miss `hit` is reset (distance 0, no collider).
-    bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = Infinity,
+    bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& outHit, float maxDistance = Infinity,
                  uint32_t layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Collide);
     // Every collider touching or inside the sphere, each once, in the order they entered the world.
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = Layers::AllLayers,

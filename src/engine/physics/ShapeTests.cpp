@@ -57,7 +57,7 @@ bool BoxBox(const btTransform& a, const btVector3& ha, const btTransform& b, con
 }
 
 bool RayBox(const btTransform& box, const btVector3& half, const btVector3& from, const btVector3& dir, float reach,
-            float& distance, btVector3& normal) {
+            float& outDistance, btVector3& outNormal) {
     const btVector3 o = box.invXform(from);
     const btVector3 d = box.getBasis().transpose() * dir;
     float tmin = -std::numeric_limits<float>::infinity();
@@ -81,8 +81,8 @@ bool RayBox(const btTransform& box, const btVector3& half, const btVector3& from
     if (axis < 0 || tmin < 0 || tmin > reach) return false;
     btVector3 n(0, 0, 0);
     n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
-    normal = box.getBasis() * n;
-    distance = tmin;
+    outNormal = box.getBasis() * n;
+    outDistance = tmin;
     return true;
 }
 

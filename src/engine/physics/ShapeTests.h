@@ -16,6 +16,6 @@ bool SphereBox(const btVector3& center, float radius, const btTransform& box, co
 bool BoxBox(const btTransform& a, const btVector3& ha, const btTransform& b, const btVector3& hb);
 // The entry distance of a ray (unit direction) into a box, up to reach. A ray starting inside passes.
 bool RayBox(const btTransform& box, const btVector3& half, const btVector3& from, const btVector3& dir, float reach,
-            float& distance, btVector3& normal);
+            float& outDistance, btVector3& outNormal);
 
 } // namespace engine::shapes

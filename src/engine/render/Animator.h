@@ -30,7 +30,6 @@ public:
 class Animator : public Component {
 public:
     float speed = 1.0f;
-    const std::shared_ptr<AnimationController>& Controller() const { return m_controller; }
     // The object's current local placement becomes the resting one.
     void SetController(std::shared_ptr<AnimationController> controller);
     float Time() const { return m_time; }

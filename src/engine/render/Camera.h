@@ -57,8 +57,6 @@ public:
 
     // Size of what the camera draws into (the screen or its render texture), in pixels.
     void SetTargetSize(int width, int height);
-    int TargetWidth() const { return m_targetWidth; }
-    int TargetHeight() const { return m_targetHeight; }
     // Its viewport in pixels of the target.
     Rect PixelRect() const;
     float Aspect() const;

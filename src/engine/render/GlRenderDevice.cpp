@@ -212,8 +212,6 @@ public:
         glDeleteProgram(m_overlay);
     }
 
-    bool IsNull() const override { return false; }
-
     void BeginFrame(int width, int height, const Color& clear) override {
         m_drawCalls = 0;
         m_width = width;
@@ -530,23 +528,8 @@ private:
     } ov{};
 };
 
-class NullRenderDevice final : public RenderDevice {
-public:
-    explicit NullRenderDevice(bool wantsDraws) : m_wantsDraws(wantsDraws) {}
-    bool IsNull() const override { return true; }
-    bool WantsSceneDraws() const override { return m_wantsDraws; }
-    void BeginFrame(int, int, const Color&) override { m_drawCalls = 0; }
-    void Draw(const Mesh&, const Material&, const Mat4&, std::span<const GpuLight>) override { ++m_drawCalls; }
-    bool ReadPixels(int, int, std::vector<uint8_t>&) override { return false; }
-
-private:
-    bool m_wantsDraws;
-};
-
 } // namespace
 
 std::unique_ptr<RenderDevice> CreateGlRenderDevice() { return std::make_unique<GlRenderDevice>(); }
-std::unique_ptr<RenderDevice> CreateNullRenderDevice() { return std::make_unique<NullRenderDevice>(false); }
-std::unique_ptr<RenderDevice> CreateDrawListRenderDevice() { return std::make_unique<NullRenderDevice>(true); }
 
 } // namespace engine

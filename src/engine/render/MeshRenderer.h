@@ -24,7 +24,6 @@ public:
     }
     // This renderer's own material instance (a copy of the shared one, made once).
     Material* GetMaterial();
-    bool HasOwnMaterial() const { return m_ownMaterial; }
 
     void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one place that talks to the GPU. A GL 3.3 core backend for windows and a null backend for
-// headless runs sit behind the same interface. The Renderer decides what to draw; a device only
+// headless runs (NullRenderDevice.h) sit behind the same interface. The Renderer decides what to draw; a device only
 // draws it (and uploads meshes and textures the first time it meets them, or after they change).
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
@@ -48,7 +48,6 @@ public:
     static constexpr int kMaxPointLights = 4; // per draw, the strongest that reach it
 
     virtual ~RenderDevice() = default;
-    virtual bool IsNull() const = 0;
     // Whether the renderer should hand this device the cameras' draws. A device without a picture
     // does not want them: the frame then skips culling, sorting and drawing, and the overlay
     // passes make no triangles (they still run, so the UI lays itself out for hit tests).
@@ -65,7 +64,7 @@ public:
     // Waits until the GPU has finished everything sent so far (timing).
     virtual void Finish() {}
     // The pixels of the frame drawn last, RGBA, top row first; false when there are none.
-    virtual bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) = 0;
+    virtual bool ReadPixels(int width, int height, std::vector<uint8_t>& outRgba) = 0;
     // Draw calls of the last frame (for benchmarks and tests).
     int DrawCalls() const { return m_drawCalls; }
 
@@ -73,12 +72,8 @@ protected:
     int m_drawCalls = 0;
 };
 
-// Needs a current GL 3.3 core context (the window creates it).
+// Needs a current GL 3.3 core context (the window creates it). The null backends are in
+// NullRenderDevice.h.
 std::unique_ptr<RenderDevice> CreateGlRenderDevice();
-// No picture and no draws: what `--headless` uses.
-std::unique_ptr<RenderDevice> CreateNullRenderDevice();
-// No picture, but the renderer culls, sorts and counts the draws as for a window: for tests that
-// look at the draw list (Renderer::LastFrame(), DrawCalls()).
-std::unique_ptr<RenderDevice> CreateDrawListRenderDevice();
 
 } // namespace engine

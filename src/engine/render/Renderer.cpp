@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -62,6 +63,11 @@ private:
 
 Renderer::Renderer(std::unique_ptr<RenderDevice> device) : m_device(std::move(device)) {}
 Renderer::~Renderer() = default;
+
+Renderer& Renderer::Of(World& world) {
+    if (auto* r = world.GetModule<Renderer>()) return *r;
+    throw std::logic_error("the world has no renderer (engine::AddEngineModules adds it)");
+}
 
 void Renderer::AddOverlayPass(OverlayPass* pass) {
     if (pass && std::find(m_overlays.begin(), m_overlays.end(), pass) == m_overlays.end()) m_overlays.push_back(pass);

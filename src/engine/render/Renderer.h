@@ -19,6 +19,8 @@ class Renderer : public EngineModule {
 public:
     explicit Renderer(std::unique_ptr<RenderDevice> device);
     ~Renderer() override;
+    // The world's renderer (engine::AddEngineModules adds it); throws when the world has none.
+    static Renderer& Of(World& world);
     RenderDevice& Device() { return *m_device; }
     void SetFrameSize(int width, int height) {
         m_width = width;
@@ -59,7 +61,7 @@ private:
     std::unique_ptr<RenderDevice> m_device;
     int m_width = 1280;
     int m_height = 720;
-    Color m_clear{0.04f, 0.05f, 0.12f, 1.0f}; // night blue
+    Color m_clear{0, 0, 0, 1}; // what the cameras leave uncleared; a game sets its own
     RenderSettings m_settings;
     bool m_stereo = false;
     float m_eyeSeparation = 0.064f;

@@ -66,12 +66,6 @@ public:
     }
 };
 
-// Owns the pass for the life of the world (the renderer, added earlier, goes first).
-class UiRenderBridge : public EngineModule {
-public:
-    explicit UiRenderBridge(World& world) : pass(world) {}
-    UiOverlayPass pass;
-};
 } // namespace
 
 std::shared_ptr<Texture> UiOverlayPass::TextureFor(const CpuImage& image) {
@@ -159,13 +153,9 @@ void UiOverlayPass::Render(OverlayContext& ctx) {
     }
 }
 
-void AttachUiRendering(World& world) {
+UiRendering::UiRendering(World& world, Renderer& renderer) : m_pass(world) {
     if (!TextMesh::GetGlyphSource()) TextMesh::SetGlyphSource(std::make_shared<AtlasGlyphSource>());
-    if (world.GetModule<UiRenderBridge>()) return;
-    auto* renderer = world.GetModule<Renderer>();
-    if (!renderer) return;
-    auto& bridge = world.AddModule<UiRenderBridge>(world);
-    renderer->AddOverlayPass(&bridge.pass);
+    renderer.AddOverlayPass(&m_pass);
 }
 
 } // namespace engine

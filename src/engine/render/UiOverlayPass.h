@@ -1,6 +1,7 @@
 #pragma once
 // Draws the UI's screen canvases over the 3D picture through the renderer's overlay hook, and lends
-// the UI's glyph atlas to 3D text meshes. AttachUiRendering(world) sets both up once per world.
+// the UI's glyph atlas to 3D text meshes. The UiRendering module (engine::AddEngineModules adds it)
+// sets both up for a world and keeps the pass as long as the world.
 #include "engine/core/EngineModule.h"
 #include "engine/render/OverlayPass.h"
 
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Renderer;
 class World;
 class Texture;
 struct CpuImage;
@@ -29,8 +31,14 @@ private:
     World& m_world;
 };
 
-// Adds the UI overlay to the world's renderer (if it has one) and makes the glyph atlas the source
-// of 3D text glyphs unless one is set. Safe to call more than once.
-void AttachUiRendering(World& world);
+// Adds the UI overlay to the world's renderer and makes the glyph atlas the source of 3D text
+// glyphs unless one is set. A module without hooks: it lives as long as the world's modules.
+class UiRendering : public EngineModule {
+public:
+    UiRendering(World& world, Renderer& renderer);
+
+private:
+    UiOverlayPass m_pass;
+};
 
 } // namespace engine

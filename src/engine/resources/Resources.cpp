@@ -1,18 +1,20 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/core/Product.h"
+
 #include <fstream>
 #include <sstream>
 
 namespace engine {
 namespace {
 
-// An installed program finds its assets in <prefix>/share/waymark beside its <prefix>/bin, so it runs
+// An installed program finds its assets in <prefix>/share/<product> beside its <prefix>/bin, so it runs
 // from any prefix; a program run from the build folder uses the build's generated and packaged assets.
 std::vector<std::filesystem::path> DefaultPaths() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "waymark";
+        std::filesystem::path installed = exe.parent_path().parent_path() / "share" / Product::Name();
         if (std::filesystem::is_directory(installed, ec)) return {std::move(installed)};
     }
     return {WAYMARK_GENERATED_ASSETS, WAYMARK_PACKAGED_ASSETS};

@@ -1,7 +1,7 @@
 #pragma once
 // The resource store: packaged and generated assets loaded by path without extension, e.g.
 // Resources::LoadText("Tables/LevelData"). Search order: the assets of an installed program
-// (<prefix>/share/waymark beside its <prefix>/bin) or else the build's generated and packaged assets,
+// (<prefix>/share/<product> beside its <prefix>/bin, core/Product.h) or else the build's generated and packaged assets,
 // then the user's data folder (so maps drawn in the editor load like packaged ones).
 // Loaded assets are cached; Release drops one, UnloadUnused drops every one nothing holds any more.
 #include <filesystem>

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -80,7 +81,7 @@ int Tween::Count(const SceneObject& o) {
 
 TweenSystem& TweenSystem::Get(World& world) {
     if (auto* t = world.GetModule<TweenSystem>()) return *t;
-    return world.AddModule<TweenSystem>();
+    throw std::logic_error("the world has no tween module (engine::AddEngineModules adds it)");
 }
 
 void TweenSystem::Add(Running r) {

@@ -80,6 +80,7 @@ public:
 
 class TweenSystem : public EngineModule {
 public:
+    // The world's tween module (engine::AddEngineModules adds it); throws when the world has none.
     static TweenSystem& Get(World& world);
 
     enum class Kind { Move, Scale };

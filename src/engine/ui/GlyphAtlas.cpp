@@ -211,7 +211,7 @@ const GlyphInfo& GlyphAtlas::Rasterise(uint64_t key, Slot slot, int pixelSize) {
     return m_glyphs.emplace(key, info).first->second;
 }
 
-void GlyphAtlas::Place(int w, int h, int& page, int& x, int& y) {
+void GlyphAtlas::Place(int w, int h, int& outPage, int& outX, int& outY) {
     w = std::min(w + kPadding, kPageSize);
     h = std::min(h + kPadding, kPageSize);
     if (m_pages.empty() || m_shelfX + w > kPageSize) { // next shelf
@@ -225,9 +225,9 @@ void GlyphAtlas::Place(int w, int h, int& page, int& x, int& y) {
         m_shelfY = kPadding;
         m_shelfHeight = 0;
     }
-    page = static_cast<int>(m_pages.size()) - 1;
-    x = m_shelfX;
-    y = m_shelfY;
+    outPage = static_cast<int>(m_pages.size()) - 1;
+    outX = m_shelfX;
+    outY = m_shelfY;
     m_shelfX += w;
     m_shelfHeight = std::max(m_shelfHeight, h);
 }

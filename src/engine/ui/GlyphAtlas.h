@@ -61,7 +61,6 @@ public:
     const std::shared_ptr<CpuImage>& PagePtr(int index) const { return m_pages[static_cast<size_t>(index)]; }
     // How many bitmaps were rasterised so far (each key once).
     uint64_t RasterisedCount() const { return m_rasterised; }
-    size_t CachedGlyphCount() const { return m_glyphs.size(); }
 
 private:
     struct Face;
@@ -73,7 +72,7 @@ private:
     int AddFaceForCharacter(char32_t c);
     int OpenFace(const std::string& file, int index);
     const GlyphInfo& Rasterise(uint64_t key, Slot slot, int pixelSize);
-    void Place(int w, int h, int& page, int& x, int& y);
+    void Place(int w, int h, int& outPage, int& outX, int& outY);
 
     void* m_library = nullptr; // FT_Library
     std::vector<std::unique_ptr<Face>> m_faces;

@@ -7,14 +7,13 @@
 #include "engine/ui/RectMask.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
 UISystem& UISystem::Get(World& world) {
     if (auto* ui = world.GetModule<UISystem>()) return *ui;
-    auto& ui = world.AddModule<UISystem>();
-    ui.m_world = &world;
-    return ui;
+    throw std::logic_error("the world has no UI module (engine::AddEngineModules adds it)");
 }
 
 void UISystem::Register(Canvas* canvas) {
@@ -259,7 +258,6 @@ Vec2 UISystem::LayoutToWindow(const Vec2& layout) const {
 }
 
 void UISystem::OnInput(World& world) {
-    m_world = &world;
     if (!processInput) return;
     bool pressed = false;
     Vec2 pos = Input::MousePosition();

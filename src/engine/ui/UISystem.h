@@ -20,7 +20,8 @@ class World;
 
 class UISystem : public EngineModule {
 public:
-    // The module of a world, added on first use.
+    explicit UISystem(World& world) : m_world(&world) {}
+    // The world's UI module (engine::AddEngineModules adds it); throws when the world has none.
     static UISystem& Get(World& world);
 
     void Register(Canvas* canvas);
@@ -41,6 +42,7 @@ public:
         float rightShift = 0;
     };
     void SetEyeCopies(std::optional<EyeCopies> copies) { m_eyeCopies = copies; }
+    const std::optional<EyeCopies>& GetEyeCopies() const { return m_eyeCopies; }
     // A window point (origin bottom-left) to the point of the layout drawn there, and a point of
     // the layout to where its left copy is drawn.
     Vec2 WindowToLayout(const Vec2& window) const;

@@ -3,6 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/foundation/TagDefine.h"
+#include "game/foundation/LayerDefine.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/FixedMapPathFinder.h"
 #include "game/maze/Grid.h"
@@ -15,7 +16,7 @@
 namespace game {
 
 RoomDisabler::RoomDisabler(SceneObject* currentLocator)
-    : Layer(engine::Layers::Mask(engine::Layers::NameToLayer("Room"))), m_currentLocator(currentLocator) {}
+    : Layer(engine::Layers::Mask(LayerDefine::ROOM)), m_currentLocator(currentLocator) {}
 
 Task RoomDisabler::DisableUnusedRooms(Ref<SceneObject> currentLocator) {
     IsProcessing = true;

@@ -30,7 +30,7 @@ public:
 
     explicit RoomDisabler(SceneObject* currentLocator = nullptr);
 
-    // The mask of the physics layer named "Room": rays test only that layer.
+    // The mask of the room layer (LayerDefine::ROOM): rays test only that layer.
     uint32_t Layer = 0;
     // True while a culling runs.
     bool IsProcessing = false;

@@ -139,7 +139,7 @@ ViewerRig BuildViewerRig(engine::World& w) {
     lens.fieldOfView = config::kCameraFieldOfView;
     lens.nearClip = config::kCameraNearClip;
     lens.farClip = config::kCameraFarClip;
-    if (auto* renderer = w.GetModule<engine::Renderer>()) art::ApplyTempleAtmosphere(*renderer, &lens);
+    art::ApplyTempleAtmosphere(engine::Renderer::Of(w), &lens);
     r.camera->transform().SetLocalPosition({0, game::room::kEyeHeight, 0});
     SceneObject* cursorRoot = w.CreateObject("CursorRoot", &r.camera->transform());
     r.cursor = Reach(w, cursorRoot, "Cursor", TagDefine::CURSOR, config::kCursorReach);

@@ -66,7 +66,7 @@ void ViewFromAbove(engine::World& w, engine::Camera& c, const MazePreview& maze,
     c.orthographicSize = std::max(maze.extent.y, maze.extent.x / std::max(aspect, 0.1f)) * 0.53f;
     c.nearClip = 1;
     c.farClip = 80;
-    if (auto* r = w.GetModule<engine::Renderer>()) r->Settings().fog = false;
+    engine::Renderer::Of(w).Settings().fog = false;
     // A cool light from above so the wall tops read as walls.
     engine::SceneObject* moon = w.CreateObject("Moonlight");
     moon->transform().SetEulerAngles(Vec3(70, 30, 0));

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/TagDefine.h"
+#include "game/foundation/LayerDefine.h"
 #include "game/gameflow/CameraLocator.h"
 #include "game/gameflow/GhostLocator.h"
 #include "game/maze/ItemCreator.h"
@@ -49,7 +50,7 @@ void AddWallPiece(SceneObject& walls, Directions side, float along, float width,
     const Vec3 tangent(axis.z, 0, -axis.x);
     const float inset = room::kSize / 2 - room::kWallThickness / 2;
     SceneObject* piece = Child(walls, name);
-    piece->SetLayer(engine::Layers::Room);
+    piece->SetLayer(game::LayerDefine::ROOM);
     piece->transform().SetLocalPosition(axis * inset + tangent * along + Vec3(0, bottom + height / 2, 0));
     auto& box = piece->AddComponent<engine::BoxCollider>();
     const bool alongX = axis.x == 0;
@@ -79,7 +80,7 @@ engine::Prefab RoomModelTemplate(Room::RoomType shape) {
     return engine::Prefab("RoomModel" + std::to_string(static_cast<int>(shape)), [shape](engine::Transform* parent) {
         engine::World& w = engine::World::Current();
         SceneObject* model = w.CreateObject("RoomModel", parent);
-        model->SetLayer(engine::Layers::Room);
+        model->SetLayer(game::LayerDefine::ROOM);
         model->AddComponent<game::ItemCreator>();
         BuildWalls(*model, shape);
         SceneObject* camera = Child(*model, "CameraLocator");
@@ -113,7 +114,7 @@ std::vector<engine::Prefab> RoomTemplates() {
             engine::World& w = engine::World::Current();
             SceneObject* root = w.CreateObject("Room" + std::to_string(code), parent);
             root->SetTag(TagDefine::ROOM);
-            root->SetLayer(engine::Layers::Room);
+            root->SetLayer(game::LayerDefine::ROOM);
             root->transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
             // The floor slab: what marks the cell as this room for overlap tests.
             auto& floor = root->AddComponent<engine::BoxCollider>();

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/TagDefine.h"
+#include "game/foundation/LayerDefine.h"
 #include "game/maze/RoomConnector.h"
 #include "game/maze/RoomSettings.h"
 #include "scenes/maze/MazeTemplates.h"
@@ -44,7 +45,7 @@ engine::Prefab MakeTile(const std::string& name, Room::RoomType shape, std::vect
         engine::World& w = engine::World::Current();
         SceneObject* root = w.CreateObject(name, parent);
         root->SetTag(TagDefine::ROOM);
-        root->SetLayer(engine::Layers::Room);
+        root->SetLayer(game::LayerDefine::ROOM);
         auto& marker = root->AddComponent<engine::BoxCollider>();
         marker.center = Vec3(0, game::room::kHeight / 2, 0);
         marker.size = Vec3(2 * kTileMarkerHalf, game::room::kHeight, 2 * kTileMarkerHalf);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/resources/Resources.h"
 
 #include <gmock/gmock.h>
@@ -277,7 +278,7 @@ TEST(AudioSystemTest, NoSoundDeviceMeansOneWarningAndSilentPlayOnTheClock) {
     Log::ClearCaptured();
     {
         AudioSystem audio(CreateSdlAudioDevice());
-        EXPECT_FALSE(audio.HasDevice());
+        EXPECT_EQ(audio.OutputName(), NullAudioDevice().Name());
         int warnings = 0;
         for (const auto& l : Log::Captured())
             if (l.level == LogLevel::Warning && l.text.find("No sound device") != std::string::npos) ++warnings;

@@ -3,11 +3,17 @@
 // render → end-of-frame tasks → deferred destroys → requested scene loads.
 #include "TestSupport.h"
 
+#include "engine/app/EngineModules.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiOverlayPass.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UISystem.h"
+
+#include <typeindex>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +102,6 @@ TEST(FrameOrderTest, EveryStepOfAFrameComesInItsPlace) {
     Journal journal;
     journal.world = &w;
     w.GetModule<InputSystem>()->SetSource(std::make_unique<JournalInput>(journal));
-    w.AddModule<Renderer>(CreateNullRenderDevice());
     w.RegisterScene(0, "Main", [](Scene&) {});
     w.RegisterScene(1, "Extra", [&journal](Scene&) { journal.Note("scene load"); });
     w.LoadSceneNow(0);
@@ -109,4 +114,30 @@ TEST(FrameOrderTest, EveryStepOfAFrameComesInItsPlace) {
     EXPECT_EQ(journal.steps, (std::vector<std::string>{"input", "physics event", "Start", "Update", "next-frame task",
                                                        "LateUpdate", "tween", "render", "end-of-frame task",
                                                        "destroy", "scene load"}));
+}
+
+// The modules' hooks run in the order World.h states, the order AddEngineModules adds them in:
+// the UI turns the input of the same frame into events, so it must come after the input.
+TEST(FrameOrderTest, TheEngineModulesHookInTheStatedOrder) {
+    World w;
+    AddEngineModules(w, NullBackends());
+    std::vector<std::type_index> order;
+    for (const EngineModule* m : w.Modules()) {
+        const EngineModule& module = *m;
+        order.emplace_back(typeid(module));
+    }
+    EXPECT_EQ(order, (std::vector<std::type_index>{typeid(InputSystem), typeid(UISystem), typeid(PhysicsWorld),
+                                                   typeid(TweenSystem), typeid(Renderer), typeid(UiRendering),
+                                                   typeid(AudioSystem)}));
+    EXPECT_THROW(AddEngineModules(w, NullBackends()), std::logic_error);
+}
+
+// No module joins a world on first use: a world without the engine's modules says so.
+TEST(FrameOrderTest, AWorldWithoutTheModulesRefusesToHandThemOut) {
+    World w;
+    EXPECT_THROW(UISystem::Get(w), std::logic_error);
+    EXPECT_THROW(TweenSystem::Get(w), std::logic_error);
+    EXPECT_THROW(AudioSystem::Of(w), std::logic_error);
+    EXPECT_THROW(Renderer::Of(w), std::logic_error);
+    EXPECT_TRUE(w.Modules().empty());
 }

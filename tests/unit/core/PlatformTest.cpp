@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "engine/app/Device.h"
+#include "engine/core/Product.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 
@@ -66,10 +67,13 @@ TEST(DeviceTest, LanguageComesFromTheEnvironmentUnlessOverridden) {
 
 TEST(DeviceTest, DataFolderFollowsXdgOrTheOverride) {
     testing_support::ScopedEnv env;
+    const std::string program = Product::Name();
+    Product::SetName("someproduct");
     env.Set("XDG_DATA_HOME", "/tmp/xdg-data");
-    EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/tmp/xdg-data/waymark"));
+    EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/tmp/xdg-data/someproduct"));
     env.Set("XDG_DATA_HOME", "relative/ignored").Set("HOME", "/home/player");
-    EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/home/player/.local/share/waymark"));
+    EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/home/player/.local/share/someproduct"));
+    Product::SetName(program);
     Device::SetPersistentDataPath("/tmp/elsewhere");
     EXPECT_EQ(Device::PersistentDataPath(), std::filesystem::path("/tmp/elsewhere"));
     Device::SetPersistentDataPath(std::nullopt);

@@ -149,15 +149,15 @@ TEST_F(ScriptedPointerTest, PressWaitsUntilTheButtonCanTakeItThenClicksOnce) {
 }
 
 TEST_F(ScriptedPointerTest, PressReachesAControlThroughItsChildrenOnAScaledCanvas) {
-    ui().SetScreenSize({1920, 1080}); // the canvas scales by 1.5
+    hw.renderer().SetFrameSize(1920, 1080); // the window: the canvas scales by 1.5 once a frame is drawn
     auto* b = Element("SaveButton", {-300, 200}, {200, 80}, nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
     b->AddComponent<Image>();
     auto& button = b->AddComponent<Button>();
     ImageAt("Label", {0, 0}, {200, 80}, b); // covers the button's face, as a label does
     int clicks = 0;
     button.onClick.AddListener([&] { ++clicks; });
-    script().Press(1, "SaveButton");
-    Run(3);
+    script().Press(2, "SaveButton");
+    Run(4);
     EXPECT_EQ(clicks, 1);
     // The rectangle's centre, not its pivot: canvas (-200, 240) at scale 1.5 from the screen's centre.
     EXPECT_EQ(ui().Pointer().pressPosition, Vec2(960 - 300, 540 + 360));

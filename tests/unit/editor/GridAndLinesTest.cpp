@@ -1,6 +1,7 @@
 // The node grid and line strokes, through the real editor scene and the pointer.
 #include "EditorFixture.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -135,7 +136,7 @@ namespace {
 
 // Positions are compared in screen pixels: a larger window scales the grid and the strokes with it.
 TEST_F(EditorTest, StrokesWorkInALargerWindow) {
-    engine::UISystem::Get(world).SetScreenSize({1920, 1080});
+    engine::Renderer::Of(world).SetFrameSize(1920, 1080); // the window the UI is laid out in
     Step(2);
     EXPECT_NEAR(glm::length(CentreOf("Node1_0") - CentreOf("Node0_0")), 1.5f * Grid().SpaceWidth(), 0.01f);
     Drag({"Node0_0", "Node0_2", "Node1_2"});

@@ -1,5 +1,6 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
+#include "game/foundation/LayerDefine.h"
 #include "game/gameflow/CameraLocator.h"
 #include "game/gameflow/GhostLocator.h"
 #include "game/maze/FixedMapPathFinder.h"
@@ -160,7 +161,7 @@ TEST(RoomTemplates, ConnectorsSitOnTheCodesOpenSides) {
         game::Room* room = o->GetComponent<game::Room>();
         ASSERT_NE(room, nullptr);
         EXPECT_EQ(o->Tag(), "Room");
-        EXPECT_EQ(o->Layer(), engine::Layers::Room);
+        EXPECT_EQ(o->Layer(), game::LayerDefine::ROOM);
         EXPECT_EQ(room->Type, game::RoomTypeGenerator::GetRoomTypeFromID(code));
         EXPECT_NE(o->GetComponent<engine::BoxCollider>(), nullptr);
         const auto open = game::OpenSidesOfRoomCode(code);

@@ -13,6 +13,9 @@ using namespace engine;
 
 namespace {
 
+// A layer a game names (the engine names only its own).
+constexpr int kOtherLayer = 8;
+
 class PhysicsTest : public ::testing::Test {
 protected:
     testing_support::HeadlessWorld hw;
@@ -80,13 +83,13 @@ TEST_F(PhysicsTest, RayHitsEachShapeKindAtItsSurface) {
 
 TEST_F(PhysicsTest, RayTakesTheClosestHitWithinReachAndMask) {
     Box("near", {0, 0, 3});
-    Box("far", {0, 0, 8}, Vec3(1), Layers::Room);
+    Box("far", {0, 0, 8}, Vec3(1), kOtherLayer);
     RaycastHit hit;
     ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject()->Name(), "near");
-    ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 30, Layers::Mask(Layers::Room)));
+    ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 30, Layers::Mask(kOtherLayer)));
     EXPECT_EQ(hit.gameObject()->Name(), "far");
-    EXPECT_FALSE(physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 7, Layers::Mask(Layers::Room)));
+    EXPECT_FALSE(physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 7, Layers::Mask(kOtherLayer)));
     EXPECT_EQ(hit.collider, nullptr);
     EXPECT_EQ(hit.distance, 0.0f);
     EXPECT_FALSE(physics().Raycast({0, 0, 0}, {0, 0, 0}, hit)) << "a zero direction hits nothing";
@@ -150,7 +153,7 @@ TEST_F(PhysicsTest, CollidersFollowTheirObjectsAtOnce) {
 
 TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersOnceInOrder) {
     Box("a", {1, 0, 0});
-    Make<SphereCollider>("b", {0, 1.2f, 0}, Layers::Room);
+    Make<SphereCollider>("b", {0, 1.2f, 0}, kOtherLayer);
     Box("far", {5, 0, 0});
     SceneObject* wall = world().CreateObject("wall");
     wall->transform().SetPosition({0, 0, -0.9f});
@@ -165,7 +168,7 @@ TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersOnceInOrder) {
         return out;
     };
     EXPECT_EQ(names(physics().OverlapSphere({0, 0, 0}, 1)), (std::vector<std::string>{"a", "b", "wall", "two", "two"}));
-    EXPECT_EQ(names(physics().OverlapSphere({0, 0, 0}, 1, Layers::Mask(Layers::Room))),
+    EXPECT_EQ(names(physics().OverlapSphere({0, 0, 0}, 1, Layers::Mask(kOtherLayer))),
               (std::vector<std::string>{"b"}));
     EXPECT_EQ(names(physics().OverlapSphere({5, 0, 0}, 0)), (std::vector<std::string>{"far"})) << "a point inside";
     EXPECT_TRUE(physics().OverlapSphere({0, 10, 0}, 1).empty());

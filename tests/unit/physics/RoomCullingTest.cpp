@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/TagDefine.h"
+#include "game/foundation/LayerDefine.h"
 #include "game/gameflow/CameraLocator.h"
 #include "game/maze/RoomDisabler.h"
 
@@ -146,7 +147,7 @@ TEST_F(CullingTest, ViewpointThatSeesNoRoomHidesEverything) {
 TEST_F(CullingTest, HitOnAnObjectOutsideEveryRoomIsLoggedAndIgnored) {
     Build(kCorridor);
     engine::SceneObject* pillar = maze->hw.world().CreateObject("Pillar");
-    pillar->SetLayer(engine::Layers::Room);
+    pillar->SetLayer(game::LayerDefine::ROOM);
     pillar->transform().SetPosition({0, 1.6f, 0.8f}); // inside room (0, 0), in front of the viewpoint
     pillar->AddComponent<engine::BoxCollider>().size = {0.3f, 3, 0.3f};
     engine::Log::ClearCaptured();

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "game/foundation/Utility.h"
 
@@ -28,9 +29,8 @@ void RecordHooks(engine::Camera& cam, std::string& calls) {
 
 class RenderObjects : public ::testing::Test {
 protected:
-    RenderObjects() { renderer = &hw.world().AddModule<engine::Renderer>(engine::CreateDrawListRenderDevice()); }
-    testing_support::HeadlessWorld hw;
-    engine::Renderer* renderer;
+    testing_support::HeadlessWorld hw{engine::CreateDrawListRenderDevice()};
+    engine::Renderer* renderer = &hw.renderer();
 
     engine::MeshRenderer& Cube(const char* name, engine::Transform* parent, std::shared_ptr<engine::Material> mat) {
         static auto mesh = [] {
@@ -70,7 +70,7 @@ TEST(HeadlessRenderer, AsksNoDrawableForDrawsYetCamerasKeepTheirSizeAndHooks) {
         void CollectDraws(const engine::Camera&, std::vector<engine::DrawItem>&) override { ++asked; }
     };
     testing_support::HeadlessWorld hw;
-    auto& renderer = hw.world().AddModule<engine::Renderer>(engine::CreateNullRenderDevice());
+    auto& renderer = hw.renderer();
     renderer.SetFrameSize(640, 360);
     auto& drawable = hw.world().CreateObject("Thing")->AddComponent<Counting>();
     drawable.transform().SetPosition({0, 0, 5});
@@ -91,7 +91,6 @@ class DrawOrderDevice : public engine::RenderDevice {
 public:
     std::vector<float>* depths;
     explicit DrawOrderDevice(std::vector<float>* out) : depths(out) {}
-    bool IsNull() const override { return false; }
     void BeginFrame(int, int, const Color&) override { depths->clear(); }
     void Draw(const engine::Mesh&, const engine::Material& m, const engine::Mat4& model,
               std::span<const engine::GpuLight>) override {
@@ -101,9 +100,8 @@ public:
 };
 
 TEST(RenderOrder, OpaqueNearToFarThenTransparentFarToNear) {
-    testing_support::HeadlessWorld hw;
     std::vector<float> depths;
-    hw.world().AddModule<engine::Renderer>(std::make_unique<DrawOrderDevice>(&depths));
+    testing_support::HeadlessWorld hw{std::make_unique<DrawOrderDevice>(&depths)};
     auto mesh = std::make_shared<engine::Mesh>("Cube");
     mesh->AddBox({0, 0, 0}, {1, 1, 1});
     auto opaque = std::make_shared<engine::Material>();

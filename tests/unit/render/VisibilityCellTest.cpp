@@ -25,7 +25,6 @@ using engine::Vec3;
 class MeshNames final : public engine::RenderDevice {
 public:
     explicit MeshNames(std::set<std::string>& drawn) : m_drawn(drawn) {}
-    bool IsNull() const override { return true; }
     void BeginFrame(int, int, const engine::Color&) override { m_drawn.clear(); }
     void Draw(const engine::Mesh& mesh, const engine::Material&, const engine::Mat4&, std::span<const engine::GpuLight>) override {
         m_drawn.insert(mesh.Name());
@@ -41,7 +40,7 @@ private:
 class Cells : public ::testing::Test {
 protected:
     Cells() {
-        auto& renderer = hw.world().AddModule<engine::Renderer>(std::make_unique<MeshNames>(drawn));
+        auto& renderer = hw.renderer();
         renderer.SetFrameSize(1600, 900);
         a = &Room("A", {0, 0, 0}, {+1}, {});
         b = &Room("B", {0, 0, 4}, {+1, -1}, {{1.95f, 1.6f, -1.85f}});
@@ -81,8 +80,8 @@ protected:
         return drawn;
     }
 
-    testing_support::HeadlessWorld hw;
     std::set<std::string> drawn;
+    testing_support::HeadlessWorld hw{std::make_unique<MeshNames>(drawn)};
     engine::VisibilityCell *a, *b, *c, *d;
     engine::Camera* cam;
 };

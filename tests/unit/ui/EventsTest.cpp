@@ -1,7 +1,6 @@
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/UiOverlayPass.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragForwarder.h"
 #include "engine/ui/InputField.h"
@@ -284,12 +283,17 @@ TEST_F(UiTest, TheWheelScrollsTheViewUnderThePointer) {
 // In the head-mounted viewer the screen canvases are drawn once per eye, side by side: a tap on
 // either copy of a control presses it, at the copy's own place; a tap between the copies misses.
 TEST_F(UiTest, InTheViewerATapOnEitherEyesCopyPressesTheControl) {
-    ui().SetScreenSize({640, 720});
-    ui().SetEyeCopies(UISystem::EyeCopies{640, 20, 620});
+    hw.renderer().SetStereo(true); // the overlay pass lays the UI out for one eye and draws it twice
+    auto* cam = world.CreateObject("Cam");
+    cam->SetTag(engine::Camera::kMainTag);
+    cam->AddComponent<engine::Camera>();
     auto* b = Element("Button", {0, 0}, {100, 100});
     b->AddComponent<Image>();
     auto& button = b->AddComponent<Button>();
     world.StepFrames(1);
+    ASSERT_TRUE(ui().GetEyeCopies());
+    const UISystem::EyeCopies copies = *ui().GetEyeCopies();
+    ASSERT_GT(copies.leftShift, 0.0f); // each copy moved towards the nose
     int clicks = 0;
     button.onClick.AddListener([&] { ++clicks; });
     auto tap = [&](float windowX) {
@@ -298,22 +302,21 @@ TEST_F(UiTest, InTheViewerATapOnEitherEyesCopyPressesTheControl) {
         hw.Step(3);
     };
     const float centre = canvas->CanvasToScreen({0, 0}).x, half = 50 * canvas->ScaleFactor();
-    tap(centre + 20); // the left copy's middle
+    tap(centre + copies.leftShift); // the left copy's middle
     EXPECT_EQ(clicks, 1);
-    tap(centre + 620 + half - 3); // the right copy, near its right edge
+    tap(centre + copies.rightShift + half - 3); // the right copy, near its right edge
     EXPECT_EQ(clicks, 2);
-    tap(centre + 620 + half + 3); // just beyond it
-    tap(centre + 20 - half - 3);  // just left of the left copy
+    tap(centre + copies.rightShift + half + 3); // just beyond it
+    tap(centre + copies.leftShift - half - 3);  // just left of the left copy
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(ui().LayoutToWindow({320, 360}), Vec2(340, 360)); // where scripts press
+    EXPECT_EQ(ui().LayoutToWindow({320, 360}), Vec2(320 + copies.leftShift, 360)); // where scripts press
 }
 
 // The overlay pass tells the UI where it draws the copies: a viewer's window is split in two.
 TEST(ViewerUi, TheOverlayPassSplitsTheWindowIntoTwoCopies) {
     testing_support::HeadlessWorld hw;
-    auto& renderer = hw.world().AddModule<engine::Renderer>(engine::CreateNullRenderDevice());
+    auto& renderer = hw.renderer();
     renderer.SetFrameSize(1280, 720);
-    engine::AttachUiRendering(hw.world());
     auto* cam = hw.world().CreateObject("Cam");
     cam->SetTag(engine::Camera::kMainTag);
     cam->AddComponent<engine::Camera>();
@@ -333,9 +336,8 @@ TEST(ViewerUi, TheOverlayPassSplitsTheWindowIntoTwoCopies) {
 // A headless frame makes no triangles, but the interface is still laid out: an element anchored to
 // a world canvas's edge follows the canvas's new size (a world canvas has no hit test to do it).
 TEST(HeadlessUi, AFrameThatDrawsNothingStillLaysTheInterfaceOut) {
-    testing_support::HeadlessWorld hw;
-    hw.world().AddModule<engine::Renderer>(engine::CreateNullRenderDevice()).SetFrameSize(1280, 720);
-    engine::AttachUiRendering(hw.world());
+    testing_support::HeadlessWorld hw; // the null renderer, as --headless has it
+    hw.renderer().SetFrameSize(1280, 720);
     auto* sign = hw.world().CreateObject("Sign");
     sign->AddComponent<engine::Canvas>().renderMode = engine::Canvas::RenderMode::WorldSpace;
     engine::RectOf(*sign).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
