@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame");
     cli.add_flag("--fixed-step", app.fixedStep,
-                 "In a window too, every frame advances exactly 1/60 s (reproducible scripts and screenshots)");
+                 "In a window too, every frame advances exactly 1/60 s, sound mixed on that clock (reproducible scripts and screenshots)");
     cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
 
     try {

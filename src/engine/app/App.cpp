@@ -47,7 +47,10 @@ bool App::Init(std::string& outError) {
     if (!m_options.headless) {
         if (!OpenWindow(outError)) return false;
         backends.render = CreateGlRenderDevice();
-        backends.audio = CreateSdlAudioDevice();
+        // On the virtual clock the sound must keep the game's time too: a device plays in real time,
+        // so a voice the game waits for would end after a different number of frames on a faster or
+        // busier machine. The null device mixes on the virtual clock.
+        if (!m_options.fixedStep) backends.audio = CreateSdlAudioDevice();
         Device::SetBackend({[](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
                             [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
     }

@@ -23,7 +23,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> script; // scripted input instead of SDL events
     std::optional<int> scriptWaitFrames;         // how long a named script event may wait (frames)
     // A window on the virtual clock: each frame advances exactly 1 / target rate, however long it
-    // took, so a scripted run or a screenshot shows the same moment on a slow or busy machine.
+    // took, so a scripted run or a screenshot shows the same moment on a slow or busy machine (its
+    // sound is mixed on that clock too, by the null audio device).
     bool fixedStep = false;
 };
 
