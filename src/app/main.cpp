@@ -27,6 +27,8 @@ const std::map<std::string, GameDefine::GameMode> kModes = {
     {"normal", GameDefine::GameMode::Normal},     {"time", GameDefine::GameMode::Time},
     {"reverse", GameDefine::GameMode::Reverse},   {"tutorial", GameDefine::GameMode::Tutorial},
     {"automatic", GameDefine::GameMode::Automatic}};
+const std::map<std::string, engine::GlProfile> kGlProfiles = {{"core", engine::GlProfile::Core},
+                                                               {"es", engine::GlProfile::Es}};
 const std::map<std::string, engine::SystemLanguage> kLanguages = {
     {"ja", engine::SystemLanguage::Japanese}, {"en", engine::SystemLanguage::English},
     {"de", engine::SystemLanguage::German},   {"fr", engine::SystemLanguage::French},
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame");
     cli.add_flag("--fixed-step", app.fixedStep,
                  "In a window too, every frame advances exactly 1/60 s (reproducible scripts and screenshots)");
+    std::string gl;
+    cli.add_option("--gl", gl, "OpenGL 3.3 core or OpenGL ES 3.0 only (default: core, else ES)")
+        ->envname("WAYMARK_GL")
+        ->check(CLI::IsMember(Keys(kGlProfiles)));
     cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
 
     try {
@@ -86,6 +92,7 @@ int main(int argc, char** argv) {
     }
 
     app.frames = frames;
+    if (!gl.empty()) app.gl = kGlProfiles.at(gl);
     if (!screenshot.empty()) app.screenshot = screenshot;
     if (!script.empty()) app.script = script;
     if (scriptWait > 0) app.scriptWaitFrames = scriptWait;

@@ -1,6 +1,6 @@
 // Frames of the largest packaged level (every room on) compared with reference pictures kept in
 // tests/visual/reference: how the rooms are put together for drawing may change, the picture may
-// not (beyond rounding). Run with WAYMARK_WRITE_REFERENCE=1 to write new references on purpose.
+// not (beyond rounding), in either GL profile (desktop 3.3 core and ES 3.0). Run with WAYMARK_WRITE_REFERENCE=1 to write new references on purpose.
 #include "VisualSupport.h"
 #include "art/MazePreview.h"
 #include "art/RoomModel.h"
@@ -41,7 +41,7 @@ art::MazePreview BuildLevel16(engine::World& w, engine::Camera*& camera) {
     return maze;
 }
 
-visual::Frame Level16(const std::string& name, bool fromAbove) {
+visual::Frame Level16(const std::string& name, bool fromAbove, engine::GlProfile gl) {
     return visual::Render(name, [fromAbove](engine::World& w) {
         engine::Camera* camera = nullptr;
         const auto maze = BuildLevel16(w, camera);
@@ -54,12 +54,12 @@ visual::Frame Level16(const std::string& name, bool fromAbove) {
         // A corner, looking diagonally across the maze through the fog.
         cam->transform().SetPosition(maze.centre + Vec3(-maze.extent.x * 0.5f + 1, 1.6f, -maze.extent.y * 0.5f + 1));
         cam->transform().SetEulerAngles({0, 45, 0});
-    }, 10, kWidth, kHeight);
+    }, 10, kWidth, kHeight, false, gl);
 }
 
 // Same size, and every pixel within rounding of the reference: the mean difference tiny, hardly
 // any pixel visibly off.
-void ExpectMatchesReference(const visual::Frame& f, const std::string& name) {
+void ExpectMatchesReference(const visual::Frame& f, const std::string& name, const std::string& artifact) {
     ASSERT_EQ(f.width, kWidth);
     if (std::getenv("WAYMARK_WRITE_REFERENCE")) {
         std::filesystem::create_directories(std::filesystem::path(ReferencePath(name)).parent_path());
@@ -85,17 +85,31 @@ void ExpectMatchesReference(const visual::Frame& f, const std::string& name) {
         if (worst > 12) ++off;
     }
     const double meanDiff = sum / (3.0 * w * h);
-    EXPECT_LT(meanDiff, 0.5) << "mean difference per channel (of 255); see " << visual::ArtifactPath(name);
-    EXPECT_LT(off, w * h / 500) << "pixels off by more than 12 (of 255); see " << visual::ArtifactPath(name);
+    EXPECT_LT(meanDiff, 0.5) << "mean difference per channel (of 255); see " << visual::ArtifactPath(artifact);
+    EXPECT_LT(off, w * h / 500) << "pixels off by more than 12 (of 255); see " << visual::ArtifactPath(artifact);
 }
 
-TEST(Level16Frame, FromInsideWithFogMatchesTheReference) {
-    ExpectMatchesReference(Level16("level16-inside-fog", false), "level16-inside-fog");
+// The same references for both profiles: one set of shaders, one picture.
+class Level16Profile : public testing::TestWithParam<engine::GlProfile> {
+protected:
+    void ExpectMatches(const std::string& artifact, bool fromAbove, const std::string& reference) {
+        const std::string name = artifact + "-" + engine::GlProfileName(GetParam());
+        const visual::Frame f = Level16(name, fromAbove, GetParam());
+        ASSERT_EQ(engine::GlProfileName(f.gl), std::string(engine::GlProfileName(GetParam())));
+        ExpectMatchesReference(f, reference, name);
+    }
+};
+
+TEST_P(Level16Profile, FromInsideWithFogMatchesTheReference) {
+    ExpectMatches("level16-inside-fog", false, "level16-inside-fog");
 }
 
-TEST(Level16Frame, FromAboveMatchesTheReference) {
-    ExpectMatchesReference(Level16("level16-above-small", true), "level16-above");
+TEST_P(Level16Profile, FromAboveMatchesTheReference) {
+    ExpectMatches("level16-above-small", true, "level16-above");
 }
+
+INSTANTIATE_TEST_SUITE_P(Level16Frame, Level16Profile, testing::Values(engine::GlProfile::Core, engine::GlProfile::Es),
+                         [](const auto& p) { return std::string(engine::GlProfileName(p.param)); });
 
 } // namespace
 

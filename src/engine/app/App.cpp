@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/Device.h"
+#include "engine/app/GlWindow.h"
 #include "engine/app/WorldTargets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -65,25 +66,15 @@ bool App::Init(std::string& error) {
                     "without a window.";
             return false;
         }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         m_window = std::make_unique<Window>();
-        m_window->window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            m_options.width, m_options.height,
-                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!m_window->window) {
-            error = std::string("Could not open a window (") + SDL_GetError() +
-                    "). Run with --headless to play without a window.";
+        GlWindow gl = OpenGlWindow(m_options.title, m_options.width, m_options.height, m_options.gl, error);
+        if (!gl.window) {
+            error += " Run with --headless to play without a window.";
             return false;
         }
-        m_window->gl = SDL_GL_CreateContext(m_window->window);
-        if (!m_window->gl) {
-            error = std::string("Could not create an OpenGL 3.3 context (") + SDL_GetError() + ").";
-            return false;
-        }
+        m_window->window = gl.window;
+        m_window->gl = gl.context;
+        m_glProfile = gl.profile;
         SDL_GL_SetSwapInterval(1);
         m_world->SetRealClock(!m_options.fixedStep);
         auto& renderer = m_world->AddModule<Renderer>(CreateGlRenderDevice());

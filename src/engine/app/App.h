@@ -1,6 +1,7 @@
 #pragma once
-// The program around the World: a window with a GL 3.3 core context (or none, headless), the
+// The program around the World: a window with a GL 3.3 core or ES 3.0 context (or none, headless), the
 // input source, the render backend and the main loop.
+#include "engine/app/GlWindow.h"
 #include "engine/core/World.h"
 
 #include <filesystem>
@@ -24,6 +25,7 @@ struct AppOptions {
     // A window on the virtual clock: each frame advances exactly 1 / target rate, however long it
     // took, so a scripted run or a screenshot shows the same moment on a slow or busy machine.
     bool fixedStep = false;
+    GlProfile gl = GlProfile::Auto; // which GL the window asks for (--gl, WAYMARK_GL)
 };
 
 // Frame-time figures of a run (CPU time of each frame's work, without waiting).
@@ -52,6 +54,8 @@ public:
     int Run();
     int FramesRun() const { return m_framesRun; }
     FrameStats Stats() const;
+    // The GL the window got (Core or Es); Auto when headless.
+    GlProfile ActiveGl() const { return m_glProfile; }
 
 private:
     struct Window;
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<World> m_world;
     std::unique_ptr<Window> m_window;
     ScriptedInput* m_script = nullptr; // owned by the InputSystem
+    GlProfile m_glProfile = GlProfile::Auto;
     int m_framesRun = 0;
     std::vector<float> m_frameMs;
 };
