@@ -19,4 +19,9 @@ endfunction()
 # Programs the tests start themselves (a script, std::system, popen) go through the same emulator
 # CTest puts in front of a test program: empty on a native build.
 set(WAYMARK_RUN ${CMAKE_CROSSCOMPILING_EMULATOR})
+# WAYMARK_RUN: a list for COMMAND lines; WAYMARK_RUN_PREFIX: the same words for a shell command line
+# (with a trailing space, or empty), as the tests' compile definition and their scripts' environment.
 string(JOIN " " WAYMARK_RUN_PREFIX ${CMAKE_CROSSCOMPILING_EMULATOR})
+if(WAYMARK_RUN_PREFIX)
+  string(APPEND WAYMARK_RUN_PREFIX " ")
+endif()

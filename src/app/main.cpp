@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
         const auto& s = game.Stats();
         std::printf("frames: %d\nframe time ms: median %.3f mean %.3f worst %.3f\n", s.frames, s.medianMs, s.meanMs,
                     s.worstMs);
+        std::printf("frame interval ms: median %.3f p95 %.3f worst %.3f\nwall time s: %.3f\n", s.intervalMedianMs,
+                    s.intervalP95Ms, s.intervalWorstMs, s.wallSeconds);
     }
     return code;
 }

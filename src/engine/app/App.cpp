@@ -2,6 +2,7 @@
 
 #include "engine/app/Device.h"
 #include "engine/app/GlWindow.h"
+#include "engine/app/SwapPacer.h"
 #include "engine/app/WorldTargets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@ struct App::Window {
     SDL_GLContext gl = nullptr;
     SdlInputSource* input = nullptr; // owned by the InputSystem
     bool fullscreen = false;
+    SwapPacer pacer{1.0 / 60.0};
 
     ~Window() {
         if (gl) SDL_GL_DeleteContext(gl);
@@ -75,7 +77,8 @@ bool App::Init(std::string& error) {
         m_window->window = gl.window;
         m_window->gl = gl.context;
         m_glProfile = gl.profile;
-        SDL_GL_SetSwapInterval(1);
+        Log::Info("Video driver: {}", driver);
+        SDL_GL_SetSwapInterval(m_window->pacer.Interval());
         m_world->SetRealClock(!m_options.fixedStep);
         auto& renderer = m_world->AddModule<Renderer>(CreateGlRenderDevice());
         renderer.SetFrameSize(m_options.width, m_options.height);
@@ -145,6 +148,9 @@ int App::Run() {
             dt = world.GetTime().FixedDelta();
         }
         auto workStart = Clock::now();
+        if (m_framesRun > 0)
+            m_frameIntervalMs.push_back(std::chrono::duration<float, std::milli>(workStart - m_lastFrameStart).count());
+        m_lastFrameStart = workStart;
         world.Step(dt);
         m_frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - workStart).count());
         ++m_framesRun;
@@ -156,7 +162,9 @@ int App::Run() {
             screenshotTaken = true;
         }
         if (m_window) {
+            const auto swapStart = Clock::now();
             SDL_GL_SwapWindow(m_window->window);
+            Pace(std::chrono::duration<double>(Clock::now() - swapStart).count());
             // Cap at the target rate; vsync usually does it already.
             int fps = world.TargetFrameRate();
             if (fps > 0) {
@@ -177,6 +185,18 @@ int App::Run() {
     return 0;
 }
 
+void App::Pace(double swapSeconds) {
+    SwapPacer& pacer = m_window->pacer;
+    for (std::optional<int> next = pacer.AfterSwap(swapSeconds); next; next = pacer.Refused()) {
+        const char* name = *next == SwapPacer::kAdaptive ? "adaptive vsync" : "no vsync";
+        if (SDL_GL_SetSwapInterval(*next) == 0) {
+            Log::Info("Swaps keep coming back late ({:.0f} ms): {} from now on", swapSeconds * 1000, name);
+            return;
+        }
+        Log::Info("The driver has no {} ({})", name, SDL_GetError());
+    }
+}
+
 } // namespace engine
 
 namespace engine {
@@ -190,6 +210,14 @@ FrameStats App::Stats() const {
     s.meanMs = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
     s.medianMs = sorted[sorted.size() / 2];
     s.worstMs = sorted.back();
+    if (!m_frameIntervalMs.empty()) {
+        std::vector<float> intervals = m_frameIntervalMs;
+        std::sort(intervals.begin(), intervals.end());
+        s.intervalMedianMs = intervals[intervals.size() / 2];
+        s.intervalP95Ms = intervals[intervals.size() * 95 / 100];
+        s.intervalWorstMs = intervals.back();
+        s.wallSeconds = std::accumulate(intervals.begin(), intervals.end(), 0.0) / 1000.0;
+    }
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/app/GlWindow.h"
 #include "engine/core/World.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,12 +29,17 @@ struct AppOptions {
     GlProfile gl = GlProfile::Auto; // which GL the window asks for (--gl, WAYMARK_GL)
 };
 
-// Frame-time figures of a run (CPU time of each frame's work, without waiting).
+// Frame-time figures of a run: the CPU time of each frame's work (without waiting), and the pacing
+// a player sees: the time from one frame's start to the next (work, swap and waits).
 struct FrameStats {
     int frames = 0;
     double meanMs = 0;
     double medianMs = 0;
     double worstMs = 0;
+    double intervalMedianMs = 0;
+    double intervalP95Ms = 0;
+    double intervalWorstMs = 0;
+    double wallSeconds = 0; // first frame's start to the last one's
 };
 
 class ScriptedInput;
@@ -59,6 +65,7 @@ public:
 
 private:
     struct Window;
+    void Pace(double swapSeconds); // the swap interval follows how late the swaps are
     AppOptions m_options;
     std::unique_ptr<World> m_world;
     std::unique_ptr<Window> m_window;
@@ -66,6 +73,8 @@ private:
     GlProfile m_glProfile = GlProfile::Auto;
     int m_framesRun = 0;
     std::vector<float> m_frameMs;
+    std::vector<float> m_frameIntervalMs;
+    std::chrono::steady_clock::time_point m_lastFrameStart;
 };
 
 } // namespace engine
