@@ -76,6 +76,7 @@ bool App::Init(std::string& error) {
         }
         m_window->window = gl.window;
         m_window->gl = gl.context;
+        m_window->fullscreen = gl.fullscreen;
         m_glProfile = gl.profile;
         Log::Info("Video driver: {}", driver);
         SDL_GL_SetSwapInterval(m_window->pacer.Interval());

@@ -43,12 +43,19 @@ GlWindow OpenGlWindow(const std::string& title, int width, int height, GlProfile
     const std::vector<GlProfile> tries =
         wanted == GlProfile::Auto ? std::vector{GlProfile::Core, GlProfile::Es} : std::vector{wanted};
     error.clear();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Rect usable{};
+    const bool fullscreen = SDL_GetDisplayUsableBounds(0, &usable) == 0 && (width > usable.w || height > usable.h);
+    if (fullscreen) {
+        Log::Info("The screen ({}x{}) is smaller than the window: fullscreen", usable.w, usable.h);
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
     for (GlProfile profile : tries) {
         RequestProfile(profile);
         // A window is made for each try: SDL picks the window's pixel format and GL library by the
         // profile (GLX or EGL), so a context of the other kind needs a fresh window.
         SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                              height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                              height, flags);
         if (!window) {
             error = std::string("Could not open a window (") + SDL_GetError() + ").";
             return {};
@@ -58,7 +65,7 @@ GlWindow OpenGlWindow(const std::string& title, int width, int height, GlProfile
             const GlInfo info = CurrentGlInfo();
             if (Suits(info, profile)) {
                 Log::Info("GL context: {} ({})", Describe(profile), info.text);
-                return {window, context, profile};
+                return {window, context, profile, fullscreen};
             }
             answer = "got " + info.text;
             SDL_GL_DeleteContext(context);

@@ -21,10 +21,12 @@ struct GlWindow {
     SDL_Window* window = nullptr;
     void* context = nullptr; // SDL_GLContext
     GlProfile profile = GlProfile::Auto; // what it got: Core or Es
+    bool fullscreen = false;
 };
 
-// Opens a resizable, high-DPI-aware window with a current context of `wanted`. On failure the window
-// is empty and `error` says what each profile answered.
+// Opens a resizable, high-DPI-aware window with a current context of `wanted`; on a screen too
+// small for width x height (a phone) it fills the screen instead. On failure the window is empty and
+// `error` says what each profile answered.
 GlWindow OpenGlWindow(const std::string& title, int width, int height, GlProfile wanted, std::string& error);
 
 } // namespace engine
