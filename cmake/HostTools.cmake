@@ -25,3 +25,11 @@ string(JOIN " " WAYMARK_RUN_PREFIX ${CMAKE_CROSSCOMPILING_EMULATOR})
 if(WAYMARK_RUN_PREFIX)
   string(APPEND WAYMARK_RUN_PREFIX " ")
 endif()
+
+# waymark_timeout(OUT_VAR SECONDS): a test's time limit; emulated programs run several times slower.
+function(waymark_timeout out seconds)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    math(EXPR seconds "${seconds} * 8")
+  endif()
+  set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
