@@ -117,8 +117,12 @@ int App::Run() {
     auto last = Clock::now();
     bool screenshotTaken = false;
 
-    while (!world.QuitRequested() && !(m_script && m_script->Failed())) {
-        if (m_options.frames >= 0 && m_framesRun >= m_options.frames) break;
+    // The game quit, the frame limit was reached, or the script gave up or reached its `quit`.
+    auto runEnds = [&] {
+        return world.QuitRequested() || (m_options.frames >= 0 && m_framesRun >= m_options.frames) ||
+               (m_script && (m_script->Failed() || m_script->QuitReached()));
+    };
+    while (!runEnds()) {
         if (m_window) {
             SDL_Event e;
             int w = 0, h = 0;
@@ -156,9 +160,7 @@ int App::Run() {
         m_frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - workStart).count());
         ++m_framesRun;
 
-        bool lastFrame = world.QuitRequested() || (m_options.frames >= 0 && m_framesRun >= m_options.frames) ||
-                         (m_script && m_script->Failed());
-        if (lastFrame && m_options.screenshot && !screenshotTaken) {
+        if (runEnds() && m_options.screenshot && !screenshotTaken) {
             renderer->SaveScreenshot(*m_options.screenshot);
             screenshotTaken = true;
         }

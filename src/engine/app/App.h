@@ -54,9 +54,9 @@ public:
     // Opens the window (unless headless). On failure returns false and a message for the user.
     bool Init(std::string& error);
     World& GetWorld() { return *m_world; }
-    // Runs frames until the game quits, the window closes or the frame limit is reached. Returns the exit
-    // code: 0, or kScriptFailed when a named script event never happened (the script gave up waiting,
-    // or the run ended while it waited).
+    // Runs frames until the game quits, the window closes, the frame limit is reached or the script
+    // reaches its `quit`. Returns the exit code: 0, or kScriptFailed when a named script event never
+    // happened (the script gave up waiting, or the run ended while it waited).
     int Run();
     int FramesRun() const { return m_framesRun; }
     FrameStats Stats() const;

@@ -39,6 +39,11 @@ ScriptedInput& ScriptedInput::Drag(int frame, std::vector<std::string> names) {
     return Add(frame, {Kind::Drag, Vec3(0), 0, Key::Unknown, {}, std::move(names)});
 }
 
+ScriptedInput& ScriptedInput::Wait(int frame, std::string name) {
+    return Add(frame, {Kind::Wait, Vec3(0), 0, Key::Unknown, {}, {std::move(name)}});
+}
+ScriptedInput& ScriptedInput::Quit(int frame) { return Add(frame, {Kind::Quit}); }
+
 void ScriptedInput::SetTargets(std::unique_ptr<ScriptTargets> targets) { m_targets = std::move(targets); }
 
 ScriptedInput ScriptedInput::Parse(const std::string& text, const std::string& sourceName) {
@@ -106,14 +111,18 @@ ScriptedInput ScriptedInput::Parse(const std::string& text, const std::string& s
         } else if (cmd == "mouse") {
             float x = num("x"), y = num("y");
             s.Mouse(frame, {x, y});
-        } else if (cmd == "press" || cmd == "gaze") {
+        } else if (cmd == "press" || cmd == "gaze" || cmd == "wait") {
             // The rest of the line is the name, so names with spaces work too.
             std::string name;
             std::getline(ls >> std::ws, name);
             name.erase(name.find_last_not_of(" \t\r") + 1);
             if (name.empty()) fail("expected the name of a scene object");
             if (cmd == "press") s.Press(frame, name);
-            else s.Gaze(frame, name);
+            else if (cmd == "gaze") s.Gaze(frame, name);
+            else s.Wait(frame, name);
+        } else if (cmd == "quit") {
+            if (std::string extra; ls >> extra) fail("quit takes nothing after it");
+            s.Quit(frame);
         } else if (cmd == "drag") {
             std::vector<std::string> names;
             for (std::string n; ls >> n;) names.push_back(n);
@@ -137,6 +146,11 @@ ScriptedInput ScriptedInput::FromFile(const std::filesystem::path& file) {
 }
 
 namespace {
+// Named events find a target in the world and may hold the timeline; the others apply at once.
+bool IsNamed(const ScriptedInput::Event& e) {
+    return e.kind == Kind::Press || e.kind == Kind::Gaze || e.kind == Kind::Drag || e.kind == Kind::Wait;
+}
+
 Touch* FindTouch(InputState& state, int finger) {
     for (auto& t : state.touches)
         if (t.fingerId == finger) return &t;
@@ -183,7 +197,10 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::string ScriptedInput::Where(const Event& e) const {
     std::string at = e.line > 0 ? m_source + ":" + std::to_string(e.line) : m_source;
-    const char* what = e.kind == Kind::Press ? "press" : e.kind == Kind::Gaze ? "gaze" : "drag";
+    const char* what = e.kind == Kind::Press  ? "press"
+                       : e.kind == Kind::Gaze ? "gaze"
+                       : e.kind == Kind::Wait ? "wait"
+                                              : "drag";
     return at + ": " + what + " " + Joined(e.names);
 }
 
@@ -221,9 +238,11 @@ void ScriptedInput::Apply(const Event& e, InputState& next) {
         break;
     case Kind::Text: next.textInput += e.text; break;
     case Kind::Mouse: next.mousePosition = Vec2(e.value); break;
+    case Kind::Quit: m_quit = true; break;
     case Kind::Press:
     case Kind::Gaze:
-    case Kind::Drag: break; // TryNamed
+    case Kind::Drag:
+    case Kind::Wait: break; // TryNamed
     }
 }
 
@@ -232,11 +251,12 @@ ScriptedInput::Outcome ScriptedInput::TryNamed(const Event& e, InputState& next)
         m_lastReason = "this run has no scene to look in";
         return Outcome::Wait;
     }
-    if (e.kind == Kind::Gaze) {
+    if (e.kind == Kind::Gaze || e.kind == Kind::Wait) {
         if (!m_targets->WorldCentreOf(e.names[0])) {
             m_lastReason = "there is no active object named " + e.names[0];
             return Outcome::Wait;
         }
+        if (e.kind == Kind::Wait) return Outcome::Done;
         if (!m_targets->MainView()) {
             m_lastReason = "there is no main camera";
             return Outcome::Wait;
@@ -263,8 +283,9 @@ ScriptedInput::Outcome ScriptedInput::TryNamed(const Event& e, InputState& next)
 }
 
 std::string ScriptedInput::NotReached(const Event& e, const std::string& name, const std::string& when) const {
-    std::string what = e.kind == Kind::Gaze ? "no object named " + name + " to look at"
-                                            : "no interactable object named " + name;
+    std::string what = e.kind == Kind::Gaze   ? "no object named " + name + " to look at"
+                       : e.kind == Kind::Wait ? "no object named " + name
+                                              : "no interactable object named " + name;
     return Where(e) + ": " + what + " was reached " + when + " (" + m_lastReason + ")";
 }
 
@@ -283,8 +304,9 @@ bool ScriptedInput::RunTimeline(InputState& next, int frame) {
     std::advance(it, static_cast<std::ptrdiff_t>(m_resumeIndex));
     for (; it != end; ++it, ++m_resumeIndex) {
         const Event& e = it->second;
-        if (e.kind != Kind::Press && e.kind != Kind::Gaze && e.kind != Kind::Drag) {
+        if (!IsNamed(e)) {
             Apply(e, next);
+            if (m_quit) return false; // nothing after the quit happens
             continue;
         }
         Outcome o = TryNamed(e, next);
@@ -368,7 +390,7 @@ void ScriptedInput::Poll(InputState& next, int frame, float deltaTime) {
         if (Touch* t = FindTouch(next, 0)) t->phase = TouchPhase::Ended;
         m_pressUpNext = false;
     }
-    if (m_failure.empty()) {
+    if (m_failure.empty() && !m_quit) {
         bool held = m_stroke && StepStroke(next);
         if (!held) held = RunTimeline(next, frame);
         if (held) ++m_delay;

@@ -10,11 +10,16 @@
 //   <frame> press NAME                 a click at the centre of the control NAME
 //   <frame> gaze NAME                  the view turns to NAME and stays on it
 //   <frame> drag NAME NAME ...         one stroke through the centres of the named controls
+//   <frame> wait NAME                  nothing happens until an active object NAME exists
+// and the end of the script's work:
+//   <frame> quit                       the run ends with this frame
 //
 // A named event waits, trying again every frame, until its target can be reached, and the
 // timeline waits with it: the events after it keep their frame distance from the frame it
 // happened on (for a drag, the frame its stroke ended). One that still waits after
-// `maxWaitFrames` frames, or when the run ends, is an error naming the script line.
+// `maxWaitFrames` frames, or when the run ends, is an error naming the script line. `quit` is on the
+// timeline too, so it comes only once every event before it has happened: a run that ends there has
+// done what its script asked (a `wait` before it lets the game get where the script's case is decided).
 #include "engine/input/Input.h"
 #include "engine/input/ScriptTargets.h"
 
@@ -37,13 +42,13 @@ class ScriptedInput : public InputSource {
 public:
     struct Event {
         enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, KeyPress, Attitude, Look, Text, Mouse,
-                          Press, Gaze, Drag };
+                          Press, Gaze, Drag, Wait, Quit };
         Kind kind;
         Vec3 value{0, 0, 0};
         int finger = 0;
         Key key = Key::Unknown;
         std::string text;
-        std::vector<std::string> names; // the targets of press, gaze and drag
+        std::vector<std::string> names; // the targets of press, gaze, drag and wait
         int line = 0;                   // in the script file; 0 when built in code
     };
 
@@ -68,6 +73,10 @@ public:
     ScriptedInput& Gaze(int frame, std::string name);
     // Finger 0 down at the first, moving through the others, up at the last (at least two names).
     ScriptedInput& Drag(int frame, std::vector<std::string> names);
+    // Holds the timeline until an active object named `name` exists; no input.
+    ScriptedInput& Wait(int frame, std::string name);
+    // The run ends with this frame (QuitReached).
+    ScriptedInput& Quit(int frame);
 
     // Parses a script; throws ScriptError naming the line of a malformed event.
     static ScriptedInput Parse(const std::string& text, const std::string& sourceName = "script");
@@ -80,6 +89,8 @@ public:
 
     // A named event gave up after maxWaitFrames: the run should stop.
     bool Failed() const { return !m_failure.empty(); }
+    // The script's `quit` has happened: the run should end with this frame.
+    bool QuitReached() const { return m_quit; }
     // Empty when every event due so far has happened; else what still waits (or failed), naming
     // the script line. Asked when the run ends.
     std::string Unfinished() const;
@@ -120,6 +131,7 @@ private:
     int m_waitedFrames = 0;
     std::string m_lastReason;      // why the waiting event could not happen last time
     std::string m_failure;
+    bool m_quit = false;
 
     std::optional<std::string> m_gaze; // the object the view stays on
     std::optional<Stroke> m_stroke;

@@ -43,7 +43,9 @@ TEST(ScriptedInputTest, ParseErrorsNameTheLine) {
                           Case{"4 dance\n", "unknown event 'dance'"},
                           Case{"1 mouse 3 4\n2 press   # no name\n", "script:2: expected the name of a scene object"},
                           Case{"\n\n7 gaze\n", "script:3: expected the name"},
-                          Case{"9 drag Node0_0\n", "script:1: a drag needs at least two names"}}) {
+                          Case{"9 drag Node0_0\n", "script:1: a drag needs at least two names"},
+                          Case{"2 wait\n", "script:1: expected the name"},
+                          Case{"8 quit now\n", "script:1: quit takes nothing after it"}}) {
         try {
             ScriptedInput::Parse(c.text);
             ADD_FAILURE() << "accepted: " << c.text;
@@ -52,7 +54,8 @@ TEST(ScriptedInputTest, ParseErrorsNameTheLine) {
         }
     }
     EXPECT_NO_THROW(ScriptedInput::Parse("# comment only\n\n10 attitude 0 90 0\n12 text hello\n13 press Start Button\n"
-                                         "14 gaze ExitObject # look\n15 drag Node0_0 Node1_0 Node1_1\n"));
+                                         "14 gaze ExitObject # look\n15 drag Node0_0 Node1_0 Node1_1\n"
+                                         "16 wait Main Menu\n17 quit # done\n"));
 }
 
 // A named event that never finds its target says where it is in the script and why it waited.
@@ -70,6 +73,33 @@ TEST(ScriptedInputTest, AnEventThatNeverHappensNamesItsLineAndReason) {
     EXPECT_TRUE(Contains(hw.script().Unfinished(), "level.script:2: press Nowhere: no interactable object named "
                                                    "Nowhere was reached in 10 frames"))
         << hw.script().Unfinished();
+}
+
+// `wait` holds the timeline until its object exists; `quit` comes after it and nothing after `quit` happens.
+TEST(ScriptedInputTest, QuitEndsTheScriptOnceTheWaitBeforeItIsOver) {
+    testing_support::HeadlessWorld hw;
+    hw.script() = ScriptedInput::Parse("2 wait Door\n3 key-press A\n5 quit\n5 key-press B\n6 key-press B\n", "s");
+    hw.script().SetTargets(std::make_unique<WorldTargets>(hw.world()));
+    std::vector<int> aFrames, bFrames;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            hw.Step();
+            if (Input::GetKeyDown(Key::A)) aFrames.push_back(hw.world().GetTime().frameCount);
+            if (Input::GetKeyDown(Key::B)) bFrames.push_back(hw.world().GetTime().frameCount);
+        }
+    };
+    run(10);
+    EXPECT_TRUE(aFrames.empty());
+    EXPECT_FALSE(hw.script().QuitReached());
+    EXPECT_EQ(hw.script().Unfinished(), "s:1: wait Door: no object named Door was reached before the run ended "
+                                         "(there is no active object named Door)");
+    hw.world().CreateObject("Door");
+    const int doorFrame = hw.world().GetTime().frameCount + 1;
+    run(10);
+    EXPECT_EQ(aFrames, std::vector<int>{doorFrame + 1});
+    EXPECT_TRUE(hw.script().QuitReached());
+    EXPECT_TRUE(bFrames.empty()) << "nothing after the quit happens";
+    EXPECT_EQ(hw.script().Unfinished(), "");
 }
 
 class ScriptedPointerTest : public ui_test::UiTest {
