@@ -17,7 +17,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
+
+namespace engine {
+// Test names and failure messages say "core" or "es".
+void PrintTo(GlProfile profile, std::ostream* os) { *os << GlProfileName(profile); }
+} // namespace engine
 
 namespace {
 
