@@ -6,7 +6,7 @@ WERROR ?= $(if $(WAYMARK_WERROR),$(WAYMARK_WERROR),OFF)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play build test bench fuzz trials install deb cross-arm64 deb-arm64 clean
+.PHONY: deps play build test bench fuzz trials soak install deb cross-arm64 deb-arm64 clean
 
 deps:
 	@scripts/setup-deps
@@ -38,6 +38,17 @@ trials: deps
 	@cmake --preset $(TEST_PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset $(TEST_PRESET) -j $(JOBS) --target save_trials save_writer
 	tests/trials/run-trials build/$(TEST_PRESET)
+
+# Random input in every scene under the address and undefined-behaviour sanitizers (tools/soak/soak):
+# SOAK_SEEDS scripts per scene, SOAK_FRAMES frames each, SOAK_JOBS at a time; each failure is kept
+# with its script and replay command in build/asan/soak/failures/, the summary in build/asan/soak/report.txt.
+SOAK_SEEDS ?= 20
+SOAK_FRAMES ?= 2400
+SOAK_JOBS ?= $(shell echo $$(( ($(JOBS) + 1) / 2 )))
+soak: deps
+	@cmake --preset asan -DWAYMARK_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target waymark soakgen
+	tools/soak/soak build/asan --seeds $(SOAK_SEEDS) --frames $(SOAK_FRAMES) --jobs $(SOAK_JOBS)
 
 # The game, its tools, assets, desktop entry, icons, metadata and manual pages under $(PREFIX)
 # (DESTDIR is honoured for staged installs).

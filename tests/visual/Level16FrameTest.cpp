@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VisibilityCell.h"
+#include "game/maze/Room.h"
 #include "game/foundation/CSVReader.h"
 #include "game/maze/MapData.h"
 
@@ -15,6 +17,7 @@
 
 #include <stb_image_write.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -46,6 +49,30 @@ art::MazePreview BuildLevel16(engine::World& w, engine::Camera*& camera) {
     art::ApplyTempleAtmosphere(*w.GetModule<engine::Renderer>(), camera);
     return maze;
 }
+
+// Puts the camera in the first doorway of a viewpoint's room once the rooms have built their
+// doorways.
+class StandInDoorway : public engine::Component {
+public:
+    game::Room* room = nullptr;
+    float back = 0; // from the opening's plane into the room
+    float turn = 0; // from the way out, degrees
+
+protected:
+    void Update() override {
+        auto* cell = room->gameObject().GetComponentInChildren<engine::VisibilityCell>(true);
+        if (!cell || cell->portals.empty()) return;
+        const engine::Mat4 m = cell->transform().LocalToWorld();
+        Vec3 middle(0);
+        for (const Vec3& c : cell->portals[0].corners) middle += Vec3(m * engine::Vec4(c, 1)) * 0.25f;
+        Vec3 out = middle - room->transform().Position();
+        out.y = 0;
+        out = glm::normalize(out);
+        transform().SetPosition(Vec3(middle.x, 1.6f, middle.z) - out * back);
+        transform().SetEulerAngles({0, glm::degrees(std::atan2(out.x, out.z)) + turn, 0});
+        SetEnabled(false);
+    }
+};
 
 visual::Frame Level16(const std::string& name, bool fromAbove, engine::GlProfile gl) {
     return visual::Render(name, [fromAbove](engine::World& w) {
@@ -108,6 +135,29 @@ protected:
 
 TEST_P(Level16Profile, FromInsideWithFogMatchesTheReference) {
     ExpectMatches("level16-inside-fog", false, "level16-inside-fog");
+}
+
+// In a doorway the room beyond is drawn: half through it, turned so the opening crosses the eye's
+// plane (what lies beyond shows through the part in front of the eye), and right in the opening's
+// plane looking through, where the opening is seen edge-on.
+TEST_P(Level16Profile, FromADoorwayMatchesTheReference) {
+    struct Pose {
+        const char* name;
+        float back, turn;
+    };
+    for (const Pose& pose : {Pose{"level16-doorway", 0.15f, 60}, Pose{"level16-doorway-plane", 0, 0}}) {
+        const std::string artifact = std::string(pose.name) + "-" + engine::GlProfileName(GetParam());
+        const auto f = visual::Render(artifact, [&](engine::World& w) {
+            engine::Camera* camera = nullptr;
+            const auto maze = BuildLevel16(w, camera);
+            auto& stand = camera->gameObject().AddComponent<StandInDoorway>();
+            stand.room = maze.viewpoints[0].room;
+            stand.back = pose.back;
+            stand.turn = pose.turn;
+        }, 10, kWidth, kHeight, false, GetParam());
+        ASSERT_EQ(engine::GlProfileName(f.gl), std::string(engine::GlProfileName(GetParam())));
+        ExpectMatchesReference(f, pose.name, artifact);
+    }
 }
 
 TEST_P(Level16Profile, FromAboveMatchesTheReference) {

@@ -6,6 +6,7 @@
 #include "engine/render/RenderRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -117,6 +118,22 @@ bool ProjectOpening(const std::array<Vec3, 4>& corners, const Mat4& viewProjecti
     return any;
 }
 
+// Nearer an opening's plane than this (world units), an eye within its edges stands in it.
+constexpr float kInOpening = 0.01f;
+
+// An eye standing in the opening itself (as one halfway through a doorway): the opening is seen
+// edge-on, or not at all, yet what lies beyond it may show anywhere on the screen.
+bool StandsInOpening(const std::array<Vec3, 4>& corners, const Vec3& eye) {
+    const Vec3 across = corners[1] - corners[0], up = corners[3] - corners[0];
+    const Vec3 normal = glm::cross(across, up);
+    const float area = glm::length(normal);
+    if (area <= 0) return false;
+    const Vec3 d = eye - corners[0];
+    if (std::abs(glm::dot(d, normal)) > kInOpening * area) return false;
+    const float a = glm::dot(d, across) / glm::dot(across, across), b = glm::dot(d, up) / glm::dot(up, up);
+    return a >= 0 && a <= 1 && b >= 0 && b <= 1;
+}
+
 } // namespace
 
 void CellVisibility::Compute(const std::vector<VisibilityCell*>& cells, const Vec3& eye, const Mat4& viewProjection) {
@@ -140,8 +157,9 @@ void CellVisibility::Compute(const std::vector<VisibilityCell*>& cells, const Ve
         const auto [cell, rect] = todo.back();
         todo.pop_back();
         for (const WorldPortal& p : world[static_cast<size_t>(cell)].portals) {
-            ScreenRect covered;
-            if (!ProjectOpening(p.corners, viewProjection, covered)) continue; // behind the eye
+            ScreenRect covered; // the whole screen, unless the opening is projected
+            if (!StandsInOpening(p.corners, eye) && !ProjectOpening(p.corners, viewProjection, covered))
+                continue; // behind the eye
             const ScreenRect through = rect.Intersect(covered);
             if (through.Empty()) continue;
             if (p.leadsTo < 0) return; // open air seen: everything may show

@@ -39,6 +39,7 @@ class AnswerPhase : public ::testing::Test {
 protected:
     // The level, straight to the wait for the answer (as the shortcut goes), then the answer.
     void Start(int levelNumber, Mode mode = Mode::Normal) {
+        level.reset(); // one game at a time: the old one's game data goes first
         level = std::make_unique<Level>(levelNumber, mode);
         level->Manager()->ChangeState(States::WaitAnswer);
         level->StepUntil([&] {
@@ -203,6 +204,23 @@ TEST_F(AnswerPhase, LeavingTheLevelUnloadsTheRouteAndResultVoices) {
     level->StepUntil([&] { return level->hw.world().GetActiveScene()->BuildIndex() == static_cast<int>(game::SceneTypes::MainMenu); });
     level->hw.Step(2);
     for (int v = 10; v <= 16; ++v) EXPECT_FALSE(sound->IsVoiceLoaded(static_cast<Voice>(v))) << v;
+}
+
+// The level-clear window's answer, pressed as a player presses it: Yes keeps level 1 as cleared (in
+// memory and in its file), No keeps nothing.
+TEST_F(AnswerPhase, YesSavesTheClearedLevelAndNoSavesNothing) {
+    for (const auto& [button, cleared] : {std::pair{"YesButton", true}, std::pair{"NoButton", false}}) {
+        SCOPED_TRACE(button);
+        Start(1);
+        StepUntilState(AState::Max);
+        level->hw.script().Press(Frame() + 1, button);
+        level->StepUntil([&] { return !Window(); }, 600);
+        ASSERT_FALSE(Window()) << "the answer closes the window";
+        game::GameData& data = *game::GameData::Instance();
+        EXPECT_EQ(data.GetScoreData(0)->IsCompleted(Mode::Normal, 0), cleared);
+        data.LoadScoreData(0);
+        EXPECT_EQ(data.GetScoreData(0)->IsCompleted(Mode::Normal, 0), cleared) << "as read back from its file";
+    }
 }
 
 // The level-clear window's save, on the real game data of a level.

@@ -93,8 +93,9 @@ TEST(ViewingCountDown, TimeTrialCarriesItsBudgetAndRunningOutIsTheGameOver) {
     l.StepUntil([&] { return l.State() == States::WaitingForInput; });
     EXPECT_NEAR(l.Viewing()->RemainingTime(), 60.0f * viewpoints - 10, 0.1f) << "the time left carries over";
     EXPECT_FALSE(l.Local()->IsGameOver) << "a skip is not a time-up";
-    l.Viewing()->GetTimer().SetDuration(1, true);
     l.StartViewing();
+    EXPECT_NEAR(l.Viewing()->RemainingTime(), 60.0f * viewpoints - 10, 0.1f) << "the next viewpoint starts from it";
+    l.Viewing()->GetTimer().SetDuration(1, true);
     l.StepUntil([&] { return l.State() != States::Viewing && l.State() != States::Fading; });
     EXPECT_TRUE(l.Local()->IsGameOver);
     EXPECT_EQ(l.State(), States::Gameover);

@@ -149,6 +149,23 @@ TEST_F(SettingsFile, KeptAcrossRuns) {
     EXPECT_FLOAT_EQ(again.effectsVolume, 0);
 }
 
+// Every value away from its default, so a setting that is read but not kept shows.
+TEST(SettingsValues, EveryKeyIsReadIntoItsOwnField) {
+    const auto v = PlayerSettings::Parse(
+        "Language,de\nViewDuration,15\nMusicVolume,0.25\nEffectsVolume,0.5\nVoiceVolume,0.75\n");
+    EXPECT_EQ(v.language, GameDefine::Languages::German);
+    EXPECT_FLOAT_EQ(v.viewDuration, 15);
+    EXPECT_FLOAT_EQ(v.musicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(v.effectsVolume, 0.5f);
+    EXPECT_FLOAT_EQ(v.voiceVolume, 0.75f);
+    const auto again = PlayerSettings::Parse(PlayerSettings::Format(v));
+    EXPECT_EQ(again.language, v.language);
+    EXPECT_FLOAT_EQ(again.viewDuration, v.viewDuration);
+    EXPECT_FLOAT_EQ(again.musicVolume, v.musicVolume);
+    EXPECT_FLOAT_EQ(again.effectsVolume, v.effectsVolume);
+    EXPECT_FLOAT_EQ(again.voiceVolume, v.voiceVolume);
+}
+
 TEST_F(SettingsFile, TheCommandLineLanguageWinsForOneRun) {
     Write("Language,ja\n");
     engine::Device::SetLanguageOverride(engine::SystemLanguage::French);

@@ -157,6 +157,7 @@ TEST(CodecTest, DamagedContainersAreFormatErrors) {
         {"length the stream cannot reach", {0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x41}, "declared length 2147483647 is more than 2 bytes of data can hold"},
         {"declared length without tokens", {5, 0, 0, 0}, "declared length 5 is more than 0 bytes"},
         {"literal run past the end", {3, 0, 0, 0, 0x02, 0x41}, "runs past the end"},
+        {"literal run with none of its bytes", {1, 0, 0, 0, 0x00}, "runs past the end"},
         {"match without its second byte", {3, 0, 0, 0, 0x80}, "runs past the end"},
         {"match before the start", {3, 0, 0, 0, 0x80, 0x00}, "reaches before the start"},
         {"output beyond the declared length", {1, 0, 0, 0, 0x01, 0x41, 0x42}, "output beyond the declared length 1"},

@@ -112,6 +112,24 @@ TEST_F(Cells, ATurnedRoomsDoorwaysTurnWithIt) {
     EXPECT_EQ(Drawn({-1.5f, 1.6f, 4}, 90), (Names{"B", "D", "Loose"}));
 }
 
+// Standing in the doorway from A to B, the opening crosses the eye's plane: what lies in front of
+// the eye still shows B, looking along the wall or across; and with the eye right in the opening's
+// plane, where it is seen edge-on, B and C ahead still show.
+TEST_F(Cells, FromADoorwayTheRoomBeyondStillShows) {
+    struct Case {
+        Vec3 eye;
+        float yaw;
+        Names drawn;
+    };
+    const Case cases[] = {
+        {{0.5f, 1.6f, 1.9f}, 90, {"B-extra0"}},
+        {{0.5f, 1.6f, 1.9f}, -60, {"B"}},
+        {{0.5f, 1.6f, 2.0f}, 0, {"B", "C", "Loose"}},
+        {{0.5f, 1.6f, 2.0f}, 90, {"B-extra0"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Drawn(c.eye, c.yaw), c.drawn) << "at z " << c.eye.z << ", yaw " << c.yaw;
+}
+
 // The rooms of the maze are cells whose doorways are the openings of their codes; with the
 // overhead parts hidden (the view from above) they are no cells.
 TEST(RoomCells, EveryOpeningIsADoorwayAndAViewFromAboveHasNoCells) {

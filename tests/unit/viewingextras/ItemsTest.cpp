@@ -151,6 +151,17 @@ TEST(ItemRecorderTest, CellsWriteInSpotOrderAndReadUpToTheFirstEmptyMark) {
     EXPECT_EQ(recorder.CreateRoomItemString(5, 5), "-1") << "outside the table";
 }
 
+TEST(ItemRecorderTest, ABadPartLeavesItsWholeRoomBareWhereverItStands) {
+    for (const char* cell : {"x_1", "1_x", "0_3_x"}) {
+        testing_support::HeadlessWorld hw;
+        auto& recorder = hw.world().CreateObject("r")->AddComponent<ItemRecorder>();
+        CSVReader table("//");
+        table.LoadText(std::string(cell) + ",2,\n");
+        recorder.SetupFromCsv(table, 2, 1);
+        EXPECT_EQ(recorder.ConvertToString(), (std::vector<std::vector<std::string>>{{"-1", "2"}})) << cell;
+    }
+}
+
 TEST(ItemRecorderTest, ItemsRecordedOutOfSpotOrderAreWrittenInSpotOrderKeepingTheOrderOfOneSpot) {
     ItemWorld w(Mode::Playback, 44, 1); // no table for level 44: the recorder stays, its rooms empty
     w.Furnish(kThreeByThree);
