@@ -21,7 +21,7 @@ play: build
 test: deps
 	@cmake --preset $(TEST_PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset $(TEST_PRESET) -j $(JOBS)
-	ctest --preset $(TEST_PRESET) -j $(JOBS)
+	tests/support/ctest-with-empty-home --preset $(TEST_PRESET) -j $(JOBS)
 
 bench: deps
 	@cmake --preset release -DWAYMARK_WERROR=$(WERROR) >/dev/null

@@ -4,6 +4,7 @@
 // outside the table or the grid. The editor scene itself is built once, headless, as the game
 // builds it, and every input is loaded into the same grid, as a player loads one map after another.
 #include "FuzzSupport.h"
+#include "engine/app/Device.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,6 +19,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,9 +30,23 @@ engine::World* g_world = nullptr;
 
 // The world is made once and never destroyed: it outlives the engine's own static registries,
 // which a destroyed world would still call into at exit.
+// The scene boots as the game does, saves folder and all: into an empty folder of its own (removed
+// at exit), never a player's data folder.
+void UseFreshDataFolder() {
+    std::string dir = (std::filesystem::temp_directory_path() / "waymark-fuzz-XXXXXX").string();
+    if (!mkdtemp(dir.data())) std::abort();
+    engine::Device::SetPersistentDataPath(dir);
+    static const std::filesystem::path s_dir = dir;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(s_dir, ignored);
+    });
+}
+
 game::UINodeManager* EditorGrid() {
     static game::UINodeManager* grid = nullptr;
     if (grid) return grid;
+    UseFreshDataFolder();
     g_world = new engine::World();
     g_world->AddModule<engine::InputSystem>();
     g_world->AddModule<engine::PhysicsWorld>();

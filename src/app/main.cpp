@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
     cli.add_option("--level", level, "Set up this level as the menus do")->check(CLI::Range(0, 99));
     cli.add_option("--mode", mode, "Set up this mode as the menus do")->check(CLI::IsMember(Keys(kModes)));
     cli.add_flag("--auto", autoView, "Viewing starts by itself");
-    cli.add_option("--map", map, "Play a map table by name (user maps first, then packaged)");
+    cli.add_option("--map", map, "Play a map table by name (user maps first, then packaged)")
+        ->check(CLI::Validator([](const std::string& name) { return name.empty() ? "an empty name is not a map name" : ""; },
+                               "NAME"));
     cli.add_option("--script", script, "Scripted input (see README)")->check(CLI::ExistingFile);
     int scriptWait = -1;
     cli.add_option("--script-wait", scriptWait,
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
     if (launch.startScene == SceneTypes::Boot) launch.startScene = SceneTypes::Title;
     if (level >= 0) launch.level = level;
     if (!mode.empty()) launch.mode = kModes.at(mode);
-    if (!map.empty()) {
+    if (cli.count("--map") > 0) {
         // Checked before anything starts: a map that cannot be played is a wrong command-line value.
         try {
             const game::CSVReader table = game::EditorMapFiles::Read(map);

@@ -9,6 +9,7 @@
 #include "game/persistence/LevelData.h"
 #include "game/persistence/PlayerSettings.h"
 #include "scenes/SceneConfig.h"
+#include "scenes/menus/NoticePanel.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -85,6 +86,7 @@ void BuildBootScene(engine::Scene&, const Launch& launch) {
     data->AddComponent<game::PlayerSettings>(); // the language, viewing time and volumes kept from last time
     data->AddComponent<LaunchSetup>(launch);
     BuildSoundManager();
+    menus::BuildNoticeBoard(w);
 
     engine::SceneObject* boot = w.CreateObject("GameBoot");
     auto& gb = boot->AddComponent<game::GameBoot>();

@@ -161,6 +161,11 @@ inline constexpr int kPageFastSwipeThreshold = 100;                     // drag 
 inline constexpr float kWindowCloseSeconds = 0.25f;                     // a window's fade-out
 inline constexpr float kWindowOpenSeconds = 0.25f;                      // a window grows into place
 inline constexpr float kWindowOpenScale = 0.8f;                         // from this much of its size
+// The notices about the player's files (a result not saved, a damaged file set aside, ...).
+inline constexpr int kNoticeCanvasOrder = 200;                          // above every scene's fader
+inline const engine::Vec2 kNoticeSize{720, 170};
+inline constexpr float kNoticeMargin = 20;                              // below the top of the screen
+inline constexpr float kNoticeSeconds = 10;                             // shown this long unless closed
 inline constexpr float kLoadCountdownSeconds = 3.0f;
 inline constexpr int kLoadCountdownMaxDisplay = 3;
 inline constexpr int kStartVoiceTypeCount = 3;                          // StartGame*_0 .. _2

@@ -77,6 +77,7 @@ TEST_F(EditorScript, ADrawnMazeIsSavedLoadedBackAndSavedAgainWithABackup) {
 50 press Maze
 55 press LoadButton
 70 press UpdateButton
+73 quit
 )",
                            "--scene editor --frames 400");
     ASSERT_EQ(r.status, 0) << r.output;
@@ -99,12 +100,14 @@ TEST_F(EditorScript, ADrawnMazeIsSavedLoadedBackAndSavedAgainWithABackup) {
 }
 
 // The drawing is played in Normal mode: both viewpoints, the route, the level clear (which saves
-// nothing for a drawing), and the return button leads back to the editor.
+// nothing for a drawing), and the return button leads back to the editor (where the run ends).
 TEST_F(EditorScript, PlayButtonPlaysTheDrawingAndComesBack) {
     ProgramRun r = Waymark(std::string(kDrawAndSave) + R"(45 press PlayButton
 46 press WaitAnswerButton
 50 press YesButton
 54 press ReturnButton
+55 wait SaveButton
+56 quit
 )",
                            "--scene editor --auto --frames 10000");
     ASSERT_EQ(r.status, 0) << r.output;

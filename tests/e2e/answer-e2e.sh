@@ -3,7 +3,8 @@
 # in a data folder of its own; then the score file as savetool shows it.
 #   answer-e2e.sh WAYMARK SAVETOOL LEVEL MODE Yes|No SCOREFILE PATTERN [GAME OPTION...]
 # Every viewpoint is skipped (gaze ExitObject), the answer is asked for, the level-clear window is
-# answered, and the level is left. PATTERN must match the score file's `savetool show` (for No: the
+# answered, and the level is left: the run ends once the main menu is there, on the page of the
+# level just played. PATTERN must match the score file's `savetool show` (for No: the
 # file must not exist or PATTERN must not match). $WAYMARK_RUN (the emulator of a cross build, or
 # empty) goes in front of both programs.
 set -eu
@@ -17,6 +18,8 @@ cat >"$dir/script.txt" <<SCRIPT
 2 press WaitAnswerButton
 3 press ${answer}Button
 4 press ReturnButton
+5 wait Level${level}
+6 quit
 SCRIPT
 status=0
 $run "$waymark" --headless --data-dir "$dir/data" --scene game --level "$level" --mode "$mode" --auto \

@@ -32,9 +32,13 @@ public:
     std::string lastSubtitle;
     game::AnswerState::States heldState = game::AnswerState::States::Fade;
     bool held = false;
+    int framesHeld = 0; // the picture is taken a second after the hold, once animations settled
+
+    bool Settled() const { return held && framesHeld >= 60; }
 
 protected:
     void Update() override {
+        if (held) ++framesHeld;
         auto* gsm = gameObject().GetWorld().FindObjectOfType<game::GameStateManager>(true);
         if (!gsm) return;
         if (gsm->CurrentState() == States::WaitingForInput) gsm->ChangeState(States::WaitAnswer);
@@ -61,7 +65,7 @@ struct AnswerRun {
     std::string subtitle;
 };
 
-// Runs until `holdWhen` and then a second more, so animations settle.
+// Runs until `holdWhen` and then a second more, so animations settle (`frames` is the limit).
 AnswerRun RenderAnswer(const std::string& name, int frames, bool answerYes,
                        std::function<bool(const game::AnswerState&)> holdWhen) {
     testing_support::TempDir data;
@@ -83,7 +87,7 @@ AnswerRun RenderAnswer(const std::string& name, int frames, bool answerYes,
             director->holdWhen = std::move(holdWhen);
             w.LoadScene(static_cast<int>(game::SceneTypes::Boot));
         },
-        frames);
+        frames, 1280, 720, false, [&] { return director && director->Settled(); });
     if (director) {
         run.held = director->held;
         run.state = director->heldState;

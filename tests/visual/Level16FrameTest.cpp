@@ -87,7 +87,7 @@ visual::Frame Level16(const std::string& name, bool fromAbove, engine::GlProfile
         // A corner, looking diagonally across the maze through the fog.
         cam->transform().SetPosition(maze.centre + Vec3(-maze.extent.x * 0.5f + 1, 1.6f, -maze.extent.y * 0.5f + 1));
         cam->transform().SetEulerAngles({0, 45, 0});
-    }, 10, kWidth, kHeight, false, gl);
+    }, 10, kWidth, kHeight, false, {}, gl);
 }
 
 // Same size, and every pixel within rounding of the reference: the mean difference tiny, hardly
@@ -154,7 +154,7 @@ TEST_P(Level16Profile, FromADoorwayMatchesTheReference) {
             stand.room = maze.viewpoints[0].room;
             stand.back = pose.back;
             stand.turn = pose.turn;
-        }, 10, kWidth, kHeight, false, GetParam());
+        }, 10, kWidth, kHeight, false, {}, GetParam());
         ASSERT_EQ(engine::GlProfileName(f.gl), std::string(engine::GlProfileName(GetParam())));
         ExpectMatchesReference(f, pose.name, artifact);
     }

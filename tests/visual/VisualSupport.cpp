@@ -61,7 +61,7 @@ Frame LoadPng(const std::string& file) {
 std::string ArtifactPath(const std::string& name) { return std::string(WAYMARK_VISUAL_ARTIFACTS) + "/" + name + ".png"; }
 
 Frame Render(const std::string& name, const std::function<void(engine::World&)>& build, int frames, int width, int height,
-             bool stereo, engine::GlProfile gl) {
+             bool stereo, const std::function<bool()>& done, engine::GlProfile gl) {
     engine::AppOptions opt;
     opt.width = width;
     opt.height = height;
@@ -79,7 +79,7 @@ Frame Render(const std::string& name, const std::function<void(engine::World&)>&
     engine::World& world = app.GetWorld();
     world.RegisterScene(0, "Visual", [&](engine::Scene&) { build(world); });
     world.LoadSceneNow(0);
-    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < frames && !(done && done()); ++i) world.Step(1.0f / 60.0f);
     auto* renderer = world.GetModule<engine::Renderer>();
     f.gl = app.ActiveGl();
     f.width = renderer->Width();

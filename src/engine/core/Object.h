@@ -3,6 +3,7 @@
 // them points at another: a Ref reads empty once its target has been destroyed.
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -45,5 +46,18 @@ private:
     T* m_ptr = nullptr;
     std::weak_ptr<const void> m_life;
 };
+
+// A callback that runs only while its owner exists, and does nothing once the owner is destroyed:
+// for a callback that captures a component and is handed to something that may outlive it (a fade,
+// a tween, another object's event). What must happen even without its owner (a chosen scene change)
+// captures what it needs by value instead.
+template <class F> auto WhileAlive(std::weak_ptr<const void> life, F callback) {
+    return [life = std::move(life), callback = std::move(callback)](auto&&... args) {
+        if (!life.expired()) callback(std::forward<decltype(args)>(args)...);
+    };
+}
+template <class F> auto WhileAlive(const Object& owner, F callback) {
+    return WhileAlive(owner.LifeToken(), std::move(callback));
+}
 
 } // namespace engine

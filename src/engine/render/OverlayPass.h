@@ -25,6 +25,9 @@ public:
     virtual ~OverlayContext() = default;
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // False when the frame shows nothing (RenderDevice::WantsSceneDraws): a pass keeps what else it
+    // does each frame but need not make triangles nobody sees.
+    virtual bool WantsDraws() const { return true; }
     // Triangles (three vertices each), alpha-blended over what is there; texture may be null
     // (plain colour). Drawn in call order.
     virtual void DrawTriangles(const Texture* texture, std::span<const OverlayVertex> vertices) = 0;

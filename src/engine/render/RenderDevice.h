@@ -50,8 +50,8 @@ public:
     virtual ~RenderDevice() = default;
     virtual bool IsNull() const = 0;
     // Whether the renderer should hand this device the cameras' draws. A device without a picture
-    // does not want them: the frame then skips culling, sorting and drawing (the overlay passes
-    // still run, so the UI lays itself out for hit tests).
+    // does not want them: the frame then skips culling, sorting and drawing, and the overlay
+    // passes make no triangles (they still run, so the UI lays itself out for hit tests).
     virtual bool WantsSceneDraws() const { return true; }
     // Starts a frame of the given size in pixels, cleared to `clear`.
     virtual void BeginFrame(int width, int height, const Color& clear) = 0;

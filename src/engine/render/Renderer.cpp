@@ -52,6 +52,7 @@ public:
         m_device.DrawOverlay(texture, vertices);
     }
     void SetClipRect(std::optional<Rect> pixels) override { m_device.SetOverlayClip(pixels); }
+    bool WantsDraws() const override { return m_device.WantsSceneDraws(); }
 
 private:
     RenderDevice& m_device;

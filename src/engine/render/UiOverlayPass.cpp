@@ -116,6 +116,10 @@ void UiOverlayPass::Render(OverlayContext& ctx) {
     }
     ui->SetScreenSize({eyeWidth, height});
     ui->SetEyeCopies(stereo ? std::optional(UISystem::EyeCopies{eyeWidth, halfDisparity, eyeWidth - halfDisparity}) : std::nullopt);
+    if (!ctx.WantsDraws()) { // headless: the layout, without the meshes of every text and image
+        ui->LayOut();
+        return;
+    }
     std::vector<OverlayVertex> tris;
     const std::vector<UiDrawList>& lists = ui->BuildDrawLists();
     for (int eye = 0; eye < (stereo ? 2 : 1); ++eye) {

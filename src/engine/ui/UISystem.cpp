@@ -114,6 +114,24 @@ const std::vector<UiDrawList>& UISystem::BuildDrawLists() {
     return m_lists;
 }
 
+namespace {
+// The layout half of Walker::Visit: the same elements brought in step, in the same order.
+void SyncActive(SceneObject& o) {
+    if (!o.ActiveInHierarchy()) return;
+    for (const auto& child : o.Children()) {
+        if (auto* crt = child->GetComponent<RectTransform>()) crt->Sync();
+        SyncActive(*child);
+    }
+}
+} // namespace
+
+void UISystem::LayOut() {
+    const RectTransform::LayoutPass pass;
+    std::erase_if(m_canvases, [](const Ref<Canvas>& c) { return !c; });
+    for (auto& c : m_canvases)
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) SyncActive(c->gameObject());
+}
+
 Graphic* UISystem::Raycast(const Vec2& screen) {
     const RectTransform::LayoutPass pass;
     std::erase_if(m_canvases, [](const Ref<Canvas>& c) { return !c; });

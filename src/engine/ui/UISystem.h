@@ -48,6 +48,9 @@ public:
 
     // Every enabled root canvas's list, screen canvases first in sorting order, then world ones.
     const std::vector<UiDrawList>& BuildDrawLists();
+    // What BuildDrawLists does to the layout (every active element's Transform follows its
+    // anchors), without making the lists: for a frame that draws nothing.
+    void LayOut();
     // The topmost raycast target under a point of the layout (origin bottom-left).
     Graphic* Raycast(const Vec2& screen);
 

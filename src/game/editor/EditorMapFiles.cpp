@@ -5,10 +5,9 @@
 #include "game/foundation/Errors.h"
 #include "game/maze/MapValidator.h"
 #include "game/persistence/AtomicFile.h"
+#include "game/persistence/DataFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace game {
@@ -63,9 +62,10 @@ CSVReader EditorMapFiles::Read(const std::string& name) {
     if (!IsValidName(name))
         throw MissingResourceError("\"" + name + "\" is not a map name (letters, digits, '_', '-' only)");
     std::error_code ec;
-    if (fs::is_regular_file(UserPath(name), ec)) {
-        CSVReader disc("//", true);
-        disc.Load(UserPath(name).string());
+    // Anything under a user map's name is read as one (and refused, said why, if it is no file).
+    if (fs::exists(fs::symlink_status(UserPath(name), ec))) {
+        CSVReader disc("//");
+        disc.LoadText(ReadDataFileText(UserPath(name).string()), UserPath(name).string());
         return disc;
     }
     // Packaged tables only: the resource store would also find the user's folder, which was tried.
@@ -98,9 +98,7 @@ fs::path EditorMapFiles::FreeBackupPath(const std::string& name, const std::stri
 std::optional<fs::path> EditorMapFiles::BackUp(const std::string& name, const std::string& dateText) {
     std::error_code ec;
     if (!fs::is_regular_file(UserPath(name), ec)) return std::nullopt;
-    std::ifstream in(UserPath(name), std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + UserPath(name).string() + " to back it up");
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes = ReadDataFile(UserPath(name).string());
     fs::create_directories(BackupFolder());
     const fs::path target = FreeBackupPath(name, dateText);
     AtomicFile::WriteAll(target.string(), bytes);

@@ -7,7 +7,7 @@
 #include "game/editor/UIFileListContent.h"
 #include "game/editor/UINodeManager.h"
 #include "game/editor/UIUsedTileText.h"
-#include "game/foundation/CSVReader.h"
+#include "game/persistence/CSVWriter.h"
 
 #include <chrono>
 #include <ctime>

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -37,6 +36,11 @@ bool CSVReader::Load(const std::string& fileName) {
     engine::Resources::UnloadUnused();
     LoadText(text);
     return true;
+}
+
+void CSVReader::LoadText(std::string_view text, std::string sourceName) {
+    m_sourceName = std::move(sourceName);
+    LoadText(text);
 }
 
 void CSVReader::LoadText(std::string_view text) {
@@ -145,41 +149,6 @@ bool CSVReader::GetBool(int row, int col) const {
 
 void CSVReader::SetData(const std::vector<std::vector<std::string>>& grid) {
     for (const auto& row : grid) m_data.push_back(row);
-}
-
-void CSVWriter::AddData(const std::string& data, bool isEndOfLine) {
-    if (!isEndOfLine) {
-        m_currentLine += data;
-        m_currentLine += _SEPARATOR;
-        return;
-    }
-    m_currentLine += data;
-    m_data.push_back(std::move(m_currentLine));
-    m_currentLine.clear();
-}
-
-void CSVWriter::Save() {
-    // The lines go to "<path>.tmp" first and replace the file only once complete, so a failed
-    // write (a full disc, a missing folder) keeps the table that was there.
-    const std::string temp = m_path + ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("Cannot write table file " + m_path);
-        for (const auto& line : m_data) out << line << '\n';
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            throw std::runtime_error("Writing table file " + m_path + " failed");
-        }
-    }
-    std::filesystem::rename(temp, m_path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw std::runtime_error("Cannot replace table file " + m_path + ": " + ec.message());
-    }
-    m_data.clear();
 }
 
 } // namespace game

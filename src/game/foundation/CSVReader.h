@@ -1,6 +1,7 @@
 #pragma once
 // The one table syntax of the game: UTF-8 lines of comma-separated cells. No quoting; empty pieces
 // are dropped; a line containing the comment string is skipped whole; cells are not trimmed.
+// (Tables are written by persistence/CSVWriter.)
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ public:
     bool Load(const std::string& fileName);
     // Parses table text directly (what Load does after reading).
     void LoadText(std::string_view text);
+    // The same, for text read elsewhere under that name (for error messages).
+    void LoadText(std::string_view text, std::string sourceName);
     void Clear() { m_data.clear(); }
 
     int RowCount() const { return static_cast<int>(m_data.size()); }
@@ -49,27 +52,6 @@ private:
     std::shared_ptr<const engine::TextAsset> m_textAsset;
     bool m_isReadFromDisc;
     std::string m_sourceName;
-};
-
-class CSVWriter {
-public:
-    static constexpr const char* _SEPARATOR = ",";
-
-    explicit CSVWriter(std::string path) : m_path(std::move(path)) {}
-    void AddData(const std::string& data, bool isEndOfLine);
-    // Writes the finished lines (each followed by a line feed) to the path, replacing the file.
-    // A write failure raises std::runtime_error and keeps the finished lines and the old file.
-    void Save();
-    void Clear() {
-        m_currentLine.clear();
-        m_data.clear();
-    }
-    const std::vector<std::string>& Lines() const { return m_data; }
-
-private:
-    std::string m_path;
-    std::string m_currentLine;
-    std::vector<std::string> m_data;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/foundation/UIFader.h"
 
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -23,6 +24,12 @@ void IFader::StartReverseFade(float duration, Tweener<Color>::TweenEndFunc onTwe
 void IFader::SkipToEnd() {
     m_colourTweener.Update(m_colourTweener.Duration());
     UpdateColour();
+}
+
+void IFader::FadeToScene(const Color& from, float duration, std::function<void()> sceneChange) {
+    gameObject().SetActive(true);
+    if (auto* keys = gameObject().GetComponent<engine::FocusScope>()) keys->SetEnabled(true);
+    StartFade(from, ColorDefine::BLACK, duration, std::move(sceneChange));
 }
 
 void IFader::OnStartFadeEnd() {

@@ -34,6 +34,11 @@ public:
     void StartReverseFade(float duration, Tweener<Color>::TweenEndFunc onTweenEndFunc);
     // Finishes an active fade at once (running its end callback), then shows the colour.
     void SkipToEnd();
+    // Fades to black and then makes the scene change a caller chose. From here on the change is the
+    // fader's: made of values, it happens even if whatever chose it (a button in a window) is gone
+    // by the end of the fade. Meanwhile the fader's focus scope, where the scene gives it one, takes
+    // the keys: the back key cannot close the window under the fade.
+    void FadeToScene(const Color& from, float duration, std::function<void()> sceneChange);
 
     virtual void OnFade() {}
     virtual void UpdateColour() {}

@@ -141,8 +141,7 @@ void AnswerMenu::ReturnFromLevel() {
         Utility::ChangeScene(scene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
         return;
     }
-    fader->gameObject().SetActive(true);
-    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, RETURN_FADE_DURATION, [scene] {
+    fader->FadeToScene(ColorDefine::TRANSPARENT_BLACK, RETURN_FADE_DURATION, [scene] {
         Utility::ChangeScene(scene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
     });
 }

@@ -139,7 +139,7 @@ void AnswerState::StartFade() {
         return;
     }
     m_fader->gameObject().SetActive(true);
-    m_fader->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, _FADE_DURATION, [this] { OnFadeEnd(); });
+    m_fader->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, _FADE_DURATION, engine::WhileAlive(m_alive, [this] { OnFadeEnd(); }));
 }
 
 void AnswerState::OnFadeEnd() {

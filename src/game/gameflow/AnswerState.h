@@ -143,6 +143,8 @@ private:
     Ref<Map2D> m_map2D;
     States m_state = States::Fade;
     int m_stateCount = 0;
+    // The state is no scene object: this tells the callbacks it hands the fader that it is gone.
+    std::shared_ptr<const char> m_alive = std::make_shared<const char>(0);
 };
 
 } // namespace game

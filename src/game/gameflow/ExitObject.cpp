@@ -40,8 +40,7 @@ void ExitObject::OnMaxRate() {
     // game's (it may be hidden, so a lookup by tag would miss it).
     GameStateManager* gsm = Utility::FindGameStateManager();
     if (IFader* screen = gsm && gsm->m_fader ? gsm->m_fader.Get() : Utility::FindFader()) {
-        screen->gameObject().SetActive(true);
-        screen->StartFade(m_targetColour, ColorDefine::BLACK, GameDefine::FADE_DURATION, [] {
+        screen->FadeToScene(m_targetColour, GameDefine::FADE_DURATION, [] {
             Utility::LeaveLevel(SceneTypes::MainMenu);
         });
     } else {

@@ -16,6 +16,7 @@ void GameSetuper::Setup(LocalData& data) {
     default: break;
     }
     data.IsGameOver = false;
+    data.IsExhibitionMode = false; // the endless tutorial sets it after this
     data.PlayMap = {};
     data.ReturnScene.reset();
     data.IsSkipTurnEnabled = true;

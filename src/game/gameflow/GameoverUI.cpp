@@ -15,14 +15,14 @@ void GameoverUI::Update() {
     switch (m_state) {
     case States::Idle:
         m_state = States::FadeIn;
-        if (m_fader) m_fader->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, m_fadeDuration, [this] { OnTweenEnd(); });
+        if (m_fader) m_fader->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, m_fadeDuration, engine::WhileAlive(*this, [this] { OnTweenEnd(); }));
         else OnTweenEnd();
         break;
     case States::Wait:
         m_timer.Update(gameObject().GetWorld().GetTime().deltaTime);
         if (!m_timer.IsTimeUp()) break;
         m_state = States::FadeOut;
-        if (m_fader) m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, m_fadeDuration, [this] { OnTweenEnd(); });
+        if (m_fader) m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, m_fadeDuration, engine::WhileAlive(*this, [this] { OnTweenEnd(); }));
         else OnTweenEnd();
         break;
     default: break;

@@ -12,6 +12,7 @@
 #include "game/maze/ItemCreator.h"
 #include "game/maze/Room.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/Notices.h"
 
 #include <fmt/format.h>
 
@@ -56,7 +57,11 @@ void FixedMapGenerator::Start() {
         const int scene = IsEditor ? -1 : Utility::SceneAfterLevel(m_fallbackScene);
         if (scene >= 0 && world.HasScene(scene)) {
             Log::Info("Returning to scene {} ({})", world.SceneName(scene), scene);
-            world.LoadScene(scene);
+            Notices::Post(Notices::Row::NoticeLevelNotBuilt);
+            // As a level left by the player: the scene it returns to finds what it needs loaded
+            // (the main menu its texts).
+            Utility::ChangeScene(static_cast<SceneTypes>(scene), Utility::SceneLoadType::Normal,
+                                 engine::LoadSceneMode::Single);
         }
     }
 }
@@ -107,8 +112,11 @@ void FixedMapGenerator::SetupRooms() {
     if (!grid) throw MapRouteError("the map generator has no grid");
     if (!m_settings) throw MapRouteError("the map generator has no room templates");
     grid->InstantiateGrid(m_mapData.NumColumns(), m_mapData.NumRows());
+    int built = 0;
     for (int y = 0; y < m_mapData.NumRows(); ++y)
-        for (int x = 0; x < m_mapData.NumColumns(); ++x) CreateRoom(x, y);
+        for (int x = 0; x < m_mapData.NumColumns(); ++x)
+            if (CreateRoom(x, y)) ++built;
+    Log::Info("Rooms built = {} of {} x {}", built, m_mapData.NumColumns(), m_mapData.NumRows());
     if (!IsEditor) CreateAnswerList();
 }
 

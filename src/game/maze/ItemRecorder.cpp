@@ -6,6 +6,7 @@
 #include "game/maze/Grid.h"
 #include "game/maze/ItemCreator.h"
 #include "game/maze/Room.h"
+#include "game/persistence/CSVWriter.h"
 #include "game/persistence/GameData.h"
 
 #include <algorithm>
@@ -23,8 +24,11 @@ void ItemRecorder::Start() {
         gameObject().GetWorld().Destroy(this);
         return;
     }
-    if (local->GameMode == GameDefine::GameMode::Automatic) {
-        Log::Info("A generated maze has no item table: its items are chosen at random");
+    // Tables belong to the packaged levels: a generated maze or a drawing (which plays under a
+    // level's number) neither reads one nor records over it.
+    if (local->GameMode == GameDefine::GameMode::Automatic || local->PlayMap.IsSet()) {
+        Log::Info("{} has no item table: its items are chosen at random",
+                  local->PlayMap.IsSet() ? "The map " + local->PlayMap.Name : std::string("A generated maze"));
         gameObject().GetWorld().Destroy(this);
         return;
     }

@@ -13,7 +13,7 @@ void MapTile2D::Popup() {
                                           {"time", m_scaleDuration},
                                           {"easetype", m_easeType},
                                           {"islocal", true},
-                                          {"oncomplete", std::function<void()>([this] { OnPopupComplete(); })}});
+                                          {"oncomplete", std::function<void()>(engine::WhileAlive(*this, [this] { OnPopupComplete(); }))}});
     if (LocatorUI) LocatorUI->SetActive(true);
 }
 

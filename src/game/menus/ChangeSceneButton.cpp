@@ -37,11 +37,26 @@ void SetupGame(GameDefine::GameMode mode) {
     }
 }
 
+void LoadScene(SceneTypes scene) {
+    Utility::ChangeScene(scene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+}
+
 void ClearFirstTimeAndSave() {
     GameData* data = GameData::Instance();
     if (!data || !data->SystemData()) return;
     data->SystemData()->EnableFirstTimeFlag();
     data->SaveSystemData();
+}
+
+// The tutorial, ordinary (with its subtitles) or endless (the exhibition's, without).
+std::function<void()> TutorialChange(SceneTypes scene, bool endless) {
+    return [scene, endless] {
+        ClearFirstTimeAndSave();
+        if (LocalData* l = Local()) l->SelectedLevel = GameDefine::TUTORIAL_LEVEL;
+        SetupGame(GameDefine::GameMode::Tutorial);
+        if (LocalData* l = Local()) l->IsExhibitionMode = endless;
+        LoadScene(scene);
+    };
 }
 
 } // namespace
@@ -67,9 +82,7 @@ void ChangeSceneButton::OnClick() {
     if (!m_fader) m_fader = FindFader();
     IFader* fader = m_fader.Get();
     if (!fader || fader->IsFading()) return;
-    fader->gameObject().SetActive(true);
-    fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, m_fadeDuration,
-                     [this] { ChangeScene(); });
+    fader->FadeToScene(ColorDefine::TRANSPARENT_BLACK, m_fadeDuration, SceneChange());
     PlaySE();
 }
 
@@ -77,44 +90,44 @@ void ChangeSceneButton::PlaySE() {
     Utility::OnButtonClick();
 }
 
-void ChangeSceneButton::ChangeScene() {
-    Utility::ChangeScene(m_sceneToLoad, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+std::function<void()> ChangeSceneButton::SceneChange() const {
+    return [scene = m_sceneToLoad] { LoadScene(scene); };
 }
 
 void AutoMazeButton::PlaySE() {
     StopMusicAndClick();
 }
 
-void AutoMazeButton::ChangeScene() {
-    ClearFirstTimeAndSave();
-    SetupGame(GameDefine::GameMode::Automatic);
-    ChangeSceneButton::ChangeScene();
+std::function<void()> AutoMazeButton::SceneChange() const {
+    return [scene = m_sceneToLoad] {
+        ClearFirstTimeAndSave();
+        SetupGame(GameDefine::GameMode::Automatic);
+        LoadScene(scene);
+    };
 }
 
 void RandomButton::PlaySE() {
     StopMusicAndClick();
 }
 
-void RandomButton::ChangeScene() {
-    if (LocalData* l = Local()) l->SelectedLevel = engine::Random::Range(MIN_LEVEL, MAX_LEVEL + 1);
-    SetupGame(GameDefine::GameMode::Normal);
-    ChangeSceneButton::ChangeScene();
+std::function<void()> RandomButton::SceneChange() const {
+    return [scene = m_sceneToLoad] {
+        if (LocalData* l = Local()) l->SelectedLevel = engine::Random::Range(MIN_LEVEL, MAX_LEVEL + 1);
+        SetupGame(GameDefine::GameMode::Normal);
+        LoadScene(scene);
+    };
 }
 
 void TutorialButton::PlaySE() {
     StopMusicAndClick();
 }
 
-void TutorialButton::ChangeScene() {
-    ClearFirstTimeAndSave();
-    if (LocalData* l = Local()) l->SelectedLevel = GameDefine::TUTORIAL_LEVEL;
-    SetupGame(GameDefine::GameMode::Tutorial);
-    ChangeSceneButton::ChangeScene();
+std::function<void()> TutorialButton::SceneChange() const {
+    return TutorialChange(m_sceneToLoad, false);
 }
 
-void EndlessModeButton::ChangeScene() {
-    if (LocalData* l = Local()) l->IsExhibitionMode = true;
-    TutorialButton::ChangeScene();
+std::function<void()> EndlessModeButton::SceneChange() const {
+    return TutorialChange(m_sceneToLoad, true);
 }
 
 void MainMenuGameMode::Start() {
@@ -137,9 +150,11 @@ void MainMenuGameMode::PlayStartVoice() {
     if (SoundManager* s = SoundManager::Instance()) s->PlayVoice(voice);
 }
 
-void MainMenuGameMode::ChangeScene() {
-    SetupGame(m_mode);
-    ChangeSceneButton::ChangeScene();
+std::function<void()> MainMenuGameMode::SceneChange() const {
+    return [mode = m_mode, scene = m_sceneToLoad] {
+        SetupGame(mode);
+        LoadScene(scene);
+    };
 }
 
 } // namespace game

@@ -60,12 +60,15 @@ void HorizontalScrollSnap::Setup() {
     _containerSize = static_cast<int>(scroll->content->OffsetMax().x);
     ChangeBulletsInfo(CurrentScreen());
 
-    // The buttons are wired once, so a second set-up does not make them jump two pages.
+    // The buttons are wired once, so a second set-up does not make them jump two pages. They are
+    // other objects: their clicks reach the strip only while it exists.
     if (!m_buttonsWired) {
         if (SceneObject* next = NextButton.Get())
-            if (auto* b = next->GetComponent<engine::Button>()) b->onClick.AddListener([this] { NextScreen(false); });
+            if (auto* b = next->GetComponent<engine::Button>())
+                b->onClick.AddListener(engine::WhileAlive(*this, [this] { NextScreen(false); }));
         if (SceneObject* prev = PrevButton.Get())
-            if (auto* b = prev->GetComponent<engine::Button>()) b->onClick.AddListener([this] { PreviousScreen(); });
+            if (auto* b = prev->GetComponent<engine::Button>())
+                b->onClick.AddListener(engine::WhileAlive(*this, [this] { PreviousScreen(); }));
         m_buttonsWired = NextButton || PrevButton;
     }
     m_direction = 0;

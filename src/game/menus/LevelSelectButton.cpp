@@ -119,7 +119,6 @@ void LevelSelectButton::UpdateDragInfo(const engine::PointerEventData& e) {
     const Vec2 d = e.delta - m_dragStartDelta;
     m_dragDistance = d.x * d.x + d.y * d.y;
     m_canClick = m_dragDistance < _MIN_DRAG_DISTANCE_TO_SCROLL;
-    Log::Info("{}", m_dragDistance);
 }
 
 void LevelSelectButton::OnBeginDrag(engine::PointerEventData& e) {

@@ -58,8 +58,10 @@ void UILoadCountdown::Update() {
     // The game must be there to hand over to: a slow load keeps the count at 0 until it is.
     if (!IsNextSceneLoaded()) return;
     fader->gameObject().SetActive(true);
+    // The hand-over is the countdown's own (it removes the loading scene's objects): without it,
+    // there is nothing to hand over.
     fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, FADE_DURATION,
-                     [this] { ChangeScene(); });
+                     engine::WhileAlive(*this, [this] { ChangeScene(); }));
 }
 
 void UILoadCountdown::ChangeScene() {

@@ -24,13 +24,9 @@ bool UITitleStartText::CanClick() const {
 void UITitleStartText::OnClick() {
     if (!CanClick()) return;
     if (SoundManager* s = SoundManager::Instance()) s->PlaySE(SoundManager::SEType::SE_CLICK, false);
-    m_fader->gameObject().SetActive(true);
-    m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, FADE_DURATION,
-                       [this] { ChangeScene(); });
-}
-
-void UITitleStartText::ChangeScene() {
-    Utility::ChangeScene(m_nextScene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    m_fader->FadeToScene(ColorDefine::TRANSPARENT_BLACK, FADE_DURATION, [scene = m_nextScene] {
+        Utility::ChangeScene(scene, Utility::SceneLoadType::Normal, engine::LoadSceneMode::Single);
+    });
 }
 
 } // namespace game

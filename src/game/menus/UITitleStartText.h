@@ -18,7 +18,6 @@ public:
     static constexpr float FADE_DURATION = 0.65f;
 
     void OnClick();
-    void ChangeScene();
     bool CanClick() const;
 
 protected:

@@ -13,7 +13,7 @@ void VolumeSettings::Start() {
     if (m_effects) m_effects->SetValueWithoutNotify(v.effectsVolume);
     if (m_voice) m_voice->SetValueWithoutNotify(v.voiceVolume);
     for (auto* s : {m_music.Get(), m_effects.Get(), m_voice.Get()})
-        if (s) s->onValueChanged.AddListener([this](float) { Apply(); });
+        if (s) s->onValueChanged.AddListener(engine::WhileAlive(*this, [this](float) { Apply(); }));
 }
 
 void VolumeSettings::Apply() {

@@ -4,11 +4,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
-#include <stdexcept>
+#include <system_error>
 #include <unistd.h>
 
 namespace game {
@@ -45,7 +44,8 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::Fail(const char* what) {
-    throw std::runtime_error(std::string("Save file write failed: ") + what + " " + m_path + ": " + std::strerror(errno));
+    // The error code stays with the failure, so the player can be told why (a full disc, say).
+    throw std::system_error(errno, std::generic_category(), std::string("Save file write failed: ") + what + " " + m_path);
 }
 
 void AtomicFile::Write(std::span<const uint8_t> bytes) {

@@ -10,7 +10,8 @@ namespace game {
 
 class AtomicFile {
 public:
-    // Creates the temporary file; raises std::runtime_error naming the path when it cannot.
+    // Creates the temporary file. Every failure raises std::system_error (a std::runtime_error) with
+    // the system's error code, naming the path.
     explicit AtomicFile(std::string path);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;

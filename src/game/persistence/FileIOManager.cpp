@@ -1,13 +1,12 @@
 #include "game/persistence/FileIOManager.h"
 
 #include "game/persistence/AtomicFile.h"
+#include "game/persistence/DataFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -47,13 +46,7 @@ bool FileIOManager::Write(const std::string& path, std::span<const uint8_t> byte
     return true;
 }
 
-std::vector<uint8_t> FileIOManager::ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot open save file " + path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error("Cannot read save file " + path);
-    return bytes;
-}
+std::vector<uint8_t> FileIOManager::ReadAll(const std::string& path) { return ReadDataFile(path); }
 
 bool FileIOManager::ReadBinaryDecode(const std::string& path, const std::function<void(BinaryReader&)>& callbackRead) {
     if (!Exists(path)) return false;

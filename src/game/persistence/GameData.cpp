@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "game/gameflow/LocalData.h"
 #include "game/persistence/AtomicFile.h"
+#include "game/persistence/DataFile.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/FilePathUtil.h"
 #include "game/persistence/LevelData.h"
+#include "game/persistence/Notices.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -109,15 +111,14 @@ bool GameData::LoadScoreData(int index) {
 }
 
 void GameData::SetAside(const std::string& path, const std::string& reason) {
-    std::string target = path + DAMAGED_SUFFIX;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(target, ec); ++n) target = path + DAMAGED_SUFFIX + "." + std::to_string(n);
-    std::filesystem::rename(path, target, ec);
-    if (ec)
-        engine::Log::Error("Save file {} is damaged ({}) and could not be kept aside: {}", path, reason, ec.message());
-    else
+    try {
+        const std::string target = SetAsideDamaged(path, DAMAGED_SUFFIX);
         engine::Log::Error("Save file {} is damaged ({}); kept as {}, its record starts from defaults", path, reason,
                            target);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Save file {} is damaged ({}) and could not be kept aside: {}", path, reason, e.what());
+    }
+    Notices::Post(Notices::Row::NoticeSaveSetAside);
 }
 
 bool GameData::Save() {
@@ -137,6 +138,7 @@ bool GameData::SaveSystemData() {
         return m_fileManager->WriteBinaryEncode(m_systemData->Path(), [&](BinaryWriter& w) { m_systemData->Save(w); });
     } catch (const std::exception& e) {
         engine::Log::Error("{}", e.what());
+        Notices::PostFailure(Notices::Row::NoticeProgressNotSaved, e);
         return false;
     }
 }
@@ -152,6 +154,7 @@ bool GameData::SaveScoreData(const ScoreData& data) {
         return m_fileManager->WriteBinaryEncode(data.Path(), [&](BinaryWriter& w) { data.Save(w); });
     } catch (const std::exception& e) {
         engine::Log::Error("{}", e.what());
+        Notices::PostFailure(Notices::Row::NoticeResultNotSaved, e);
         return false;
     }
 }

@@ -30,7 +30,16 @@ public:
         TimeTrialDescription = 15,
         RemainingSeconds = 16,
         Close = 17,
-        Max = 18,
+        // The notices about the player's files (Notices) and the reasons they give.
+        NoticeResultNotSaved = 18,
+        NoticeProgressNotSaved = 19,
+        NoticeSettingsNotSaved = 20,
+        NoticeSaveSetAside = 21,
+        NoticeSettingsReset = 22,
+        NoticeLevelNotBuilt = 23,
+        ReasonDiscFull = 24,
+        ReasonNotWritable = 25,
+        Max = 26,
     };
     static constexpr const char* _FILE_NAME = "MessageTable";
 

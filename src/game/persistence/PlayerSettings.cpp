@@ -4,13 +4,16 @@
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
 #include "game/gameflow/LocalData.h"
+#include "game/persistence/AtomicFile.h"
+#include "game/persistence/CSVWriter.h"
+#include "game/persistence/DataFile.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/Notices.h"
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/TableManager.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace game {
@@ -19,10 +22,21 @@ namespace {
 using L = GameDefine::Languages;
 constexpr L kLanguages[] = {L::Japanese, L::English, L::German, L::French, L::SimplifiedChinese};
 
+// Rows are counted from 1 in messages, as a text editor counts lines.
+[[noreturn]] void Fail(int row, const std::string& what) {
+    throw FormatError("row " + std::to_string(row + 1) + ": " + what);
+}
+
+float ParseNumber(const CSVReader& table, int row) {
+    float v = 0;
+    const std::string& text = table.GetString(row, 1);
+    if (!CSVReader::TryParseFloat(text, v)) Fail(row, "'" + text + "' is not a number");
+    return v;
+}
+
 float ParseVolume(const CSVReader& table, int row) {
-    const float v = table.GetFloat(row, 1);
-    if (!(v >= 0 && v <= 1))
-        throw FormatError("row " + std::to_string(row + 1) + ": a volume runs from 0 to 1");
+    const float v = ParseNumber(table, row);
+    if (!(v >= 0 && v <= 1)) Fail(row, "a volume runs from 0 to 1");
     return v;
 }
 
@@ -48,21 +62,18 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
     table.LoadText(tableText);
     Values v;
     for (int row = 0; row < table.RowCount(); ++row) {
-        if (table.GetColumnCount(row) != 2)
-            throw FormatError("row " + std::to_string(row + 1) + ": expected key,value");
+        if (table.GetColumnCount(row) != 2) Fail(row, "expected key,value");
         const std::string& key = table.GetString(row, 0);
         if (key == "Language") {
             const std::string& value = table.GetString(row, 1);
             auto it = std::find_if(std::begin(kLanguages), std::end(kLanguages),
                                    [&](L l) { return value == LanguageKey(l); });
-            if (it == std::end(kLanguages))
-                throw FormatError("row " + std::to_string(row + 1) + ": unknown language " + value);
+            if (it == std::end(kLanguages)) Fail(row, "unknown language " + value);
             v.language = *it;
         } else if (key == "ViewDuration") {
-            const float d = table.GetFloat(row, 1);
-            if (d != GameDefine::NO_LIMIT_VIEW_DURATION && !(d > 0 && d <= 3600))
-                throw FormatError("row " + std::to_string(row + 1) +
-                                  ": a viewing time is -1 or 1..3600 seconds");
+            const float d = ParseNumber(table, row);
+            if (d != GameDefine::NO_LIMIT_VIEW_DURATION && !(d >= 1 && d <= 3600))
+                Fail(row, "a viewing time is -1 or 1..3600 seconds");
             v.viewDuration = d;
         } else if (key == "MusicVolume") {
             v.musicVolume = ParseVolume(table, row);
@@ -71,7 +82,8 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
         } else if (key == "VoiceVolume") {
             v.voiceVolume = ParseVolume(table, row);
         } else {
-            throw FormatError("row " + std::to_string(row + 1) + ": unknown setting " + key);
+            // A key this version does not know (a later version's, or a typing slip) costs only itself.
+            Log::Warning("Settings row {}: unknown setting {} is ignored", row + 1, key);
         }
     }
     return v;
@@ -99,22 +111,21 @@ std::string PlayerSettings::FilePath() const {
 void PlayerSettings::Load() {
     m_values = {};
     const std::string path = FilePath();
+    AtomicFile::RemoveLeftovers(path); // of a write a killed game never finished
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         try {
-            std::ifstream in(path, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            if (!in) throw FormatError("cannot be read");
-            m_values = Parse(text.str());
+            m_values = Parse(ReadDataFileText(path));
         } catch (const std::exception& e) {
             m_values = {};
-            std::string aside = path + GameData::DAMAGED_SUFFIX;
-            for (int n = 1; std::filesystem::exists(aside, ec); ++n)
-                aside = path + GameData::DAMAGED_SUFFIX + "." + std::to_string(n);
-            std::filesystem::rename(path, aside, ec);
-            Log::Warning("Settings file {} is damaged ({}); kept as {}, the defaults are used", path,
-                         e.what(), aside);
+            try {
+                Log::Warning("Settings file {} is damaged ({}); kept as {}, the defaults are used", path, e.what(),
+                             SetAsideDamaged(path, GameData::DAMAGED_SUFFIX));
+            } catch (const std::exception& moveError) {
+                Log::Warning("Settings file {} is damaged ({}) and could not be kept aside ({}); the defaults are used",
+                             path, e.what(), moveError.what());
+            }
+            Notices::Post(Notices::Row::NoticeSettingsReset);
         }
     }
     if (LocalData* local = GameData::CurrentLocalData()) {
@@ -146,6 +157,7 @@ bool PlayerSettings::Save(bool languageChosen) {
         return true;
     } catch (const std::exception& e) {
         Log::Error("Settings could not be saved: {}", e.what());
+        Notices::PostFailure(Notices::Row::NoticeSettingsNotSaved, e);
         return false;
     }
 }

@@ -3,7 +3,7 @@
 // volumes, kept in "<data>/Settings.csv" as "key,value" rows and written atomically by the table
 // writer. Read when the game starts (a language given on the command line wins for that run); a
 // missing file gives the defaults, a damaged one the defaults, a warning, and is kept aside as the
-// save files are.
+// save files are. A key this version does not know is ignored with a warning; the others are kept.
 #include "game/foundation/Engine.h"
 #include "game/gameflow/GameDefine.h"
 
@@ -24,7 +24,8 @@ public:
         float voiceVolume = 1;
     };
 
-    // The values of a settings table; raises FormatError naming the row for anything it cannot use.
+    // The values of a settings table; raises FormatError naming the row (from 1) for a value it cannot
+    // use, and warns about a key it does not know.
     static Values Parse(const std::string& tableText);
     static std::string Format(const Values& values);
     // The language's key in the file ("ja", "en", "de", "fr", "zh").

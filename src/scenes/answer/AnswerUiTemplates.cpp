@@ -220,11 +220,11 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
         engine::Button& replay = MakeButton("AnswerButton", content, {0, 0}, {40 + config::kAnswerButtonSize.x / 2, 60},
                                             config::kAnswerButtonSize, Message::WatchAgain);
         auto& answerButton = replay.gameObject().AddComponent<game::AnswerButton>();
-        replay.onClick.AddListener([b = &answerButton] { b->OnClick(); });
+        replay.onClick.AddListener(engine::WhileAlive(answerButton, [&answerButton] { answerButton.OnClick(); }));
         menu.m_answerButton = &answerButton;
         engine::Button& leave = MakeButton("ReturnButton", content, {1, 0}, {-40 - config::kAnswerButtonSize.x / 2, 60},
                                            config::kAnswerButtonSize, Message::ToMenu);
-        leave.onClick.AddListener([m = &menu] { m->ReturnFromLevel(); });
+        leave.onClick.AddListener(engine::WhileAlive(menu, [&menu] { menu.ReturnFromLevel(); }));
         menu.m_returnButton = &leave;
         // Shown when the route may be watched again.
         replay.gameObject().SetActive(false);

@@ -83,7 +83,7 @@ engine::Prefab WaitAnswerInterface() {
         button->AddComponent<engine::Image>().color = config::kMenuGold;
         auto& b = button->AddComponent<engine::Button>();
         auto& handler = button->AddComponent<game::WaitAnswerButton>();
-        b.onClick.AddListener([&handler] { handler.OnClick(); });
+        b.onClick.AddListener(engine::WhileAlive(handler, [&handler] { handler.OnClick(); }));
         Label(w, button, "Label", Text(Message::StartAnswer), {0, 0}, {360, 84}, 34).color = config::kMenuNight;
         return root;
     });

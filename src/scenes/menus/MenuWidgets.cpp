@@ -2,6 +2,7 @@
 
 #include "art/MenuArt.h"
 #include "engine/core/World.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/UIFader.h"
@@ -122,6 +123,9 @@ game::UIFader& ScreenFader(engine::SceneObject& parent, bool fadeInOnStart) {
     img.color = fadeInOnStart ? engine::Color{0, 0, 0, 1} : engine::Color{0, 0, 0, 0};
     img.raycastTarget = fadeInOnStart;
     o->AddComponent<BlockWhileShown>();
+    // Off until the fader leads to another scene: then it is the topmost scope, with no controls
+    // and no back control, so no key reaches the windows under it.
+    o->AddComponent<engine::FocusScope>().SetEnabled(false);
     auto& fader = o->AddComponent<game::UIFader>();
     // The opening fade is started here rather than by the fader's own start fade, which switches its
     // object off at the end: the menu's buttons find the fader by its tag, so it stays on, clear.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,27 @@ TEST_F(Lifecycle, RefReadsEmptyOnlyOnceTheDeferredDestroyHasRun) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(objRef);
     EXPECT_EQ(ref.Get(), nullptr);
+}
+
+// A callback kept by something that outlives its owner (a fade, a tween, another object's event):
+// it runs while the owner exists and never once the owner is gone.
+TEST_F(Lifecycle, ACallbackBoundToItsOwnerStopsWithTheOwner) {
+    SceneObject* o = w.CreateObject("o");
+    auto& owner = o->AddComponent<Recorder>("r");
+    int calls = 0;
+    float last = 0;
+    std::function<void(float)> cb = WhileAlive(owner, [&calls, &last, &owner](float v) {
+        ++calls;
+        last = v;
+        g_seen.push_back(owner.gameObject().Name()); // would read freed memory without the guard
+    });
+    cb(1.5f);
+    w.Destroy(o);
+    cb(2.5f); // destroyed at the end of the frame, not yet
+    hw.Step();
+    cb(3.5f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(last, 2.5f);
 }
 
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {

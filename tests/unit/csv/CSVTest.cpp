@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
+#include "game/persistence/CSVWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -156,13 +157,30 @@ TEST(CSVWriterTest, AFailedSaveKeepsTheFinishedLinesAndTheOldFile) {
     EXPECT_THROW(missing.Save(), std::runtime_error);
     EXPECT_EQ(missing.Lines(), (std::vector<std::string>{"a"}));
 
-    // The new table cannot be written (its temporary name is taken by a folder): the old one stays.
+    // The new table cannot replace what is there (a folder of that name): the folder stays, and
+    // no temporary file is left beside it.
     const auto path = dir.path() / "map.csv";
-    std::ofstream(path) << "old,map,\n";
-    std::filesystem::create_directories(dir.path() / "map.csv.tmp" / "blocked");
+    std::filesystem::create_directories(path / "kept");
     CSVWriter w(path.string());
     w.AddData("new", true);
     EXPECT_THROW(w.Save(), std::runtime_error);
-    EXPECT_EQ(ReadFile(path), "old,map,\n");
+    EXPECT_TRUE(std::filesystem::exists(path / "kept"));
     EXPECT_EQ(w.Lines(), (std::vector<std::string>{"new"}));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(CSVWriterTest, AnotherWritersTemporaryFileIsLeftAloneAndTheSaveSucceeds) {
+    // A temporary file under the name a second writer of the same table would use: each writer
+    // has a name of its own, so neither takes the other's half-written bytes.
+    testing_support::TempDir dir;
+    const auto path = dir.path() / "Settings.csv";
+    std::ofstream(path) << "Language,ja\n";
+    std::ofstream(path.string() + ".tmp") << "Lang";
+    CSVWriter w(path.string());
+    w.AddData("Language,fr", true);
+    w.Save();
+    EXPECT_EQ(ReadFile(path), "Language,fr\n");
+    EXPECT_EQ(ReadFile(path.string() + ".tmp"), "Lang");
 }

@@ -6,6 +6,8 @@
 #include "game/maze/ItemCreator.h"
 #include "game/maze/RoomConnector.h"
 #include "game/maze/RoomTypeGenerator.h"
+#include "game/persistence/Notices.h"
+#include "game/persistence/TableManager.h"
 #include "MazeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +132,13 @@ TEST(FixedMapGenerator, MapsWithoutRouteAreReportedNotCrashed) {
 
 TEST(FixedMapGenerator, MissingLevelTableIsReportedAndLeavesTheScene) {
     MazeWorld m;
-    m.hw.world().RegisterScene(2, "MainMenu", [](engine::Scene&) {});
+    m.hw.Step(1); // the game data has started (and loaded the texts of its language) long before a level
+    game::TableManager::Instance()->ClearMenuText();
+    // The main menu builds its level pages from the menu texts, which a level does not hold.
+    bool menuTextsThere = false;
+    m.hw.world().RegisterScene(2, "MainMenu", [&](engine::Scene&) {
+        menuTextsThere = game::TableManager::Instance()->TempleNameTable() != nullptr;
+    });
     m.generator->m_fileName = "NoSuchTable";
     m.generator->m_fallbackScene = 2;
     m.object->SetActive(true);
@@ -138,6 +146,9 @@ TEST(FixedMapGenerator, MissingLevelTableIsReportedAndLeavesTheScene) {
     EXPECT_TRUE(engine::Log::Contains("The maze could not be built: Packaged table not found: Tables/Map/NoSuchTable0"));
     ASSERT_NE(m.hw.world().GetActiveScene(), nullptr);
     EXPECT_EQ(m.hw.world().GetActiveScene()->BuildIndex(), 2);
+    EXPECT_TRUE(menuTextsThere);
+    EXPECT_EQ(game::Notices::TakeNext(), (game::Notices::Notice{game::Notices::Row::NoticeLevelNotBuilt, std::nullopt}))
+        << "the player is told why the level did not start";
 }
 
 TEST(RoomTemplates, ConnectorsSitOnTheCodesOpenSides) {

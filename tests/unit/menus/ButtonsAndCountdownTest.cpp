@@ -31,9 +31,11 @@ public:
         ++*sounds;
         ChangeSceneButton::PlaySE();
     }
-    void ChangeScene() override {
-        ++*loads;
-        ChangeSceneButton::ChangeScene();
+    std::function<void()> SceneChange() const override {
+        return [loads = loads, change = ChangeSceneButton::SceneChange()] {
+            ++*loads;
+            change();
+        };
     }
 };
 
@@ -99,9 +101,9 @@ TEST_F(MenuTest, TheRandomLevelIsAlwaysFiveToSixteen) {
 
 TEST_F(MenuTest, TutorialAndEndlessClearTheFirstTimeFlagOnlyEndlessSetsExhibition) {
     Boot();
-    for (bool endless : {false, true}) {
+    // The endless one first: the ordinary tutorial after it is ordinary again.
+    for (bool endless : {true, false}) {
         Data().SystemData()->Clear();
-        Local().IsExhibitionMode = false;
         game::TutorialButton* b = endless ? &world.CreateObject("E")->AddComponent<game::EndlessModeButton>()
                                           : &world.CreateObject("T")->AddComponent<game::TutorialButton>();
         b->m_sceneToLoad = SceneTypes::Title;
@@ -113,6 +115,19 @@ TEST_F(MenuTest, TutorialAndEndlessClearTheFirstTimeFlagOnlyEndlessSetsExhibitio
         EXPECT_EQ(Local().SelectedLevel, 0);
         EXPECT_EQ(Local().GameMode, GameDefine::GameMode::Tutorial);
         EXPECT_EQ(Local().IsExhibitionMode, endless);
+    }
+}
+
+TEST_F(MenuTest, TheTutorialAfterTheEndlessOneHasItsSubtitles) {
+    Boot();
+    for (bool endless : {true, false}) {
+        game::TutorialButton* b = endless ? &world.CreateObject("E")->AddComponent<game::EndlessModeButton>()
+                                          : &world.CreateObject("T")->AddComponent<game::TutorialButton>();
+        b->m_sceneToLoad = SceneTypes::Game;
+        b->ChangeScene();
+        hw.Step(20);
+        ASSERT_EQ(Active(), static_cast<int>(SceneTypes::Game));
+        EXPECT_EQ(world.Find("TutorialSubtitle") != nullptr, !endless) << (endless ? "endless" : "ordinary");
     }
 }
 

@@ -9,6 +9,9 @@
 #include "game/menus/LevelSelectButton.h"
 #include "game/menus/MainMenuBackground.h"
 
+#include <algorithm>
+#include <cctype>
+
 using game::GameDefine;
 using game::LevelButtonRoot;
 using game::LevelSelectButton;
@@ -96,6 +99,9 @@ TEST_F(MenuTest, ATapOpensOneModeWindowAndASwipeTurnsThePage) {
     hw.Step(60);
     EXPECT_EQ(root->CurrentPage(), 1);
     EXPECT_EQ(world.FindWithTag(game::TagDefine::WINDOW), nullptr);
+    for (const auto& line : engine::Log::Captured()) // every line says what it is about
+        EXPECT_TRUE(std::any_of(line.text.begin(), line.text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            << "a bare number in the log: " << line.text;
 
     // A tap opens the mode window for that level; a second tap elsewhere opens no second one.
     Press("Level9", 10);

@@ -18,6 +18,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using game::GameDefine;
 using game::PlayerSettings;
@@ -182,9 +184,25 @@ TEST_F(SettingsFile, TheCommandLineLanguageWinsForOneRun) {
 }
 
 TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
-    for (const char* damaged :
-         {"Language,xx\n", "ViewDuration,soon\n", "MusicVolume,2\n", "Colour,blue\n", "Language\n"}) {
-        EXPECT_THROW(PlayerSettings::Parse(damaged), game::FormatError) << damaged;
+    const struct {
+        const char* text;
+        const char* message;
+    } damaged[] = {
+        {"Language,xx\n", "row 1: unknown language xx"},
+        {"ViewDuration,soon\n", "row 1: 'soon' is not a number"},
+        {"ViewDuration,0.5\n", "row 1: a viewing time is -1 or 1..3600 seconds"},
+        {"ViewDuration,1e-40\n", "row 1: a viewing time is -1 or 1..3600 seconds"},
+        {"MusicVolume,2\n", "row 1: a volume runs from 0 to 1"},
+        {"// note\nMusicVolume,1\nVoiceVolume,nan\n", "row 2: 'nan' is not a number"},
+        {"Language\n", "row 1: expected key,value"},
+    };
+    for (const auto& c : damaged) {
+        try {
+            PlayerSettings::Parse(c.text);
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const game::FormatError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+        }
     }
     Write("Language,ja\nMusicVolume,loud\n");
     Boot();
@@ -195,6 +213,30 @@ TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
     bool warned = false;
     for (const auto& l : engine::Log::Captured())
         warned |= l.level == engine::LogLevel::Warning && l.text.find("Settings file") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
+TEST_F(SettingsFile, WhatAKilledWriteLeftIsRemovedAtStart) {
+    const pid_t gone = ::fork(); // a process number that no longer runs
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    Write("Language,ja\n");
+    const std::string leftover = File().string() + ".tmp-" + std::to_string(gone) + "-7";
+    std::ofstream(leftover) << "Lang";
+    Boot();
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_EQ(Local().Language, GameDefine::Languages::Japanese);
+}
+
+TEST_F(SettingsFile, AnUnknownKeyIsIgnoredWithAWarningAndTheOthersAreKept) {
+    Write("Language,de\nColour,blue\nViewDuration,1\n");
+    Boot();
+    EXPECT_EQ(Local().Language, GameDefine::Languages::German);
+    EXPECT_FLOAT_EQ(Local().ConfigViewDuration, 1) << "one second is the shortest viewing time";
+    EXPECT_TRUE(std::filesystem::exists(File())) << "not set aside as damaged";
+    bool warned = false;
+    for (const auto& l : engine::Log::Captured())
+        warned |= l.level == engine::LogLevel::Warning && l.text == "Settings row 2: unknown setting Colour is ignored";
     EXPECT_TRUE(warned);
 }
 
@@ -228,16 +270,20 @@ TEST_F(MenuTest, TheTutorialButtonFromTheTipsStartsTheTutorial) {
     EXPECT_FALSE(Data().SystemData()->IsFirstTime());
 }
 
+// A second "?" (the same mode's or another's) replaces the description shown, without an error.
 TEST_F(MenuTest, OneDescriptionPanelAtATime) {
     OpenMainMenu();
     PressAndWaitForWindow("Level1");
     Press("NormalHelp");
-    Press("NormalHelp");
+    auto shown = [&] { return Object("ModeDescription").GetComponentInChildren<engine::Text>()->text(); };
+    const std::string normalText = shown();
+    Press("TimeHelp");
     EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 2) << "its anchor and one panel";
-    int errors = 0;
+    EXPECT_NE(shown(), normalText) << "the time trial's description took the place of the first";
+    Press("TimeHelp");
+    EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 2);
     for (const auto& l : engine::Log::Captured())
-        errors += l.text == "template or Spawn target on mode button is NULL!";
-    EXPECT_EQ(errors, 1);
+        EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
     Press("ModeDescription");
     EXPECT_EQ(Object("DescriptionHolder").transform().ChildCount(), 1) << "a tap puts it away";
 }

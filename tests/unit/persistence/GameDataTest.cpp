@@ -9,6 +9,7 @@
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/LevelData.h"
+#include "game/persistence/Notices.h"
 #include "game/persistence/SaveDataInitializer.h"
 #include "game/persistence/ScoreCalculator.h"
 
@@ -136,6 +137,7 @@ class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Device::SetPersistentDataPath(dir.path());
+        Notices::Reset();
         Start();
     }
     void TearDown() override {
@@ -209,6 +211,7 @@ TEST_F(GameDataTest, ADamagedFileIsKeptAsideAndTheOthersStillLoad) {
     EXPECT_TRUE(Logged((SaveDir() / "system").string() + " is damaged"));
     EXPECT_FALSE(std::filesystem::exists(SaveDir() / "system"));
     EXPECT_EQ(FileIOManager::ReadAll((SaveDir() / "system.damaged").string()), garbage);
+    EXPECT_EQ(Notices::TakeNext(), (Notices::Notice{Notices::Row::NoticeSaveSetAside, std::nullopt}));
 
     // The next save writes a fresh file and leaves the damaged copy; a second one gets a new name.
     ASSERT_TRUE(gd->SaveSystemData());
@@ -239,6 +242,8 @@ TEST_F(GameDataTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(SaveDir())) ++entries;
     EXPECT_EQ(entries, 1) << "no temporary file is left";
     EXPECT_TRUE(gd->SaveScoreData(1)) << "other files still save";
+    EXPECT_EQ(Notices::TakeNext(), (Notices::Notice{Notices::Row::NoticeResultNotSaved, std::nullopt}))
+        << "the player is told, not only the log";
 }
 
 TEST_F(GameDataTest, TemporaryFilesOfAKilledSaveAreRemovedAtStart) {

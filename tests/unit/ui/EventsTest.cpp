@@ -329,3 +329,22 @@ TEST(ViewerUi, TheOverlayPassSplitsTheWindowIntoTwoCopies) {
     EXPECT_NEAR(left.x + right.x, 600.0f, 0.01f); // by the same amount
     EXPECT_EQ(ui.WindowToLayout(ui.LayoutToWindow({123, 45})), Vec2(123, 45));
 }
+
+// A headless frame makes no triangles, but the interface is still laid out: an element anchored to
+// a world canvas's edge follows the canvas's new size (a world canvas has no hit test to do it).
+TEST(HeadlessUi, AFrameThatDrawsNothingStillLaysTheInterfaceOut) {
+    testing_support::HeadlessWorld hw;
+    hw.world().AddModule<engine::Renderer>(engine::CreateNullRenderDevice()).SetFrameSize(1280, 720);
+    engine::AttachUiRendering(hw.world());
+    auto* sign = hw.world().CreateObject("Sign");
+    sign->AddComponent<engine::Canvas>().renderMode = engine::Canvas::RenderMode::WorldSpace;
+    engine::RectOf(*sign).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto* edge = hw.world().CreateObject("Edge", &sign->transform());
+    engine::RectOf(*edge).Set({1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-10, 0}, {20, 20});
+    edge->AddComponent<engine::Image>();
+    hw.Step();
+    EXPECT_NEAR(edge->transform().LocalPosition().x, 90, 1e-4f);
+    engine::RectOf(*sign).SetSizeDelta({400, 100});
+    hw.Step();
+    EXPECT_NEAR(edge->transform().LocalPosition().x, 190, 1e-4f);
+}

@@ -227,6 +227,23 @@ TEST(ItemRecorderTest, ATableThatDoesNotFitIsRefusedCellByCell) {
     EXPECT_EQ(w.Cell(2, 2), "-1") << "a row the table lacks";
 }
 
+// A drawing (played from the editor or by --map) is no packaged level: whatever level is selected,
+// its items are chosen at random, every ordinary room with all four spots taken.
+TEST(ItemRecorderTest, ADrawnMapIsFurnishedAtRandomNotFromTheSelectedLevelsTable) {
+    ItemWorld w(Mode::Playback, 1, 7); // level 1's table leaves two of these rooms bare
+    w.local->PlayMap = {"Drawn", {{"4_s_v0", "5", "8_v1"}, {"15", "15", "6"}, {"4_g", "5_u0", "10_v2"}}};
+    w.Furnish(kThreeByThree);
+    EXPECT_FALSE(Logged("Tables/Items/Item1"));
+    EXPECT_TRUE(Logged("chosen at random"));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) {
+            Room* room = w.RoomAt(x, y);
+            if (room && !room->IsTarget && !room->HasUnique()) {
+                EXPECT_EQ(w.Cell(x, y).size(), 7u) << "room " << x << "," << y;
+            }
+        }
+}
+
 // Every packaged level, plain and mirrored, is furnished from its table without a refused cell.
 TEST(PackagedItemTablesTest, EveryLevelIsFurnishedFromItsOwnTable) {
     struct Case {
