@@ -6,7 +6,7 @@ WERROR ?= $(if $(WAYMARK_WERROR),$(WAYMARK_WERROR),OFF)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps deps-play play build test bench fuzz trials soak install deb clean
+.PHONY: deps deps-play play build test bench fuzz trials soak install deb cross-arm64 deb-arm64 clean
 
 deps:
 	@scripts/setup-deps
@@ -65,6 +65,15 @@ install: build
 # A Debian package of the release build: build/release/waymark_<version>_<arch>.deb
 deb: build
 	cd build/$(PRESET) && cpack -G DEB
+
+# arm64 (Linux phones): cross-built against a sysroot of Debian's arm64 packages, the whole suite
+# run under qemu (scripts/cross-arm64). Not part of `make test`: it takes a while.
+cross-arm64:
+	scripts/cross-arm64 all
+
+# The arm64 Debian package of the cross build: build/cross-arm64/waymark_<version>_arm64.deb
+deb-arm64:
+	scripts/cross-arm64 deb
 
 clean:
 	rm -rf build

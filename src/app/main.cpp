@@ -30,6 +30,8 @@ const std::map<std::string, GameDefine::GameMode> kModes = {
     {"normal", GameDefine::GameMode::Normal},     {"time", GameDefine::GameMode::Time},
     {"reverse", GameDefine::GameMode::Reverse},   {"tutorial", GameDefine::GameMode::Tutorial},
     {"automatic", GameDefine::GameMode::Automatic}};
+const std::map<std::string, engine::GlProfile> kGlProfiles = {{"core", engine::GlProfile::Core},
+                                                               {"es", engine::GlProfile::Es}};
 const std::map<std::string, engine::SystemLanguage> kLanguages = {
     {"ja", engine::SystemLanguage::Japanese}, {"en", engine::SystemLanguage::English},
     {"de", engine::SystemLanguage::German},   {"fr", engine::SystemLanguage::French},
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame");
     cli.add_flag("--fixed-step", app.fixedStep,
                  "In a window too, every frame advances exactly 1/60 s, sound mixed on that clock (reproducible scripts and screenshots)");
+    std::string gl;
+    cli.add_option("--gl", gl, "OpenGL 3.3 core or OpenGL ES 3.0 only (default: core, else ES)")
+        ->envname("WAYMARK_GL")
+        ->check(CLI::IsMember(Keys(kGlProfiles)));
     cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
 
     try {
@@ -99,6 +105,7 @@ int main(int argc, char** argv) {
     }
 
     app.frames = frames;
+    if (!gl.empty()) app.gl = kGlProfiles.at(gl);
     if (!screenshot.empty()) app.screenshot = screenshot;
     if (!script.empty()) app.script = script;
     if (scriptWait > 0) app.scriptWaitFrames = scriptWait;
@@ -167,6 +174,8 @@ int main(int argc, char** argv) {
         const auto& s = game.Stats();
         std::printf("frames: %d\nframe time ms: median %.3f mean %.3f worst %.3f\n", s.frames, s.medianMs, s.meanMs,
                     s.worstMs);
+        std::printf("frame interval ms: median %.3f p95 %.3f worst %.3f\nwall time s: %.3f\n", s.intervalMedianMs,
+                    s.intervalP95Ms, s.intervalWorstMs, s.wallSeconds);
     }
     return code;
 }

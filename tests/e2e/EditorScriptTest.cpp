@@ -48,7 +48,7 @@ protected:
     ProgramRun Waymark(const std::string& script, const std::string& args) {
         const fs::path file = dir.path() / "script.txt";
         std::ofstream(file) << script;
-        return Execute(std::string(WAYMARK_BINARY_DIR) + "/waymark --headless --data-dir " + data.string() +
+        return Execute(std::string(WAYMARK_RUN_PREFIX) + WAYMARK_BINARY_DIR + "/waymark --headless --data-dir " + data.string() +
                        " --script " + file.string() + " " + args);
     }
 };
@@ -95,7 +95,7 @@ TEST_F(EditorScript, ADrawnMazeIsSavedLoadedBackAndSavedAgainWithABackup) {
     EXPECT_EQ(backups[0].filename().string().rfind("Maze_", 0), 0u);
     EXPECT_EQ(ReadFile(backups[0]), kExpectedTable);
 
-    ProgramRun check = Execute(std::string(WAYMARK_BINARY_DIR) + "/tools/mazetool/mazetool validate " +
+    ProgramRun check = Execute(std::string(WAYMARK_RUN_PREFIX) + WAYMARK_BINARY_DIR + "/tools/mazetool/mazetool validate " +
                                (maps / "Maze.csv").string());
     EXPECT_EQ(check.status, 0) << check.output;
 }

@@ -5,8 +5,10 @@
 # Every viewpoint is skipped (gaze ExitObject), the answer is asked for, the level-clear window is
 # answered, and the level is left: the run ends once the main menu is there, on the page of the
 # level just played. PATTERN must match the score file's `savetool show` (for No: the
-# file must not exist or PATTERN must not match).
+# file must not exist or PATTERN must not match). $WAYMARK_RUN (the emulator of a cross build, or
+# empty) goes in front of both programs.
 set -eu
+run=${WAYMARK_RUN:-}
 waymark=$1 savetool=$2 level=$3 mode=$4 answer=$5 file=$6 pattern=$7
 shift 7 # the rest: more options for the game (e.g. --viewer)
 dir=$(mktemp -d)
@@ -20,19 +22,19 @@ cat >"$dir/script.txt" <<SCRIPT
 6 quit
 SCRIPT
 status=0
-"$waymark" --headless --data-dir "$dir/data" --scene game --level "$level" --mode "$mode" --auto \
+$run "$waymark" --headless --data-dir "$dir/data" --scene game --level "$level" --mode "$mode" --auto \
     --script "$dir/script.txt" --frames 20000 "$@" >"$dir/log.txt" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { cat "$dir/log.txt"; echo "the game exited with $status"; exit 1; }
 grep -q "Loading scene MainMenu" "$dir/log.txt" || { cat "$dir/log.txt"; echo "the level was not left"; exit 1; }
 score="$dir/data/GameFile/Save/$file"
 if [ "$answer" = No ]; then
-    if [ -f "$score" ] && "$savetool" show "$score" | grep -Eq "$pattern"; then
-        "$savetool" show "$score"; echo "a No saved the result"; exit 1
+    if [ -f "$score" ] && $run "$savetool" show "$score" | grep -Eq "$pattern"; then
+        $run "$savetool" show "$score"; echo "a No saved the result"; exit 1
     fi
     echo "nothing saved"
     exit 0
 fi
-"$savetool" show "$score" | tee "$dir/show.txt"
+$run "$savetool" show "$score" | tee "$dir/show.txt"
 grep -Eq "$pattern" "$dir/show.txt" || { echo "expected: $pattern"; exit 1; }
 # A time trial's score is the one its result showed.
 if [ "$mode" = time ]; then

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package of this build, checks it with lintian and plays the packaged game.
 #   debian-package.sh BUILD_DIR
+# $WAYMARK_RUN (the emulator of a cross build, or empty) goes in front of the packaged game.
 set -euo pipefail
 build=$1
+run=${WAYMARK_RUN:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -24,7 +26,7 @@ lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
 dpkg-deb -x "$deb" "$tmp/root"
 [ -x "$tmp/root/usr/games/waymark" ] || fail "the game is not in /usr/games"
 mkdir -p "$tmp/home"
-(cd "$tmp" && env HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" "$tmp/root/usr/games/waymark" --headless --frames 30 \
+(cd "$tmp" && env HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" $run "$tmp/root/usr/games/waymark" --headless --frames 30 \
   >"$tmp/log" 2>&1) || { cat "$tmp/log"; fail "the packaged game did not run"; }
 grep -q "Loading scene Title" "$tmp/log" || { cat "$tmp/log"; fail "the packaged game did not reach the title"; }
 echo "$(basename "$deb"): lintian without errors, the packaged game runs"

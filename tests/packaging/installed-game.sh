@@ -2,8 +2,10 @@
 # Installs the build into a fresh prefix and plays the installed game from outside the source and
 # build trees, with HOME and XDG_DATA_HOME in a temporary folder, as a player's machine would.
 #   installed-game.sh BUILD_DIR VERSION
+# $WAYMARK_RUN (the emulator of a cross build, or empty) goes in front of the programs.
 set -euo pipefail
 build=$1 version=$2
+run=${WAYMARK_RUN:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -22,7 +24,7 @@ appstreamcli validate-tree --no-net "$tmp/prefix" >"$tmp/log" 2>&1 || { cat "$tm
 
 mkdir -p "$tmp/home" "$tmp/elsewhere"
 cd "$tmp/elsewhere"
-play() { env HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" "$tmp/prefix/bin/waymark" "$@"; }
+play() { env HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" $run "$tmp/prefix/bin/waymark" "$@"; }
 
 [ "$(play --version)" = "waymark $version" ] || fail "--version says '$(play --version)'"
 play --help | grep -q -- "--headless" || fail "--help does not list the options"
@@ -43,5 +45,5 @@ rm "$tmp/prefix/share/waymark/Tables/Text_eg/MessageTable.csv"
 if play --headless --frames 30 --lang en >"$tmp/log" 2>&1; then fail "ran without its message table"; fi
 grep -q "waymark: error: .*Tables/Text_eg/MessageTable" "$tmp/log" || { cat "$tmp/log"; fail "no clear error"; }
 
-"$tmp/prefix/bin/mazetool" validate "$tmp/prefix/share/waymark/Tables/Map/Level1.csv" >/dev/null
+$run "$tmp/prefix/bin/mazetool" validate "$tmp/prefix/share/waymark/Tables/Map/Level1.csv" >/dev/null
 echo "the installed game runs from $tmp/prefix"

@@ -11,10 +11,12 @@
 function(waymark_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;PROPERTIES")
   list(POP_FRONT arg_COMMAND program)
+  set(run "")
   if(TARGET "${program}")
     set(program "$<TARGET_FILE:${program}>")
+    set(run ${WAYMARK_RUN}) # a cross build's emulator, as add_test() would put it in front
   endif()
-  add_test(NAME ${name} COMMAND "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/isolated" "${program}" ${arg_COMMAND})
+  add_test(NAME ${name} COMMAND "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/isolated" ${run} "${program}" ${arg_COMMAND})
   if(arg_PROPERTIES)
     set_tests_properties(${name} PROPERTIES ${arg_PROPERTIES})
   endif()
@@ -24,6 +26,7 @@ endfunction()
 # case of TARGET, each isolated on its own (GoogleTest runs a program through the target's
 # CROSSCOMPILING_EMULATOR, for listing its cases and for each case).
 function(waymark_discover_tests target)
-  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/isolated")
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
+               "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/isolated" ${CMAKE_CROSSCOMPILING_EMULATOR})
   gtest_discover_tests(${target} ${ARGN})
 endfunction()

@@ -1,6 +1,7 @@
 #include "WriterProcess.h"
 
 #include <csignal>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -18,10 +19,15 @@ WriterProcess::WriterProcess(const std::filesystem::path& program, const std::ve
         ::dup2(fds[1], STDERR_FILENO);
         ::close(fds[0]);
         ::close(fds[1]);
-        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+        // A cross build runs the writer through its emulator: the emulator's words come first.
+        std::istringstream prefix(WAYMARK_RUN_PREFIX);
+        std::vector<std::string> words(std::istream_iterator<std::string>(prefix), {});
+        words.push_back(program.string());
+        std::vector<char*> argv;
+        for (auto& w : words) argv.push_back(w.data());
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
+        ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(fds[1]);

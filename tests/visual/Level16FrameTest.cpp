@@ -1,6 +1,6 @@
 // Frames of the largest packaged level (every room on) compared with reference pictures kept in
 // tests/visual/reference: how the rooms are put together for drawing may change, the picture may
-// not (beyond rounding). Run with WAYMARK_WRITE_REFERENCE=1 to write new references on purpose.
+// not (beyond rounding), in either GL profile (desktop 3.3 core and ES 3.0). Run with WAYMARK_WRITE_REFERENCE=1 to write new references on purpose.
 #include "VisualSupport.h"
 #include "scenes/maze/MazePreview.h"
 #include "art/RoomModel.h"
@@ -20,7 +20,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
+
+namespace engine {
+// Test names and failure messages say "core" or "es".
+void PrintTo(GlProfile profile, std::ostream* os) { *os << GlProfileName(profile); }
+} // namespace engine
 
 namespace {
 
@@ -68,7 +74,7 @@ protected:
     }
 };
 
-visual::Frame Level16(const std::string& name, bool fromAbove) {
+visual::Frame Level16(const std::string& name, bool fromAbove, engine::GlProfile gl) {
     return visual::Render(name, [fromAbove](engine::World& w) {
         engine::Camera* camera = nullptr;
         const auto maze = BuildLevel16(w, camera);
@@ -81,12 +87,12 @@ visual::Frame Level16(const std::string& name, bool fromAbove) {
         // A corner, looking diagonally across the maze through the fog.
         cam->transform().SetPosition(maze.centre + Vec3(-maze.extent.x * 0.5f + 1, 1.6f, -maze.extent.y * 0.5f + 1));
         cam->transform().SetEulerAngles({0, 45, 0});
-    }, 10, kWidth, kHeight);
+    }, 10, kWidth, kHeight, false, {}, gl);
 }
 
 // Same size, and every pixel within rounding of the reference: the mean difference tiny, hardly
 // any pixel visibly off.
-void ExpectMatchesReference(const visual::Frame& f, const std::string& name) {
+void ExpectMatchesReference(const visual::Frame& f, const std::string& name, const std::string& artifact) {
     ASSERT_EQ(f.width, kWidth);
     if (std::getenv("WAYMARK_WRITE_REFERENCE")) {
         std::filesystem::create_directories(std::filesystem::path(ReferencePath(name)).parent_path());
@@ -112,38 +118,54 @@ void ExpectMatchesReference(const visual::Frame& f, const std::string& name) {
         if (worst > 12) ++off;
     }
     const double meanDiff = sum / (3.0 * w * h);
-    EXPECT_LT(meanDiff, 0.5) << "mean difference per channel (of 255); see " << visual::ArtifactPath(name);
-    EXPECT_LT(off, w * h / 500) << "pixels off by more than 12 (of 255); see " << visual::ArtifactPath(name);
+    EXPECT_LT(meanDiff, 0.5) << "mean difference per channel (of 255); see " << visual::ArtifactPath(artifact);
+    EXPECT_LT(off, w * h / 500) << "pixels off by more than 12 (of 255); see " << visual::ArtifactPath(artifact);
 }
 
-TEST(Level16Frame, FromInsideWithFogMatchesTheReference) {
-    ExpectMatchesReference(Level16("level16-inside-fog", false), "level16-inside-fog");
+// The same references for both profiles: one set of shaders, one picture.
+class Level16Profile : public testing::TestWithParam<engine::GlProfile> {
+protected:
+    void ExpectMatches(const std::string& artifact, bool fromAbove, const std::string& reference) {
+        const std::string name = artifact + "-" + engine::GlProfileName(GetParam());
+        const visual::Frame f = Level16(name, fromAbove, GetParam());
+        ASSERT_EQ(engine::GlProfileName(f.gl), std::string(engine::GlProfileName(GetParam())));
+        ExpectMatchesReference(f, reference, name);
+    }
+};
+
+TEST_P(Level16Profile, FromInsideWithFogMatchesTheReference) {
+    ExpectMatches("level16-inside-fog", false, "level16-inside-fog");
 }
 
 // In a doorway the room beyond is drawn: half through it, turned so the opening crosses the eye's
 // plane (what lies beyond shows through the part in front of the eye), and right in the opening's
 // plane looking through, where the opening is seen edge-on.
-TEST(Level16Frame, FromADoorwayMatchesTheReference) {
+TEST_P(Level16Profile, FromADoorwayMatchesTheReference) {
     struct Pose {
         const char* name;
         float back, turn;
     };
     for (const Pose& pose : {Pose{"level16-doorway", 0.15f, 60}, Pose{"level16-doorway-plane", 0, 0}}) {
-        const auto f = visual::Render(pose.name, [&](engine::World& w) {
+        const std::string artifact = std::string(pose.name) + "-" + engine::GlProfileName(GetParam());
+        const auto f = visual::Render(artifact, [&](engine::World& w) {
             engine::Camera* camera = nullptr;
             const auto maze = BuildLevel16(w, camera);
             auto& stand = camera->gameObject().AddComponent<StandInDoorway>();
             stand.room = maze.viewpoints[0].room;
             stand.back = pose.back;
             stand.turn = pose.turn;
-        }, 10, kWidth, kHeight);
-        ExpectMatchesReference(f, pose.name);
+        }, 10, kWidth, kHeight, false, {}, GetParam());
+        ASSERT_EQ(engine::GlProfileName(f.gl), std::string(engine::GlProfileName(GetParam())));
+        ExpectMatchesReference(f, pose.name, artifact);
     }
 }
 
-TEST(Level16Frame, FromAboveMatchesTheReference) {
-    ExpectMatchesReference(Level16("level16-above-small", true), "level16-above");
+TEST_P(Level16Profile, FromAboveMatchesTheReference) {
+    ExpectMatches("level16-above-small", true, "level16-above");
 }
+
+INSTANTIATE_TEST_SUITE_P(Level16Frame, Level16Profile, testing::Values(engine::GlProfile::Core, engine::GlProfile::Es),
+                         [](const auto& p) { return std::string(engine::GlProfileName(p.param)); });
 
 } // namespace
 

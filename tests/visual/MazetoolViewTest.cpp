@@ -16,7 +16,7 @@ namespace {
 const std::string kLevel = std::string(WAYMARK_SOURCE_DIR) + "/assets/Tables/Map/Level3.csv";
 
 int View(const std::string& args) {
-    const std::string cmd = std::string(WAYMARK_MAZETOOL) + " view " + args + " 2>/dev/null";
+    const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_MAZETOOL + " view " + args + " 2>/dev/null";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -49,7 +49,7 @@ protected:
         const std::string name = std::string("menu-") + shot.name + "-" + GetParam();
         const std::string png = visual::ArtifactPath(name);
         std::filesystem::remove(png);
-        std::string cmd = std::string(WAYMARK_GAME) + " --fixed-step --data-dir " + data.path().string() + " --lang " +
+        std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step --data-dir " + data.path().string() + " --lang " +
                           GetParam() + " " + shot.args + " --screenshot " + png;
         if (!shot.script.empty()) {
             const auto script = data.path() / (std::string(shot.name) + ".txt");
@@ -129,7 +129,7 @@ TEST(MenusLookCountdown, TheRingAndItsNumber) {
     testing_support::TempDir data;
     const std::string png = visual::ArtifactPath("menu-countdown-en");
     std::filesystem::remove(png);
-    const std::string cmd = std::string(WAYMARK_GAME) + " --fixed-step --data-dir " + data.path().string() +
+    const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step --data-dir " + data.path().string() +
                             " --lang en --scene loadgame --level 5 --frames 110 --screenshot " + png +
                             " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);

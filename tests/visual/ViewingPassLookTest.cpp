@@ -14,7 +14,7 @@ namespace {
 visual::Frame Play(const std::string& name, const std::string& args) {
     const std::string png = visual::ArtifactPath(name);
     std::filesystem::remove(png);
-    const std::string cmd = std::string(WAYMARK_GAME) + " --fixed-step --data-dir " + std::filesystem::temp_directory_path().string() +
+    const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step --data-dir " + std::filesystem::temp_directory_path().string() +
                             "/waymark-visual-viewing --scene game " + args + " --screenshot " + png + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     return visual::LoadPng(png);

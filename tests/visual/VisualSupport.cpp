@@ -61,12 +61,13 @@ Frame LoadPng(const std::string& file) {
 std::string ArtifactPath(const std::string& name) { return std::string(WAYMARK_VISUAL_ARTIFACTS) + "/" + name + ".png"; }
 
 Frame Render(const std::string& name, const std::function<void(engine::World&)>& build, int frames, int width, int height,
-             bool stereo, const std::function<bool()>& done) {
+             bool stereo, const std::function<bool()>& done, engine::GlProfile gl) {
     engine::AppOptions opt;
     opt.width = width;
     opt.height = height;
     opt.viewer = stereo;
     opt.title = "Waymark visual test";
+    opt.gl = gl;
     opt.fixedStep = true; // the same moment of game time after N frames, however busy the machine
     engine::App app(opt);
     std::string error;
@@ -80,6 +81,7 @@ Frame Render(const std::string& name, const std::function<void(engine::World&)>&
     world.LoadSceneNow(0);
     for (int i = 0; i < frames && !(done && done()); ++i) world.Step(1.0f / 60.0f);
     auto* renderer = world.GetModule<engine::Renderer>();
+    f.gl = app.ActiveGl();
     f.width = renderer->Width();
     f.height = renderer->Height();
     if (!renderer->Device().ReadPixels(f.width, f.height, f.rgba)) ADD_FAILURE() << "No pixels";

@@ -2,6 +2,8 @@
 
 #include "engine/app/Device.h"
 #include "engine/app/EngineModules.h"
+#include "engine/app/GlWindow.h"
+#include "engine/app/SwapPacer.h"
 #include "engine/app/WorldTargets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Product.h"
@@ -24,6 +26,7 @@ struct App::Window {
     SDL_GLContext gl = nullptr;
     SdlInputSource* input = nullptr; // owned by the InputSystem
     bool fullscreen = false;
+    SwapPacer pacer{1.0 / 60.0};
 
     ~Window() {
         if (gl) SDL_GL_DeleteContext(gl);
@@ -95,26 +98,18 @@ bool App::OpenWindow(std::string& outError) {
                    "without a window.";
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     m_window = std::make_unique<Window>();
-    m_window->window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        m_options.width, m_options.height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!m_window->window) {
-        outError = std::string("Could not open a window (") + SDL_GetError() +
-                   "). Run with --headless to play without a window.";
+    GlWindow gl = OpenGlWindow(m_options.title, m_options.width, m_options.height, m_options.gl, outError);
+    if (!gl.window) {
+        outError += " Run with --headless to play without a window.";
         return false;
     }
-    m_window->gl = SDL_GL_CreateContext(m_window->window);
-    if (!m_window->gl) {
-        outError = std::string("Could not create an OpenGL 3.3 context (") + SDL_GetError() + ").";
-        return false;
-    }
-    SDL_GL_SetSwapInterval(1);
+    m_window->window = gl.window;
+    m_window->gl = gl.context;
+    m_window->fullscreen = gl.fullscreen;
+    m_glProfile = gl.profile;
+    Log::Info("Video driver: {}", driver);
+    SDL_GL_SetSwapInterval(m_window->pacer.Interval());
     return true;
 }
 
@@ -162,6 +157,9 @@ int App::Run() {
             dt = world.GetTime().FixedDelta();
         }
         auto workStart = Clock::now();
+        if (m_framesRun > 0)
+            m_frameIntervalMs.push_back(std::chrono::duration<float, std::milli>(workStart - m_lastFrameStart).count());
+        m_lastFrameStart = workStart;
         world.Step(dt);
         m_frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - workStart).count());
         ++m_framesRun;
@@ -171,7 +169,9 @@ int App::Run() {
             screenshotTaken = true;
         }
         if (m_window) {
+            const auto swapStart = Clock::now();
             SDL_GL_SwapWindow(m_window->window);
+            Pace(std::chrono::duration<double>(Clock::now() - swapStart).count());
             // Cap at the target rate; vsync usually does it already.
             int fps = world.TargetFrameRate();
             if (fps > 0) {
@@ -192,6 +192,18 @@ int App::Run() {
     return 0;
 }
 
+void App::Pace(double swapSeconds) {
+    SwapPacer& pacer = m_window->pacer;
+    for (std::optional<int> next = pacer.AfterSwap(swapSeconds); next; next = pacer.Refused()) {
+        const char* name = *next == SwapPacer::kAdaptive ? "adaptive vsync" : "no vsync";
+        if (SDL_GL_SetSwapInterval(*next) == 0) {
+            Log::Info("Swaps keep coming back late ({:.0f} ms): {} from now on", swapSeconds * 1000, name);
+            return;
+        }
+        Log::Info("The driver has no {} ({})", name, SDL_GetError());
+    }
+}
+
 } // namespace engine
 
 namespace engine {
@@ -205,6 +217,14 @@ FrameStats App::Stats() const {
     s.meanMs = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
     s.medianMs = sorted[sorted.size() / 2];
     s.worstMs = sorted.back();
+    if (!m_frameIntervalMs.empty()) {
+        std::vector<float> intervals = m_frameIntervalMs;
+        std::sort(intervals.begin(), intervals.end());
+        s.intervalMedianMs = intervals[intervals.size() / 2];
+        s.intervalP95Ms = intervals[intervals.size() * 95 / 100];
+        s.intervalWorstMs = intervals.back();
+        s.wallSeconds = std::accumulate(intervals.begin(), intervals.end(), 0.0) / 1000.0;
+    }
     return s;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The program around the World: a window with a GL 3.3 core context (or none, headless), the
+// The program around the World: a window with a GL 3.3 core or ES 3.0 context (or none, headless), the
 // input source, the render backend and the main loop.
+#include "engine/app/GlWindow.h"
 #include "engine/core/World.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,14 +28,20 @@ struct AppOptions {
     // took, so a scripted run or a screenshot shows the same moment on a slow or busy machine (its
     // sound is mixed on that clock too, by the null audio device).
     bool fixedStep = false;
+    GlProfile gl = GlProfile::Auto; // which GL the window asks for (--gl, WAYMARK_GL)
 };
 
-// Frame-time figures of a run (CPU time of each frame's work, without waiting).
+// Frame-time figures of a run: the CPU time of each frame's work (without waiting), and the pacing
+// a player sees: the time from one frame's start to the next (work, swap and waits).
 struct FrameStats {
     int frames = 0;
     double meanMs = 0;
     double medianMs = 0;
     double worstMs = 0;
+    double intervalMedianMs = 0;
+    double intervalP95Ms = 0;
+    double intervalWorstMs = 0;
+    double wallSeconds = 0; // first frame's start to the last one's
 };
 
 class ScriptedInput;
@@ -53,16 +61,22 @@ public:
     // happened (the script gave up waiting, or the run ended while it waited).
     int Run();
     FrameStats Stats() const;
+    // The GL the window got (Core or Es); Auto when headless.
+    GlProfile ActiveGl() const { return m_glProfile; }
 
 private:
     struct Window;
     bool OpenWindow(std::string& outError);
+    void Pace(double swapSeconds); // the swap interval follows how late the swaps are
     AppOptions m_options;
     std::unique_ptr<World> m_world;
     std::unique_ptr<Window> m_window;
     ScriptedInput* m_script = nullptr; // owned by the InputSystem
+    GlProfile m_glProfile = GlProfile::Auto;
     int m_framesRun = 0;
     std::vector<float> m_frameMs;
+    std::vector<float> m_frameIntervalMs;
+    std::chrono::steady_clock::time_point m_lastFrameStart;
 };
 
 } // namespace engine

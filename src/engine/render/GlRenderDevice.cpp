@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/render/GlInfo.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/OverlayPass.h"
@@ -15,7 +16,7 @@
 namespace engine {
 namespace {
 
-const char* kSceneVs = R"(#version 330 core
+const char* kSceneVs = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -38,8 +39,11 @@ void main() {
 }
 )";
 
+// The shader sources carry no version line: GlShaderHeader() puts the one of the context (desktop
+// GL 3.3 core or ES 3.0) in front when they are compiled, so both profiles run the same shaders.
+//
 // Compiled once per shader kind, with and without fog and texture (LIT, ADDITIVE, FOG, TEXTURED are
-// defined in front): a software rasteriser runs every branch of a shader for every pixel, so the
+// defined after the header): a software rasteriser runs every branch of a shader for every pixel, so the
 // choices a draw fixes are made when the program is built, not per pixel.
 const char* kSceneFs = R"(
 in vec3 v_world;
@@ -98,7 +102,7 @@ void main() {
 }
 )";
 
-const char* kOverlayVs = R"(#version 330 core
+const char* kOverlayVs = R"(
 layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -112,7 +116,7 @@ void main() {
 }
 )";
 
-const char* kOverlayFs = R"(#version 330 core
+const char* kOverlayFs = R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_tex;
@@ -127,7 +131,8 @@ void main() {
 
 GLuint Compile(GLenum type, const char* src) {
     GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
+    const char* parts[] = {GlShaderHeader(), src};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -383,7 +388,7 @@ private:
         const bool fog = m_pass.settings.fog, textured = m.texture != nullptr;
         Program& p = m_programs[static_cast<size_t>(kind * 4 + (fog ? 2 : 0) + (textured ? 1 : 0))];
         if (!p.id) {
-            std::string fs = "#version 330 core\n";
+            std::string fs;
             if (kind == 0) fs += "#define LIT\n";
             if (kind == 2) fs += "#define ADDITIVE\n";
             if (fog) fs += "#define FOG\n";

@@ -1,5 +1,5 @@
 #pragma once
-// The one place that talks to the GPU. A GL 3.3 core backend for windows and a null backend for
+// The one place that talks to the GPU. A GL backend (3.3 core or ES 3.0) for windows and a null backend for
 // headless runs (NullRenderDevice.h) sit behind the same interface. The Renderer decides what to draw; a device only
 // draws it (and uploads meshes and textures the first time it meets them, or after they change).
 #include "engine/core/Math.h"
@@ -72,7 +72,7 @@ protected:
     int m_drawCalls = 0;
 };
 
-// Needs a current GL 3.3 core context (the window creates it). The null backends are in
+// Needs a current GL 3.3 core or ES 3.0 context (the window creates it). The null backends are in
 // NullRenderDevice.h.
 std::unique_ptr<RenderDevice> CreateGlRenderDevice();
 

@@ -15,7 +15,7 @@ struct Result {
 };
 
 Result RunTool(const std::string& args) {
-    const std::string command = std::string(WAYMARK_BINARY_DIR) + "/tools/mazetool/mazetool " + args + " 2>&1";
+    const std::string command = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_BINARY_DIR + "/tools/mazetool/mazetool " + args + " 2>&1";
     Result r{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;

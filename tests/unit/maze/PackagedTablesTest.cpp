@@ -33,7 +33,7 @@ std::vector<std::string> ExpectedTables() {
 } // namespace
 
 TEST(PackagedTables, MazetoolValidatesEveryTable) {
-    std::string command = std::string(WAYMARK_BINARY_DIR) + "/tools/mazetool/mazetool validate";
+    std::string command = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_BINARY_DIR + "/tools/mazetool/mazetool validate";
     for (const auto& name : ExpectedTables()) command += " " + (kMapDir / (name + ".csv")).string();
     command += " > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;

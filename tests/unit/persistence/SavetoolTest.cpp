@@ -22,7 +22,7 @@ struct ToolRun {
 
 ToolRun Savetool(const std::string& args) {
     const std::string tool = std::string(WAYMARK_BINARY_DIR) + "/tools/savetool/savetool";
-    std::string cmd = "env -u WAYMARK_SAVE_KEY " + tool + " " + args + " 2>&1";
+    std::string cmd = "env -u WAYMARK_SAVE_KEY " + std::string(WAYMARK_RUN_PREFIX) + tool + " " + args + " 2>&1";
     FILE* p = ::popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 256> buf{};

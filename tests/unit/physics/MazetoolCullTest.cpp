@@ -17,7 +17,7 @@ struct Result {
 };
 
 Result Mazetool(const std::string& args) {
-    const std::string cmd = std::string(WAYMARK_BINARY_DIR) + "/tools/mazetool/mazetool " + args + " 2>&1";
+    const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_BINARY_DIR + "/tools/mazetool/mazetool " + args + " 2>&1";
     Result r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -264,7 +264,7 @@ TEST(CommandLineLanguage, PicksTheTextFolder) {
     testing_support::TempDir data;
     for (auto [lang, folder] : {std::pair{"de", "Tables/Text_ge/"}, std::pair{"zh", "Tables/Text_cn/"},
                                 std::pair{"ja", "Tables/Text_jp/"}}) {
-        const std::string cmd = std::string("\"") + WAYMARK_BINARY_DIR + "/waymark\" --headless --frames 3 --data-dir \"" +
+        const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + "\"" + WAYMARK_BINARY_DIR + "/waymark\" --headless --frames 3 --data-dir \"" +
                                 data.path().string() + "\" --lang " + lang + " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);

@@ -1,0 +1,84 @@
+#include "engine/app/GlWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/GlInfo.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+void RequestProfile(GlProfile profile) {
+    SDL_GL_ResetAttributes();
+    const bool es = profile == GlProfile::Es;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// A driver may hand out another kind or an older version than asked for: only what the renderer
+// was written against is kept.
+bool Suits(const GlInfo& info, GlProfile profile) {
+    return profile == GlProfile::Es ? info.es && info.version >= 30 : !info.es && info.version >= 33;
+}
+
+const char* Describe(GlProfile profile) { return profile == GlProfile::Es ? "OpenGL ES 3.0" : "OpenGL 3.3 core"; }
+
+} // namespace
+
+const char* GlProfileName(GlProfile profile) {
+    switch (profile) {
+    case GlProfile::Core: return "core";
+    case GlProfile::Es: return "es";
+    case GlProfile::Auto: break;
+    }
+    return "auto";
+}
+
+GlWindow OpenGlWindow(const std::string& title, int width, int height, GlProfile wanted, std::string& error) {
+    const std::vector<GlProfile> tries =
+        wanted == GlProfile::Auto ? std::vector{GlProfile::Core, GlProfile::Es} : std::vector{wanted};
+    error.clear();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Rect usable{};
+    const bool fullscreen = SDL_GetDisplayUsableBounds(0, &usable) == 0 && (width > usable.w || height > usable.h);
+    if (fullscreen) {
+        Log::Info("The screen ({}x{}) is smaller than the window: fullscreen", usable.w, usable.h);
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    for (GlProfile profile : tries) {
+        RequestProfile(profile);
+        // A window is made for each try: SDL picks the window's pixel format and GL library by the
+        // profile (GLX or EGL), so a context of the other kind needs a fresh window.
+        SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                              height, flags);
+        if (!window) {
+            error = std::string("Could not open a window (") + SDL_GetError() + ").";
+            return {};
+        }
+        std::string answer;
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            const GlInfo info = CurrentGlInfo();
+            if (Suits(info, profile)) {
+                Log::Info("GL context: {} ({})", Describe(profile), info.text);
+                return {window, context, profile, fullscreen};
+            }
+            answer = "got " + info.text;
+            SDL_GL_DeleteContext(context);
+        } else {
+            answer = SDL_GetError();
+        }
+        SDL_DestroyWindow(window);
+        if (!error.empty()) error += "; ";
+        error += std::string("no ") + Describe(profile) + " context (" + answer + ")";
+        Log::Info("GL: no {} context ({})", Describe(profile), answer);
+    }
+    error = "Could not create an OpenGL context: " + error + ".";
+    return {};
+}
+
+} // namespace engine
