@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "game/editor/EditorMapFiles.h"
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Editor.h"
 #include "game/foundation/ProductName.h"
 #include "scenes/Scenes.h"
 

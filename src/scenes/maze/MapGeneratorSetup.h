@@ -2,7 +2,7 @@
 // The map generator as every scene, tool, benchmark and test sets it up: one object "MapGenerator"
 // (tagged as such) with the grid, the room templates of every room code and the generator, rooms
 // one room size apart (game/maze/RoomGeometry.h), the culling's rays from the viewer's eye height.
-#include "scenes/SceneConfig.h"
+#include "scenes/config/Game.h"
 
 #include <string>
 
