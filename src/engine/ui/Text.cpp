@@ -19,11 +19,11 @@ float CanvasPixelsPerUnit(const Text& t) {
 }
 } // namespace
 
-TextSettings Text::SettingsFor(float ppu) const {
+TextSettings Text::SettingsFor(float ppu, int size) const {
     TextSettings s;
     UiRect r = rectTransform().Rect();
-    s.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
-    float scale = s.pixelSize / static_cast<float>(std::max(1, fontSize)); // glyph pixels per unit
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(size * ppu)));
+    float scale = s.pixelSize / static_cast<float>(std::max(1, size)); // glyph pixels per unit
     s.width = r.width * scale;
     s.height = r.height * scale;
     s.alignment = alignment;
@@ -34,33 +34,55 @@ TextSettings Text::SettingsFor(float ppu) const {
     return s;
 }
 
+namespace {
+// Half a glyph pixel of rounding is no overflow.
+bool Fits(const TextLayoutResult& l, const TextSettings& s) {
+    return (s.width <= 0 || l.width <= s.width + 0.5f) && (s.height <= 0 || l.height <= s.height + 0.5f);
+}
+} // namespace
+
 const TextLayoutResult& Text::Layout(float ppu) {
-    TextSettings s = SettingsFor(ppu);
-    if (!m_cacheValid || !Same(s, m_cachedSettings) || m_cachedText != m_text) {
-        m_layout = LayoutText(m_text, s);
+    TextSettings s = SettingsFor(ppu, fontSize);
+    if (!m_cacheValid || !Same(s, m_cachedSettings) || m_cachedText != m_text || m_cachedShrink != minShrink) {
         m_cachedSettings = s;
+        m_cachedShrink = minShrink;
         m_cachedText = m_text;
         m_cacheValid = true;
+        m_drawnSize = fontSize;
+        m_layout = LayoutText(m_text, s);
+        // Smaller a unit at a time until it fits, or down to the smallest size allowed.
+        const int smallest = std::max(1, static_cast<int>(std::ceil(fontSize * minShrink)));
+        while (!Fits(m_layout, s) && m_drawnSize > smallest) {
+            --m_drawnSize;
+            s = SettingsFor(ppu, m_drawnSize);
+            m_layout = LayoutText(m_text, s);
+        }
+        m_drawnSettings = s;
     }
     return m_layout;
+}
+
+int Text::DrawnFontSize(float ppu) {
+    Layout(ppu);
+    return m_drawnSize;
 }
 
 float Text::PreferredWidth() {
     float ppu = CanvasPixelsPerUnit(*this);
     const auto& l = Layout(ppu);
-    return l.width * fontSize / static_cast<float>(std::max(1, m_cachedSettings.pixelSize));
+    return l.width * m_drawnSize / static_cast<float>(std::max(1, m_drawnSettings.pixelSize));
 }
 
 float Text::PreferredHeight() {
     float ppu = CanvasPixelsPerUnit(*this);
     const auto& l = Layout(ppu);
-    return l.height * fontSize / static_cast<float>(std::max(1, m_cachedSettings.pixelSize));
+    return l.height * m_drawnSize / static_cast<float>(std::max(1, m_drawnSettings.pixelSize));
 }
 
 Vec2 Text::Overflow() {
     const auto& l = Layout(CanvasPixelsPerUnit(*this));
-    const TextSettings& s = m_cachedSettings;
-    const float unit = static_cast<float>(std::max(1, fontSize)) / static_cast<float>(std::max(1, s.pixelSize));
+    const TextSettings& s = m_drawnSettings;
+    const float unit = static_cast<float>(std::max(1, m_drawnSize)) / static_cast<float>(std::max(1, s.pixelSize));
     if (m_text.empty()) return {0, 0};
     return {std::max(0.0f, l.width - s.width) * unit, std::max(0.0f, l.height - s.height) * unit};
 }
@@ -69,7 +91,7 @@ void Text::Populate(UiMeshContext& ctx) {
     if (m_text.empty()) return;
     const TextLayoutResult& l = Layout(ctx.pixelsPerUnit);
     GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const float unit = static_cast<float>(std::max(1, fontSize)) / static_cast<float>(m_cachedSettings.pixelSize);
+    const float unit = static_cast<float>(std::max(1, m_drawnSize)) / static_cast<float>(m_drawnSettings.pixelSize);
     const UiRect r = rectTransform().Rect();
     const float top = r.y + r.height;
     const float inv = 1.0f / GlyphAtlas::kPageSize;

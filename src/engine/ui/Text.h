@@ -34,6 +34,9 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;                        // false: lines run past the rectangle
     float lineSpacing = 1;
+    // A text too large for its rectangle (a word wider than the line, more lines than fit) is drawn
+    // smaller, down to this share of fontSize; below it, it runs past its rectangle.
+    float minShrink = 0.6f;
 
     void Populate(UiMeshContext& ctx) override;
     // The laid-out text at the canvas's present scale (widths in canvas units).
@@ -44,13 +47,18 @@ public:
     Vec2 Overflow();
     // The last layout, in glyph pixels (for tests and tools).
     const TextLayoutResult& Layout(float pixelsPerUnit);
+    // The size the text is drawn at (canvas units): fontSize, or less where it had to shrink to fit.
+    int DrawnFontSize(float pixelsPerUnit);
 
 private:
-    TextSettings SettingsFor(float pixelsPerUnit) const;
+    TextSettings SettingsFor(float pixelsPerUnit, int size) const;
     std::string m_text;
     // Layout cache: rebuilt only when the text or a setting changes.
     std::string m_cachedText;
-    TextSettings m_cachedSettings{};
+    TextSettings m_cachedSettings{}; // as asked (at fontSize)
+    TextSettings m_drawnSettings{};  // as laid out (at the size that fits)
+    float m_cachedShrink = 0;
+    int m_drawnSize = 0;
     bool m_cacheValid = false;
     TextLayoutResult m_layout;
 };

@@ -87,8 +87,10 @@ TextLayoutResult LayoutText(std::u32string_view text, const TextSettings& s, Gly
         float a = advanceOf(i);
         bool overflows = s.wrap && s.width > 0 && width + a - s.letterSpacing > s.width + 0.01f && i > begin &&
                          !IsSpace(c);
-        if (overflows) {
-            size_t cut = lastBreak > begin ? lastBreak : i; // a word wider than the line breaks anywhere
+        // A word wider than the line is never broken: it runs past the line's end (a UI text
+        // shrinks until it fits).
+        if (overflows && lastBreak > begin) {
+            size_t cut = lastBreak;
             size_t e = trimmedEnd(cut);
             lines.push_back({begin, e, measure(begin, e)});
             begin = cut;

@@ -1,10 +1,14 @@
+#include "UiFixture.h"
+
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 using namespace engine;
 
@@ -51,7 +55,7 @@ TEST(GlyphAtlas, OpensANewPageWhenOneIsFull) {
     EXPECT_EQ(atlas.PageCount(), 2);
 }
 
-TEST(TextLayout, WrapsLatinAtSpacesAndBreaksOverlongWords) {
+TEST(TextLayout, WrapsLatinAtSpacesAndNeverInsideAWord) {
     TextSettings s;
     s.pixelSize = 20;
     float word = LayoutText("Temple", s).width;
@@ -59,10 +63,13 @@ TEST(TextLayout, WrapsLatinAtSpacesAndBreaksOverlongWords) {
     auto r = LayoutText("Temple Temple Temple", s);
     ASSERT_EQ(r.LineCount(), 3);
     EXPECT_EQ(Line(r, 0), "Temple");
+    // A word wider than the line stays whole ("Sekund/en" was broken) and the next one starts a line.
     s.width = word * 0.5f;
-    r = LayoutText("Temple", s);
-    EXPECT_GE(r.LineCount(), 2);
-    for (float w : r.lineWidths) EXPECT_LE(w, s.width + 0.5f);
+    r = LayoutText("Temple of", s);
+    ASSERT_EQ(r.LineCount(), 2);
+    EXPECT_EQ(Line(r, 0), "Temple");
+    EXPECT_EQ(Line(r, 1), "of");
+    EXPECT_GT(r.width, s.width);
 }
 
 TEST(TextLayout, BreaksCjkBetweenCharactersButNeverBeforeClosingPunctuation) {
@@ -117,6 +124,45 @@ TEST(TextLayout, LetterSpacingWidensEachGapAndLineFeedsBreak) {
     s.letterSpacing = 5;
     EXPECT_NEAR(LayoutText("ABCD", s).width, plain + 15, 0.01f);
     EXPECT_EQ(LayoutText("Yes\nNo\n", s).LineCount(), 3);
+}
+
+// A UI text too large for its rectangle is drawn smaller until it fits, never broken inside a word.
+class TextFitTest : public ui_test::UiTest {};
+
+TEST_F(TextFitTest, AWordTooWideOrTooManyLinesShrinkTheTextToFitItsRectangle) {
+    struct Case {
+        const char* text;
+        Vec2 box;
+        bool shrinks;
+    };
+    for (const Case& c : {Case{"Sekunden", {110, 40}, true}, Case{"seconde secondes", {110, 40}, true},
+                          Case{"Noch einmal ansehen", {180, 44}, true}, Case{"Play", {110, 40}, false},
+                          Case{"Retour au menu", {300, 90}, false}}) {
+        auto& t = Element("Label", {0, 0}, c.box)->AddComponent<Text>();
+        t.fontSize = 26;
+        t.SetText(c.text);
+        const int drawn = t.DrawnFontSize(1);
+        EXPECT_EQ(drawn < 26, c.shrinks) << c.text << " at " << drawn;
+        EXPECT_EQ(t.Overflow(), Vec2(0, 0)) << c.text;
+        // Every line is whole words: nothing broken inside one.
+        std::vector<std::string> words;
+        for (std::istringstream in(c.text); in;)
+            if (std::string w; in >> w) words.push_back(w);
+        const auto& l = t.Layout(1);
+        size_t next = 0;
+        for (int i = 0; i < l.LineCount(); ++i) {
+            std::string run;
+            while (next < words.size() && run.size() < Line(l, i).size()) run += words[next++];
+            EXPECT_EQ(run, Line(l, i)) << c.text << ": line " << i;
+        }
+        EXPECT_EQ(next, words.size()) << c.text;
+    }
+    // Below the smallest size allowed the text runs past its rectangle, and says by how much.
+    auto& t = Element("Tiny", {0, 0}, {30, 30})->AddComponent<Text>();
+    t.fontSize = 26;
+    t.SetText("Blickpunkt");
+    EXPECT_GT(t.Overflow().x, 0) << "at " << t.DrawnFontSize(1);
+    EXPECT_EQ(t.DrawnFontSize(1), 16);
 }
 
 TEST(Utf8, DamagedSequencesBecomeReplacementCharacters) {
