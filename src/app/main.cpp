@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "game/editor/EditorMapFiles.h"
+#include "game/persistence/PlayerSettings.h"
 #include "scenes/config/Editor.h"
 #include "game/foundation/ProductName.h"
 #include "scenes/Scenes.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
 
     app.frames = frames;
     if (const auto size = ParseWindowSize(window)) std::tie(app.width, app.height) = *size;
+    app.rememberWindow = window.empty(); // a size given for one run is not the player's to keep
     if (!gl.empty()) app.gl = kGlProfiles.at(gl);
     if (!screenshot.empty()) app.screenshot = screenshot;
     if (!script.empty()) app.script = script;
@@ -137,6 +139,9 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) engine::Device::SetPersistentDataPath(std::filesystem::absolute(dataDir));
     engine::Device::SetDev(dev);
     engine::Resources::AddSearchPath(engine::Device::PersistentDataPath());
+    // The window opens at the size and place it had when the game last ended, unless this run gives a size.
+    if (app.rememberWindow && !app.headless)
+        if (const auto placed = game::PlayerSettings::RememberedWindow()) game.PlaceWindow(*placed);
 
     scenes::Launch launch;
     launch.startScene = kScenes.at(scene);

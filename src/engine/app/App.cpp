@@ -40,8 +40,15 @@ App::App(AppOptions options) : m_options(std::move(options)), m_world(std::make_
 }
 
 App::~App() {
+    Device::SetBackend({}); // its calls reach into the window, which goes now
     m_world.reset();
     m_window.reset();
+}
+
+void App::PlaceWindow(const Device::WindowPlacement& placement) {
+    m_options.width = placement.width;
+    m_options.height = placement.height;
+    m_options.position = std::pair{placement.x, placement.y};
 }
 
 bool App::Init(std::string& outError) {
@@ -54,8 +61,19 @@ bool App::Init(std::string& outError) {
         // so a voice the game waits for would end after a different number of frames on a faster or
         // busier machine. The null device mixes on the virtual clock.
         if (!m_options.fixedStep) backends.audio = CreateSdlAudioDevice();
-        Device::SetBackend({[](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
-                            [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+        Device::Backend device{[](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
+                               [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+                               {}};
+        if (m_options.rememberWindow)
+            device.windowPlacement = [this]() -> std::optional<Device::WindowPlacement> {
+                if (!m_window || !m_window->window) return std::nullopt;
+                if (SDL_GetWindowFlags(m_window->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return std::nullopt;
+                Device::WindowPlacement p;
+                SDL_GetWindowPosition(m_window->window, &p.x, &p.y);
+                SDL_GetWindowSize(m_window->window, &p.width, &p.height);
+                return p;
+            };
+        Device::SetBackend(std::move(device));
     }
     m_world->SetRealClock(!m_options.headless && !m_options.fixedStep);
     // A script replaces the devices' input, in a window too.
@@ -99,7 +117,8 @@ bool App::OpenWindow(std::string& outError) {
         return false;
     }
     m_window = std::make_unique<Window>();
-    GlWindow gl = OpenGlWindow(m_options.title, m_options.width, m_options.height, m_options.gl, outError);
+    GlWindow gl = OpenGlWindow(m_options.title, m_options.width, m_options.height, m_options.position, m_options.gl,
+                               outError);
     if (!gl.window) {
         outError += " Run with --headless to play without a window.";
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The program around the World: a window with a GL 3.3 core or ES 3.0 context (or none, headless), the
 // input source, the render backend and the main loop.
+#include "engine/app/Device.h"
 #include "engine/app/GlWindow.h"
 #include "engine/core/World.h"
 
@@ -19,6 +20,10 @@ struct AppOptions {
     bool viewer = false;
     int width = 1280;
     int height = 720;
+    std::optional<std::pair<int, int>> position; // the window's top-left on the screen; none: centred
+    // The window's size is the player's: its placement at the end is reported to be remembered
+    // (Device::CurrentWindowPlacement). Not for a size given for one run.
+    bool rememberWindow = true;
     std::string name;  // the product's name (Product.h): its data folder and installed assets
     std::string title; // of the window
     std::optional<std::filesystem::path> screenshot;
@@ -53,6 +58,8 @@ public:
     explicit App(AppOptions options);
     ~App();
 
+    // Before Init: where the window opens and its size (a placement remembered from the last run).
+    void PlaceWindow(const Device::WindowPlacement& placement);
     // Opens the window (unless headless). On failure returns false and a message for the user.
     bool Init(std::string& outError);
     World& GetWorld() { return *m_world; }

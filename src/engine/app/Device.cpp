@@ -101,4 +101,8 @@ bool Device::IsDev() { return S().dev; }
 void Device::SetDev(bool dev) { S().dev = dev; }
 void Device::SetBackend(Backend backend) { S().backend = std::move(backend); }
 
+std::optional<Device::WindowPlacement> Device::CurrentWindowPlacement() {
+    return S().backend.windowPlacement ? S().backend.windowPlacement() : std::nullopt;
+}
+
 } // namespace engine

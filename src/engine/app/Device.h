@@ -1,6 +1,6 @@
 #pragma once
 // Device services: system language, data and cache folders, keep-screen-awake, opening a web
-// address, and platform flags. The desktop counts as the authoring tool; developer-only behaviour
+// address, the window's placement, and platform flags. The desktop counts as the authoring tool; developer-only behaviour
 // needs --dev.
 #include <filesystem>
 #include <functional>
@@ -44,10 +44,20 @@ public:
     static bool IsDev();
     static void SetDev(bool dev);
 
+    // Where the game's window lies on the screen and its size, in screen coordinates.
+    struct WindowPlacement {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const WindowPlacement&) const = default;
+    };
+    // The window's placement now, when it is one to remember: a window (not fullscreen) whose size is
+    // the player's (not one given for a single run); none headless.
+    static std::optional<WindowPlacement> CurrentWindowPlacement();
+
     // The window layer installs these; without them the services only record what was asked.
     struct Backend {
         std::function<void(bool)> keepAwake;
         std::function<bool(const std::string&)> openUrl;
+        std::function<std::optional<WindowPlacement>()> windowPlacement;
     };
     static void SetBackend(Backend backend);
 };

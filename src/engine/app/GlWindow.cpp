@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -39,7 +41,21 @@ const char* GlProfileName(GlProfile profile) {
     return "auto";
 }
 
-GlWindow OpenGlWindow(const std::string& title, int width, int height, GlProfile wanted, std::string& error) {
+namespace {
+// Whether a window at (x, y) would show its title bar's part on some display.
+bool OnSomeDisplay(int x, int y, int width) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0) continue;
+        const int left = std::max(x, r.x), right = std::min(x + width, r.x + r.w);
+        if (right - left >= 100 && y >= r.y && y < r.y + r.h - 50) return true;
+    }
+    return false;
+}
+} // namespace
+
+GlWindow OpenGlWindow(const std::string& title, int width, int height, std::optional<std::pair<int, int>> position,
+                      GlProfile wanted, std::string& error) {
     const std::vector<GlProfile> tries =
         wanted == GlProfile::Auto ? std::vector{GlProfile::Core, GlProfile::Es} : std::vector{wanted};
     error.clear();
@@ -54,8 +70,10 @@ GlWindow OpenGlWindow(const std::string& title, int width, int height, GlProfile
         RequestProfile(profile);
         // A window is made for each try: SDL picks the window's pixel format and GL library by the
         // profile (GLX or EGL), so a context of the other kind needs a fresh window.
-        SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                              height, flags);
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        if (position && !fullscreen && OnSomeDisplay(position->first, position->second, width))
+            std::tie(x, y) = *position;
+        SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
         if (!window) {
             error = std::string("Could not open a window (") + SDL_GetError() + ").";
             return {};

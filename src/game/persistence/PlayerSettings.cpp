@@ -13,6 +13,7 @@
 #include "game/persistence/TableManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <sstream>
 
@@ -40,6 +41,20 @@ float ParseVolume(const CSVReader& table, int row) {
     return v;
 }
 
+// A window's side or place: a whole number in range (the sides as --window takes them).
+int ParseWhole(const CSVReader& table, int row, int lo, int hi, const char* what) {
+    const std::string& text = table.GetString(row, 1);
+    int v = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || at != end || v < lo || v > hi)
+        Fail(row, "'" + text + "' is not " + what + " (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+    return v;
+}
+
+constexpr int kMinWindowSide = 200, kMaxWindowSide = 8192; // as --window takes them
+constexpr int kMaxWindowPlace = 32768;
+
 } // namespace
 
 const char* PlayerSettings::LanguageKey(GameDefine::Languages language) {
@@ -61,6 +76,7 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
     CSVReader table;
     table.LoadText(tableText);
     Values v;
+    std::optional<int> windowX, windowY, windowWidth, windowHeight;
     for (int row = 0; row < table.RowCount(); ++row) {
         if (table.GetColumnCount(row) != 2) Fail(row, "expected key,value");
         const std::string& key = table.GetString(row, 0);
@@ -81,11 +97,23 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
             v.effectsVolume = ParseVolume(table, row);
         } else if (key == "VoiceVolume") {
             v.voiceVolume = ParseVolume(table, row);
+        } else if (key == "WindowX" || key == "WindowY") {
+            const int place = ParseWhole(table, row, -kMaxWindowPlace, kMaxWindowPlace, "a place on the screen");
+            (key == "WindowX" ? windowX : windowY) = place;
+        } else if (key == "WindowWidth" || key == "WindowHeight") {
+            const int side = ParseWhole(table, row, kMinWindowSide, kMaxWindowSide, "a window side in pixels");
+            (key == "WindowWidth" ? windowWidth : windowHeight) = side;
         } else {
             // A key this version does not know (a later version's, or a typing slip) costs only itself.
             Log::Warning("Settings row {}: unknown setting {} is ignored", row + 1, key);
         }
     }
+    // The window is kept whole or not at all: a part of it alone says nothing.
+    if (windowX && windowY && windowWidth && windowHeight)
+        v.window = engine::Device::WindowPlacement{*windowX, *windowY, *windowWidth, *windowHeight};
+    else if (windowX || windowY || windowWidth || windowHeight)
+        Log::Warning("Settings: the window's place and size need all of WindowX, WindowY, WindowWidth and "
+                     "WindowHeight; the default window is used");
     return v;
 }
 
@@ -97,7 +125,29 @@ std::string PlayerSettings::Format(const Values& v) {
     out << "MusicVolume," << v.musicVolume << '\n';
     out << "EffectsVolume," << v.effectsVolume << '\n';
     out << "VoiceVolume," << v.voiceVolume << '\n';
+    if (v.window) {
+        out << "WindowX," << v.window->x << '\n' << "WindowY," << v.window->y << '\n';
+        out << "WindowWidth," << v.window->width << '\n' << "WindowHeight," << v.window->height << '\n';
+    }
     return out.str();
+}
+
+std::optional<engine::Device::WindowPlacement> PlayerSettings::RememberedWindow() {
+    const std::filesystem::path path = engine::Device::PersistentDataPath() / FILE_NAME;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    try {
+        return Parse(ReadDataFileText(path.string())).window;
+    } catch (const std::exception&) {
+        return std::nullopt; // Load reports the damaged file and sets it aside
+    }
+}
+
+void PlayerSettings::OnApplicationQuit() {
+    const auto now = engine::Device::CurrentWindowPlacement();
+    if (!now || now == m_values.window) return;
+    m_values.window = now;
+    Save();
 }
 
 PlayerSettings* PlayerSettings::Instance() {

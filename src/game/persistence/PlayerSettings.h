@@ -1,9 +1,10 @@
 #pragma once
-// The player's lasting choices: text language, viewing time and the music / effects / voice
-// volumes, kept in "<data>/Settings.csv" as "key,value" rows and written atomically by the table
+// The player's lasting choices: text language, viewing time, the music / effects / voice volumes and
+// the window's last size and place, kept in "<data>/Settings.csv" as "key,value" rows and written atomically by the table
 // writer. Read when the game starts (a language given on the command line wins for that run); a
 // missing file gives the defaults, a damaged one the defaults, a warning, and is kept aside as the
 // save files are. A key this version does not know is ignored with a warning; the others are kept.
+#include "engine/app/Device.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/GameDefine.h"
 
@@ -22,6 +23,8 @@ public:
         float musicVolume = 1;
         float effectsVolume = 1;
         float voiceVolume = 1;
+        // The window's last size and place (none: the default window, centred).
+        std::optional<engine::Device::WindowPlacement> window;
     };
 
     // The values of a settings table; raises FormatError naming the row (from 1) for a value it cannot
@@ -30,6 +33,11 @@ public:
     static std::string Format(const Values& values);
     // The language's key in the file ("ja", "en", "de", "fr", "zh").
     static const char* LanguageKey(GameDefine::Languages language);
+
+    // The window placement kept in the data folder's settings file, for the window the game opens
+    // before anything else runs; none when there is none to use (no file, no window keys, a damaged
+    // file, which the game reports once it has started).
+    static std::optional<engine::Device::WindowPlacement> RememberedWindow();
 
     static PlayerSettings* Instance();
     std::string FilePath() const;
@@ -48,6 +56,8 @@ public:
 
 protected:
     void Start() override { Load(); }
+    // The window's size and place are kept for the next start (when they changed).
+    void OnApplicationQuit() override;
 
 private:
     Values m_values;
