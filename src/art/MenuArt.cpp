@@ -131,7 +131,7 @@ SpriteRef Panel() {
         return Paint(64, 64,
                      [](float x, float y) {
                          const float d = RoundedBox(x, y, 32, 32, 31, 31, 14);
-                         Color c{0.06f, 0.08f, 0.20f, 0.96f};
+                         Color c{0.06f, 0.08f, 0.20f, 1.0f};
                          if (d > -3) c = Mix(c, art::palette::Gold, Smooth(-3.5f, -2.5f, d));
                          c.a *= 1 - Smooth(-0.5f, 1, d);
                          return c;

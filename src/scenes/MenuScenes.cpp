@@ -48,7 +48,7 @@ engine::Image& Backdrop(SceneObject& canvas, int variant) {
     auto& img = Fill(canvas, "Background")->AddComponent<engine::Image>();
     img.sprite = art::TempleBackdrop(variant);
     img.raycastTarget = false;
-    return img;
+    return CoverParent(img, config::kBackdropFocus);
 }
 
 void LoadVoices(SceneObject& o, const std::vector<game::VoiceLoader::LoadData>& voices, bool removeOnDestroy) {
@@ -93,6 +93,7 @@ void BuildTitleScene(engine::Scene&) {
     entry.m_isOnStart = true;
     auto& startText = start.gameObject().AddComponent<game::UITitleStartText>();
     auto& button = start.gameObject().AddComponent<engine::Button>();
+    button.colors.disabledColor = {1, 1, 1, 1}; // while it appears it takes no press, and looks as it does
     navigator.firstSelected = &button;
     engine::Ref<game::UITitleStartText> r = &startText;
     button.onClick.AddListener([r] {

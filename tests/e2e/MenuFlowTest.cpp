@@ -72,6 +72,21 @@ TEST_F(MenuFlow, TitleToLevelThreeThroughTheCountdown) {
     EXPECT_EQ(local->GameMode, game::GameDefine::GameMode::Normal);
 }
 
+// The title's mark takes no click while it appears: a scripted press waits for it (as for a fade)
+// instead of being dropped, and then opens the menu.
+TEST_F(MenuFlow, APressOnTheTitleMarkWaitsUntilTheMarkTakesIt) {
+    Boot();
+    ASSERT_EQ(Active(), static_cast<int>(SceneTypes::Title));
+    hw.script().Press(Frame() + 1, "StartText");
+    // Once the scene's fade from black is over, the mark is there but does not take the press yet.
+    EXPECT_TRUE(hw.StepUntil(
+        [&] { return hw.script().Unfinished().find("StartText is not interactable") != std::string::npos; }, 100))
+        << hw.script().Unfinished();
+    ASSERT_TRUE(StepUntil(SceneTypes::MainMenu, 200));
+    EXPECT_EQ(hw.script().Unfinished(), "");
+    EXPECT_GT(hw.script().Delay(), 40) << "the press waited while the mark appeared";
+}
+
 TEST_F(MenuFlow, LeavingThroughThePauseMenuOpensThePageOfTheLevel) {
     Boot();
     game::LocalData* local = game::GameData::CurrentLocalData();

@@ -103,14 +103,19 @@ TEST_P(MenusLook, ModeWindowSettingsAndTips) {
     EXPECT_TRUE(Sandy(tips.Mean(60, 640, 200, 680))) << "the tutorial button, lit above the dim";
     EXPECT_FALSE(Sandy(tips.Mean(880, 640, 1020, 680))) << "the rest of the row under the dim";
 
+    // The windows open below the temple's name, centred in the screen under it.
     Frame mode = Take({"mode", "--scene menu --frames 200", "100 press Level3\n"});
-    EXPECT_TRUE(Sandy(mode.Mean(380, 225, 680, 265))) << "the Normal button";
-    EXPECT_GT(mode.Mean(750, 225, 790, 265).r, 0.6f) << "Normal completed: the gold icon";
+    EXPECT_TRUE(Sandy(mode.Mean(380, 274, 680, 314))) << "the Normal button";
+    EXPECT_GT(mode.Mean(750, 274, 790, 314).r, 0.6f) << "Normal completed: the gold icon";
 
     Frame settings = Take({"settings", "--scene menu --frames 200", "100 press SettingsButton\n"});
-    EXPECT_TRUE(Sandy(settings.Mean(570, 330, 710, 360))) << "the German button";
-    EXPECT_FALSE(Sandy(settings.Mean(230, 330, 370, 360)) && std::string(GetParam()) == "ja")
-        << "the current language is drawn apart";
+    // The languages' buttons in a row (日本語, English, Deutsch, ...): the current one has a gold face,
+    // the others their sand.
+    auto language = [&](int i) { return settings.Mean(230 + 170 * i, 384, 370 + 170 * i, 414); };
+    const int current = std::string(GetParam()) == "ja" ? 0 : std::string(GetParam()) == "en" ? 1 : 4;
+    auto gold = [](const engine::Color& c) { return c.r > 0.6f && c.b < 0.35f; };
+    EXPECT_TRUE(Sandy(language(2)) && !gold(language(2))) << "the German button";
+    EXPECT_TRUE(gold(language(current))) << "the current language is marked chosen";
     EXPECT_GT(settings.DistinctColours(), 40);
 }
 

@@ -8,12 +8,20 @@
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+// The part two pixel rectangles share (empty when none).
+Rect Meet(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 struct Cached {
     uint64_t id = 0; // the image's id: another image at a freed address is another texture
     std::shared_ptr<Texture> texture;
@@ -118,6 +126,10 @@ void UiOverlayPass::Render(OverlayContext& ctx) {
     const std::vector<UiDrawList>& lists = ui->BuildDrawLists();
     for (int eye = 0; eye < (stereo ? 2 : 1); ++eye) {
         const float shift = stereo ? (eye == 0 ? halfDisparity : eyeWidth - halfDisparity) : 0;
+        // Each eye's copy stays in its half: a picture reaching past its canvas (a backdrop that
+        // covers a tall eye's screen) would otherwise lie over the other eye's copy.
+        const std::optional<Rect> half =
+            stereo ? std::optional(Rect{eye * eyeWidth, 0, eyeWidth, height}) : std::nullopt;
         for (const UiDrawList& list : lists) {
             // World canvases (labels in the maze) are projected through the main camera and drawn
             // over the picture, once; without a camera there is nothing to project them with.
@@ -127,8 +139,12 @@ void UiOverlayPass::Render(OverlayContext& ctx) {
                 const Texture* tex = nullptr;
                 if (cmd.texture.image) tex = TextureFor(*cmd.texture.image).get();
                 else if (cmd.texture.native) tex = static_cast<const Texture*>(cmd.texture.native);
-                if (cmd.clip.enabled)
-                    ctx.SetClipRect(Rect{cmd.clip.x + dx, height - cmd.clip.y - cmd.clip.height, cmd.clip.width, cmd.clip.height});
+                std::optional<Rect> clip = list.worldSpace ? std::nullopt : half;
+                if (cmd.clip.enabled) {
+                    const Rect own{cmd.clip.x + dx, height - cmd.clip.y - cmd.clip.height, cmd.clip.width, cmd.clip.height};
+                    clip = clip ? Meet(*clip, own) : own;
+                }
+                if (clip) ctx.SetClipRect(clip);
                 tris.clear();
                 for (uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3) {
                     OverlayVertex tri[3];
@@ -147,7 +163,7 @@ void UiOverlayPass::Render(OverlayContext& ctx) {
                     if (visible) tris.insert(tris.end(), tri, tri + 3);
                 }
                 ctx.DrawTriangles(tex, tris);
-                if (cmd.clip.enabled) ctx.SetClipRect(std::nullopt);
+                if (clip) ctx.SetClipRect(std::nullopt);
             }
         }
     }

@@ -74,6 +74,20 @@ void HorizontalScrollSnap::Setup() {
     m_direction = 0;
 }
 
+void HorizontalScrollSnap::Relayout() {
+    engine::ScrollRect* scroll = _scroll_rect.Get();
+    if (!scroll || !scroll->content || _screens < 1) return;
+    _lerp = false;
+    _positions.clear();
+    for (int i = 0; i < _screens; ++i) {
+        if (_screens > 1) scroll->SetHorizontalNormalizedPosition(static_cast<float>(i) / static_cast<float>(_screens - 1));
+        _positions.push_back(ContentPosition());
+    }
+    _containerSize = static_cast<int>(scroll->content->OffsetMax().x);
+    _currentScreen = std::clamp(_currentScreen, 0, _screens - 1);
+    SetContentPosition(_positions[static_cast<size_t>(_currentScreen)]);
+}
+
 void HorizontalScrollSnap::BeginAnimation(int direction, bool fromContent) {
     _lerp = true;
     m_timer.Reset(); // a drag may have cut the last animation short

@@ -28,6 +28,9 @@ public:
     Event<> m_onPageChangeEvent;
 
     void Setup();
+    // The view or its pages changed size: the page positions are worked out again and the current
+    // page is put in view at once.
+    void Relayout();
     void NextScreen(bool isSkipAnimation);
     void PreviousScreen();
     void NextScreenCommand();

@@ -10,6 +10,7 @@
 #include "game/persistence/UITempleNameText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -52,6 +53,17 @@ void LevelButtonRoot::CreatePages() {
             manager->SetPageNumber(i);
         }
     }
+}
+
+void LevelButtonRoot::SetPageWidth(float width) {
+    if (std::abs(width - m_pageWidth) < 0.5f) return;
+    m_pageWidth = width;
+    if (!m_transform) return; // not started yet: Start lays the strip out with this width
+    CalculateWidth();
+    SetupStartPosition();
+    for (int i = 0; i < transform().ChildCount(); ++i)
+        transform().GetChild(i)->SetLocalPosition({static_cast<float>(i) * m_pageWidth - m_startPosition.x, 0, 0});
+    if (m_state == States::Max && m_horizontalScroll) m_horizontalScroll->Relayout();
 }
 
 void LevelButtonRoot::SetArrowVisibility() {

@@ -54,6 +54,9 @@ public:
     void SetupStartPosition();
     void CreatePages();
     void SetupScrollRect();
+    // The pages take a new width (the view's, on a resized window): the strip and its pages are
+    // placed again and the page in view stays in view.
+    void SetPageWidth(float width);
 
 protected:
     void Start() override;

@@ -50,14 +50,15 @@ void UILoadCountdown::Update() {
         if (m_text)
             m_text->SetText(std::to_string(DisplayNumber(m_timer.RemainingTime(), m_maxDisplayDuration)));
         if (m_timer.IsTimeUp()) {
-            if (m_text) m_text->SetText("0");
+            // The count ends on the closed ring, not on a "0" left standing while the game arrives.
+            if (m_text) m_text->SetText("");
             m_isEnabled = false;
         }
         return;
     }
     IFader* fader = m_fader.Get();
     if (!fader || fader->IsFading() || !m_timer.IsTimeUp()) return;
-    // The game must be there to hand over to: a slow load keeps the count at 0 until it is.
+    // The game must be there to hand over to: a slow load keeps the closed ring until it is.
     if (!IsNextSceneLoaded()) return;
     fader->gameObject().SetActive(true);
     // The hand-over is the countdown's own (it removes the loading scene's objects): without it,

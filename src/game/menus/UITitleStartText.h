@@ -1,6 +1,6 @@
 #pragma once
 // The title's start text: once it has finished appearing, a click fades to black and opens the
-// main menu.
+// main menu. Its button (on the same object) is interactable only from then on.
 #include "game/foundation/Engine.h"
 #include "game/foundation/SceneTypes.h"
 #include "game/foundation/Timer.h"

@@ -46,7 +46,12 @@ public:
         MusicVolume = 33,
         EffectsVolume = 34,
         VoiceVolume = 35,
-        Max = 36,
+        Endless = 36,      // the endless tutorial's button
+        QuitQuestion = 37, // the main menu's "Quit the game?" and its answers
+        Yes = 38,
+        No = 39,
+        Quit = 40,         // the main menu's quit entry
+        Max = 41,
     };
     static constexpr const char* FILE_NAME = "MainMenu";
 

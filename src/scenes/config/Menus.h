@@ -11,13 +11,28 @@ namespace scenes::config {
 
 inline constexpr float kTitleStartEntrySeconds = 0.8f;                  // the start mark fades in ...
 inline constexpr float kTitleStartEntryWait = 0.4f;                     // ... after this wait
-inline constexpr float kLevelPageWidth = 1280;                          // one page of the strip
+inline constexpr float kLevelPageWidth = 1280;                          // one page of the strip (until laid out)
+// The main menu's arrangement, in canvas units (MenuLayout): the plate at the top, the bar at the
+// bottom, the pages between them with an arrow at each side.
+inline constexpr float kMenuMargin = 14;                                // from the screen's edges
+inline constexpr float kMenuGap = 10;                                   // between plate, pages, arrows and bar
+inline const engine::Vec2 kTitlePlateSize{560, 84};
+inline const engine::Vec2 kBarButtonSize{164, 62};                      // seven in a row from 800×480 up
+inline constexpr float kBarButtonGap = 8;
+inline const engine::Vec2 kPageArrowSize{54, 120};
+inline const engine::Vec2 kLevelButtonSize{262, 186};
+inline const engine::Vec2 kLevelCell{282, 206};                         // a level button and its share of the gaps
 inline constexpr float kLevelPageMoveSeconds = 1.0f;                    // background cross-fade per page
 inline constexpr float kPageScrollSeconds = 0.5f;                       // a swipe's page animation
 inline constexpr int kPageFastSwipeThreshold = 100;                     // drag length that turns a page
 inline constexpr float kWindowCloseSeconds = 0.25f;                     // a window's fade-out
 inline constexpr float kWindowOpenSeconds = 0.25f;                      // a window grows into place
 inline constexpr float kWindowOpenScale = 0.8f;                         // from this much of its size
+inline const engine::Vec2 kSettingsWindowSize{960, 560};
+inline const engine::Vec2 kQuitWindowSize{620, 280};
+inline const engine::Vec2 kWindowRoom{30, 20};                         // around a window's panel; less shrinks it
+// The temples' backdrops keep this point (the moon's side of the temple) in view on a tall screen.
+inline const engine::Vec2 kBackdropFocus{0.7f, 0.5f};
 // The notices about the player's files (a result not saved, a damaged file set aside, ...).
 inline constexpr int kNoticeCanvasOrder = 200;                          // above every scene's fader
 inline const engine::Vec2 kNoticeSize{720, 170};

@@ -13,6 +13,7 @@
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/UIFader.h"
+#include "game/gameflow/LocalData.h"
 #include "game/menus/ChangeSceneButton.h"
 #include "game/menus/CompletionIcon.h"
 #include "game/menus/HorizontalScrollSnap.h"
@@ -28,6 +29,8 @@
 #include "game/menus/UILevelTitleText.h"
 #include "game/menus/UIMenuWindowBase.h"
 #include "game/menus/VolumeSettings.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/SoundManager.h"
 #include "game/persistence/UITempleNameText.h"
 #include "scenes/config/Menus.h"
 #include "scenes/style/Style.h"
@@ -87,6 +90,8 @@ WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged,
     auto& scope = root->AddComponent<engine::FocusScope>();
     SceneObject* panel = &NightPanel(*root, panelName, at, size).gameObject();
     OpensWithEntry(*root, *panel);
+    // Below the temple's name, drawn smaller where the screen has too little room.
+    FitsScreen(*root, size + 2.0f * glm::abs(at) + config::kWindowRoom, config::kMenuMargin + config::kTitlePlateSize.y);
     return {root, scope, panel};
 }
 
@@ -241,21 +246,21 @@ engine::Prefab TipsWindowTemplate() {
 
 engine::Prefab SettingsWindowTemplate() {
     return engine::Prefab("SettingsWindow", [](engine::Transform* parent) {
-        const Vec2 size{960, 620};
+        const Vec2 size = config::kSettingsWindowSize;
         const auto [root, scope, panel] = MakeWindow(parent, "SettingsWindow", true, "Panel", {0, 0}, size);
-        MenuText(*panel, "Title", Row::Config, {0, 262}, {600, 56}, 40, art::palette::MenuGold);
+        MenuText(*panel, "Title", Row::Config, {0, 238}, {600, 56}, 40, art::palette::MenuGold);
 
-        // The viewing time: one button per choice; the current one is shown disabled.
-        MenuText(*panel, "ViewTimeLabel", Row::TimeConfig, {0, 196}, {700, 40}, 28, art::palette::Sand);
-        SceneObject* times = Box(*panel, "ViewTimes", {-40, 140}, {760, 64});
+        // The viewing time: one button per choice; the current one is marked chosen (and takes no press).
+        MenuText(*panel, "ViewTimeLabel", Row::TimeConfig, {0, 190}, {700, 40}, 28, art::palette::Sand);
+        SceneObject* times = Box(*panel, "ViewTimes", {-40, 128}, {760, 64});
         times->AddComponent<game::TimeButtonRoot>();
         const auto& choices = config::kViewTimeChoices;
         for (size_t i = 0; i < choices.size(); ++i) {
             const int seconds = choices[i];
             const std::string name = seconds < 0 ? "ViewTimeNoLimit" : "ViewTime" + std::to_string(seconds);
             const float x = (static_cast<float>(i) - (static_cast<float>(choices.size()) - 1) / 2) * 146.0f;
-            engine::Button& b = Clicks(SandButton(*times, name.c_str(), {x, 0}, {128, 60}));
-            ButtonLabel(b, "", 30);
+            engine::Button& b = Clicks(ChoiceButton(*times, name.c_str(), {x, 0}, {128, 60}, "", 30,
+                                                    [](const engine::Button& self) { return !self.Interactable(); }));
             auto& t = b.gameObject().AddComponent<game::TimeSettingButton>();
             t.m_duration = seconds;
             t.m_isUnlimited = seconds < 0;
@@ -267,10 +272,10 @@ engine::Prefab SettingsWindowTemplate() {
             });
             if (i == 0) scope.firstSelected = &b;
         }
-        MenuText(*panel, "Seconds", Row::Seconds, {375, 140}, {110, 40}, 26, art::palette::Sand);
+        MenuText(*panel, "Seconds", Row::Seconds, {375, 128}, {110, 40}, 26, art::palette::Sand);
 
         // The languages, each named in its own script.
-        MenuText(*panel, "LanguageLabel", Row::Language, {0, 68}, {700, 40}, 28, art::palette::Sand);
+        MenuText(*panel, "LanguageLabel", Row::Language, {0, 72}, {700, 40}, 28, art::palette::Sand);
         auto& languages = panel->AddComponent<game::LanguageMenu>();
         struct Choice {
             const char* name;
@@ -287,11 +292,15 @@ engine::Prefab SettingsWindowTemplate() {
             {"LanguageZh", "\u4E2D\u6587", GameDefine::Languages::SimplifiedChinese,
              &game::LanguageMenu::m_buttonCn}};
         for (int i = 0; i < 5; ++i) {
-            engine::Button& b = Clicks(SandButton(*panel, choicesL[i].name, {-340.0f + 170.0f * i, 14}, {156, 60}));
-            ButtonLabel(b, choicesL[i].label, 28);
+            const GameDefine::Languages language = choicesL[i].language;
+            engine::Button& b = Clicks(ChoiceButton(*panel, choicesL[i].name, {-340.0f + 170.0f * i, 10}, {156, 60},
+                                                    choicesL[i].label, 28, [language](const engine::Button&) {
+                                                        const game::LocalData* local = game::GameData::CurrentLocalData();
+                                                        return local && local->Language == language;
+                                                    }));
             languages.*(choicesL[i].slot) = &b;
             auto& option = b.gameObject().AddComponent<game::LanguageOptionButton>();
-            option.m_language = choicesL[i].language;
+            option.m_language = language;
             option.m_languageMenu = &languages;
             engine::Ref<game::LanguageOptionButton> r = &option;
             b.onClick.AddListener([r] {
@@ -305,7 +314,7 @@ engine::Prefab SettingsWindowTemplate() {
         const Row sliderLabels[] = {Row::MusicVolume, Row::EffectsVolume, Row::VoiceVolume};
         engine::Ref<engine::Slider>* slots[] = {&volumes.m_music, &volumes.m_effects, &volumes.m_voice};
         for (int i = 0; i < 3; ++i) {
-            const float y = -70.0f - 66.0f * static_cast<float>(i);
+            const float y = -70.0f - 64.0f * static_cast<float>(i);
             engine::Text& label =
                 MenuText(*panel, "VolumeLabel", sliderLabels[i], {-290, y}, {240, 44}, 28, art::palette::Sand);
             label.alignment = engine::TextAnchor::MiddleRight;
@@ -330,6 +339,29 @@ engine::Prefab SettingsWindowTemplate() {
         engine::Ref<SceneObject> self = root;
         close.onClick.AddListener([self] {
             if (self) World::Current().Destroy(self.Get());
+        });
+        return root;
+    });
+}
+
+engine::Prefab QuitWindowTemplate() {
+    return engine::Prefab("QuitWindow", [](engine::Transform* parent) {
+        const Vec2 size = config::kQuitWindowSize;
+        const auto [root, scope, panel] = MakeWindow(parent, "QuitWindow", true, "Panel", {0, 0}, size);
+        Styled(MenuText(*panel, "Question", Row::QuitQuestion, {0, 50}, {size.x - 60, 70}, 0, {}), TextRole::Heading);
+        engine::Button& yes = Clicks(SandButton(*panel, "QuitYesButton", {-130, -60}, {220, 70}));
+        ButtonMenuText(yes, Row::Yes, FontSize(TextRole::Button));
+        engine::Button& no = Clicks(SandButton(*panel, "QuitNoButton", {130, -60}, {220, 70}));
+        ButtonMenuText(no, Row::No, FontSize(TextRole::Button));
+        // No is the safe answer: it has the focus, and Escape gives it.
+        scope.firstSelected = &no;
+        scope.backControl = &no;
+        ClosingWindow(root->AddComponent<game::UIMenuWindowBase>(), no);
+        yes.onClick.AddListener([] {
+            game::IFader* fader = game::IFader::Find();
+            if (!fader) return World::Current().RequestQuit();
+            fader->FadeToScene(game::ColorDefine::TRANSPARENT_BLACK, game::GameDefine::FADE_DURATION,
+                               [] { World::Current().RequestQuit(); });
         });
         return root;
     });

@@ -1,8 +1,10 @@
 // The flat-screen main menu: the temple picture behind the level pages, the temple's name on its
-// plate, the page strip with its arrows, the row of mode and settings buttons, and the window layer
-// (the mode window, the tips and the settings open there, under the fader).
+// plate, the page strip with its arrows, the row of mode and settings buttons (and Quit), arranged
+// for the screen by MenuLayout, and the window layer (the mode window, the tips, the settings and the
+// question before quitting open there, under the fader).
 #include "art/MenuArt.h"
 #include "art/Palette.h"
+#include "engine/app/Device.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
@@ -21,6 +23,7 @@
 #include "game/persistence/UITempleNameText.h"
 #include "scenes/config/Menus.h"
 #include "scenes/menus/MainMenuTemplates.h"
+#include "scenes/menus/MenuLayout.h"
 #include "scenes/style/Style.h"
 
 namespace scenes::menus {
@@ -40,10 +43,12 @@ template <class C> void OnClickCalls(engine::Button& b, C& component) {
 }
 
 // A bottom-row button that fades out to a scene, set up by its variant.
+constexpr int kBarFontSize = 22;
+
 template <class Variant>
-engine::Button& SceneButton(SceneObject& bar, const char* name, float x, Row label, game::SceneTypes scene) {
-    engine::Button& b = SandButton(bar, name, {x, 0}, {196, 62});
-    ButtonMenuText(b, label, 22);
+engine::Button& SceneButton(SceneObject& bar, const char* name, Row label, game::SceneTypes scene) {
+    engine::Button& b = SandButton(bar, name, {0, 0}, config::kBarButtonSize);
+    ButtonMenuText(b, label, kBarFontSize);
     auto& v = b.gameObject().AddComponent<Variant>();
     v.m_sceneToLoad = scene;
     v.m_fadeDuration = game::GameDefine::FADE_DURATION;
@@ -74,17 +79,18 @@ engine::Prefab UIMenuTemplate() {
         SceneObject* bg = Fill(*canvas, "Background");
         auto& bgImage = bg->AddComponent<engine::Image>();
         bgImage.raycastTarget = false;
+        CoverParent(bgImage, config::kBackdropFocus);
         auto& background = bg->AddComponent<game::MainMenuBackground>();
         background.m_backgroundImages = {art::TempleBackdrop(0), art::TempleBackdrop(1)};
         background.m_imageTemplate = BackgroundImage();
         background.m_fadeDuration = config::kLevelPageMoveSeconds;
 
-        // The temple's name on its plate.
-        auto& plate = Picture(*canvas, "TitlePlate", {0, 304}, {560, 84});
+        // The temple's name on its plate (MenuLayout places it, the pages, the arrows and the bar).
+        auto& plate = Picture(*canvas, "TitlePlate", {0, 0}, config::kTitlePlateSize);
         plate.type = engine::Image::Type::Sliced;
         plate.sprite = art::TitlePlate(0);
-        engine::Text& name =
-            Label(plate.gameObject(), "TempleName", "", {0, 0}, {520, 70}, 40, art::palette::Sand);
+        engine::Text& name = Label(plate.gameObject(), "TempleName", "", {0, 0}, {0, 0}, 40, art::palette::Sand);
+        engine::RectOf(name.gameObject()).Stretch({20, 7}, {20, 7});
         name.gameObject().SetTag(game::TagDefine::UI_MESSAGE_TEXT);
         auto& templeName = name.gameObject().AddComponent<game::UITempleNameText>();
 
@@ -118,51 +124,68 @@ engine::Prefab UIMenuTemplate() {
         });
 
         // The arrows toward the other pages.
-        engine::Button& prev = Clicks(SandButton(*canvas, "PreviousPage", {-606, 24}, {54, 120}));
+        engine::Button& prev = Clicks(SandButton(*canvas, "PreviousPage", {0, 0}, config::kPageArrowSize));
         ButtonLabel(prev, "\u25C0", 30);
-        engine::Button& next = Clicks(SandButton(*canvas, "NextPage", {606, 24}, {54, 120}));
+        engine::Button& next = Clicks(SandButton(*canvas, "NextPage", {0, 0}, config::kPageArrowSize));
         ButtonLabel(next, "\u25B6", 30);
         snap.PrevButton = &prev.gameObject();
         snap.NextButton = &next.gameObject();
         root.m_leftArrow = &prev.gameObject();
         root.m_rightArrow = &next.gameObject();
 
-        // The row of modes and settings.
-        SceneObject* bar = Box(*canvas, "ButtonBar", {0, -300}, {1240, 70});
-        engine::Button& tutorial = SceneButton<game::TutorialButton>(*bar, "TutorialButton", -510,
-                                                                     Row::Training, game::SceneTypes::Game);
-        SceneButton<game::RandomButton>(*bar, "RandomButton", -306, Row::Random, game::SceneTypes::LoadGame);
-        SceneButton<game::AutoMazeButton>(*bar, "AutoMazeButton", -102, Row::Generate,
-                                          game::SceneTypes::Game);
-        engine::Button& endless = SceneButton<game::EndlessModeButton>(*bar, "EndlessButton", 102,
-                                                                       Row::Training, game::SceneTypes::Game);
-        Label(endless.gameObject(), "Endless", "\u221E", {-80, 16}, {28, 28}, 22,
-              art::palette::MenuInk); // the tutorial without end
-        SceneButton<game::ChangeSceneButton>(*bar, "EditorButton", 306, Row::Editor,
-                                             game::SceneTypes::Editor);
-        engine::Button& settings = Clicks(SandButton(*bar, "SettingsButton", {510, 0}, {196, 62}));
-        ButtonMenuText(settings, Row::Config, 22);
+        // The row of modes and settings (and the way out, where the game is a program of its own).
+        SceneObject* bar = Box(*canvas, "ButtonBar", {0, 0}, {0, 0});
+        engine::Button& tutorial = SceneButton<game::TutorialButton>(*bar, "TutorialButton", Row::Training,
+                                                                     game::SceneTypes::Game);
+        SceneButton<game::RandomButton>(*bar, "RandomButton", Row::Random, game::SceneTypes::LoadGame);
+        SceneButton<game::AutoMazeButton>(*bar, "AutoMazeButton", Row::Generate, game::SceneTypes::Game);
+        SceneButton<game::EndlessModeButton>(*bar, "EndlessButton", Row::Endless, game::SceneTypes::Game);
+        SceneButton<game::ChangeSceneButton>(*bar, "EditorButton", Row::Editor, game::SceneTypes::Editor);
+        engine::Button& settings = Clicks(SandButton(*bar, "SettingsButton", {0, 0}, config::kBarButtonSize));
+        ButtonMenuText(settings, Row::Config, kBarFontSize);
+        if (!config::kWebAddress.empty()) {
+            engine::Button& web = SandButton(*bar, "WebButton", {0, 0}, config::kBarButtonSize);
+            ButtonMenuText(web, Row::PrivacyPolicy, kBarFontSize);
+            auto& open = web.gameObject().AddComponent<game::OpenWebButton>();
+            open.m_url = std::string(config::kWebAddress);
+            OnClickCalls(web, open);
+        }
+        engine::Button* quit = nullptr;
+        if (!engine::Device::IsMobilePlatform()) {
+            quit = &Clicks(SandButton(*bar, "QuitButton", {0, 0}, config::kBarButtonSize));
+            ButtonMenuText(*quit, Row::Quit, kBarFontSize);
+        }
 
         // Windows open here, under the fader; the tips window's tutorial button goes back to the bar.
         SceneObject* layer = Fill(*canvas, "WindowLayer");
         game::UIFader& fader = ScreenFader(*layer, true);
         engine::Ref<SceneObject> layerRef = layer;
-        settings.onClick.AddListener([layerRef] {
-            if (!layerRef || World::Current().FindWithTag(game::TagDefine::WINDOW)) return;
-            if (SceneObject* win =
-                    World::Current().Instantiate(SettingsWindowTemplate(), &layerRef->transform()))
-                win->transform().SetAsFirstSibling();
-        });
+        auto opens = [layerRef](engine::Prefab (*window)()) {
+            return [layerRef, window] {
+                if (!layerRef || World::Current().FindWithTag(game::TagDefine::WINDOW)) return;
+                if (SceneObject* win = World::Current().Instantiate(window(), &layerRef->transform()))
+                    win->transform().SetAsFirstSibling();
+            };
+        };
+        settings.onClick.AddListener(opens(SettingsWindowTemplate));
+        if (quit) {
+            quit->onClick.AddListener(opens(QuitWindowTemplate));
+            navigator.backControl = quit; // Escape in the menu asks whether to quit
+        }
         root.m_referenceData.Fader = &fader;
         root.m_referenceData.WindowParent = layer;
 
-        if (!config::kWebAddress.empty()) {
-            engine::Button& web = SandButton(*canvas, "WebButton", {560, 304}, {120, 52});
-            ButtonMenuText(web, Row::PrivacyPolicy, 18);
-            auto& open = web.gameObject().AddComponent<game::OpenWebButton>();
-            open.m_url = std::string(config::kWebAddress);
-            OnClickCalls(web, open);
-        }
+        auto& layout = canvas->AddComponent<MenuLayout>();
+        layout.canvas = canvas->GetComponent<engine::Canvas>();
+        layout.plate = &engine::RectOf(plate.gameObject());
+        layout.view = &engine::RectOf(*view);
+        layout.previous = &engine::RectOf(prev.gameObject());
+        layout.next = &engine::RectOf(next.gameObject());
+        layout.bar = &engine::RectOf(*bar);
+        for (int i = 0; i < bar->transform().ChildCount(); ++i)
+            layout.barButtons.emplace_back(&engine::RectOf(bar->transform().GetChild(i)->gameObject()));
+        layout.pages = &root;
+        layout.Apply();
 
         auto& menu = canvas->AddComponent<game::MainMenu>();
         menu.m_firstTimeTipsWindowTemplate = TipsWindowTemplate();

@@ -53,7 +53,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     auto& collider = button->AddComponent<engine::SphereCollider>();
     collider.radius = 0.5f;
     collider.isTrigger = true;
-    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", 0.03f, art::palette::Sand);
+    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", 0.03f, art::palette::MenuInk);
     percent.transform().SetLocalPosition(Vec3(0, 0, -0.02f)); // inside the ring
     auto& stair = button->AddComponent<game::StairButton>();
     stair.m_levelToLoad = level;
@@ -62,7 +62,8 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     stair.m_targetObjectTag = game::TagDefine::CURSOR;
     const std::string name =
         game::LevelSelectButton::CreateLevelText(level, game::MenuTextTable::MessageType::PreLevel);
-    Text3D(w, *holder, "LevelName", name, 0.028f, art::palette::MenuGold)
+    // Dark ink on the lit sandstone, as carved: gold or sand on it can hardly be read.
+    Text3D(w, *holder, "LevelName", name, 0.028f, art::palette::MenuInk)
         .transform()
         .SetLocalPosition(Vec3(0, 0.42f, -0.02f));
 }
@@ -97,7 +98,7 @@ engine::Prefab ViewerMenuTemplate() {
                 title->transform().SetLocalPosition(at);
                 title->transform().LookAt(root->transform().Position() + at +
                                           (at - Vec3(0, game::room::kEyeHeight, 0)));
-                Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, art::palette::Sand);
+                Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, art::palette::MenuInk);
             }
         }
         return root;

@@ -3,6 +3,7 @@
 #include "art/MenuArt.h"
 #include "art/Palette.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,8 @@
 #include "game/persistence/UIMessageText.h"
 #include "scenes/config/Menus.h"
 #include "scenes/config/Style.h"
+
+#include <algorithm>
 
 namespace scenes::style {
 
@@ -39,6 +42,68 @@ protected:
     void LateUpdate() override {
         auto* band = gameObject().GetComponent<engine::Image>();
         if (band && m_text) band->color.a = m_text->color.a * kSubtitleBandAlpha;
+    }
+};
+
+// The chosen option's badge shows while its option is the chosen one.
+class ShowWhileChosen : public engine::Component {
+public:
+    std::function<bool(const engine::Button&)> m_chosen;
+    engine::Ref<engine::SceneObject> m_badge;
+
+protected:
+    void LateUpdate() override {
+        const auto* button = gameObject().GetComponent<engine::Button>();
+        if (m_badge && m_chosen && button) m_badge->SetActive(m_chosen(*button));
+    }
+};
+
+// Keeps a window on the screen: the window is a virtual screen of at least its room's size below the
+// kept-clear band, drawn scaled to the real one.
+class FitsWindow : public engine::Component {
+public:
+    Vec2 m_room{0, 0};
+    float m_keepClear = 0;
+
+protected:
+    void LateUpdate() override {
+        auto& rt = engine::RectOf(gameObject());
+        const engine::Canvas* canvas = rt.RootCanvas();
+        if (!canvas || m_room.x <= 0 || m_room.y <= 0) return;
+        const Vec2 c = canvas->Size();
+        const Vec2 free{c.x - 2 * kWindowMargin, c.y - m_keepClear - 2 * kWindowMargin};
+        const float s = std::clamp(std::min(free.x / m_room.x, free.y / m_room.y), 0.1f, 1.0f);
+        // The window reaches below the screen by the band, so that its centre is the free area's.
+        const Vec2 size = Vec2(c.x, c.y + m_keepClear) / s;
+        if (rt.SizeDelta() != size || rt.transform().LocalScale().x != s) {
+            rt.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -m_keepClear / 2}, size);
+            rt.transform().SetLocalScale({s, s, 1});
+        }
+    }
+};
+
+// Keeps a picture over its whole parent in its sprite's proportions.
+class CoversParent : public engine::Component {
+public:
+    Vec2 m_focus{0.5f, 0.5f};
+
+protected:
+    void LateUpdate() override {
+        auto* img = gameObject().GetComponent<engine::Image>();
+        auto& rt = engine::RectOf(gameObject());
+        if (!img || !img->sprite || !img->sprite->image) return;
+        const engine::CpuImage& pic = *img->sprite->image;
+        const float w = pic.width * img->sprite->uv.width, h = pic.height * img->sprite->uv.height;
+        const Vec2 p = rt.ParentSize();
+        if (w <= 0 || h <= 0 || p.x <= 0 || p.y <= 0) return;
+        const float aspect = w / h;
+        const Vec2 size = p.x / p.y > aspect ? Vec2(p.x, p.x / aspect) : Vec2(p.y * aspect, p.y);
+        // The focus as near the middle as the picture, still covering, allows.
+        const Vec2 slack = (size - p) * 0.5f;
+        const Vec2 at = glm::clamp((Vec2(0.5f) - m_focus) * size, -slack, slack);
+        if (rt.AnchorMin() != Vec2(0.5f) || rt.AnchorMax() != Vec2(0.5f) || rt.SizeDelta() != size ||
+            !engine::math::Approximately(rt.AnchoredPosition(), at))
+            rt.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
     }
 };
 
@@ -143,7 +208,7 @@ engine::Button& Clicks(engine::Button& button) {
 
 engine::Text& ButtonLabel(engine::Button& button, const std::string& text, int fontSize) {
     engine::Text& t = Label(button.gameObject(), "Label", text, {0, 0}, {0, 0}, fontSize, art::palette::MenuInk);
-    engine::RectOf(t.gameObject()).Stretch({8, 2}, {8, 2});
+    engine::RectOf(t.gameObject()).Stretch(kButtonLabelInset, kButtonLabelInset); // never edge to edge
     return t;
 }
 
@@ -189,6 +254,38 @@ SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float 
     text.wrap = true;
     bandObject->AddComponent<BandFollowsText>().m_text = &text;
     return {band, text};
+}
+
+engine::Button& ChoiceButton(engine::SceneObject& parent, const char* name, Vec2 pos, Vec2 size,
+                             const std::string& label, int fontSize,
+                             std::function<bool(const engine::Button&)> chosen) {
+    engine::Button& b = SandButton(parent, name, pos, size);
+    ButtonLabel(b, label, fontSize); // before the badge: the options find their label as the first text
+    b.colors.disabledColor = kChosenTint; // the chosen one takes no press, and is not greyed for it
+    engine::Image& badge = Picture(b.gameObject(), "ChosenMark", size / 2.0f - Vec2(6, 10),
+                                   {kChosenBadgeSize, kChosenBadgeSize});
+    badge.sprite = art::Panel();
+    Label(badge.gameObject(), "Check", "\u2713", {0, 0}, {kChosenBadgeSize, kChosenBadgeSize}, 22,
+          art::palette::MenuGold);
+    auto& shows = b.gameObject().AddComponent<ShowWhileChosen>();
+    shows.m_chosen = std::move(chosen);
+    shows.m_badge = &badge.gameObject();
+    badge.gameObject().SetActive(false);
+    return b;
+}
+
+engine::SceneObject& FitsScreen(engine::SceneObject& window, Vec2 room, float keepClear) {
+    auto& fits = window.AddComponent<FitsWindow>();
+    fits.m_room = room;
+    fits.m_keepClear = keepClear;
+    return window;
+}
+
+engine::Image& CoverParent(engine::Image& image, Vec2 focus) {
+    auto* covers = image.gameObject().GetComponent<CoversParent>();
+    if (!covers) covers = &image.gameObject().AddComponent<CoversParent>();
+    covers->m_focus = focus;
+    return image;
 }
 
 engine::Image& DimLayer(engine::SceneObject& parent, const char* name) {

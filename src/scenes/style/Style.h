@@ -11,6 +11,7 @@
 #include "game/persistence/MenuTextTable.h"
 #include "game/persistence/MessageDataTable.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -76,6 +77,21 @@ struct SubtitleLine {
 };
 // Anchored at the bottom centre of `parent`, `bottom` above its lower edge.
 SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float bottom, Vec2 size);
+// An option among others (a viewing time, a language): a sand button whose chosen state is plain to
+// see and never looks disabled: a gold face and a check-mark badge on its corner while `chosen` holds.
+// Its label (child "Label", the first text under it) shows `label` at `fontSize`.
+engine::Button& ChoiceButton(engine::SceneObject& parent, const char* name, Vec2 pos, Vec2 size,
+                             const std::string& label, int fontSize,
+                             std::function<bool(const engine::Button&)> chosen);
+// A window over the whole screen (`window` fills it: the dim behind the panel) whose panel was
+// designed to fit in `room` canvas units: where the screen has less, the window is drawn smaller, and
+// it is centred in the screen below a band of `keepClear` units at its top (the menu's title stays
+// whole above it); the window's own rectangle still covers the whole screen.
+engine::SceneObject& FitsScreen(engine::SceneObject& window, Vec2 room, float keepClear);
+// A picture that covers its parent in its sprite's own proportions (a backdrop): never stretched out
+// of shape on a tall or a wide screen, it is cut at the sides or at the top and bottom instead.
+// `focus` is the point of the picture (fractions, from the bottom left) kept nearest the middle.
+engine::Image& CoverParent(engine::Image& image, Vec2 focus = {0.5f, 0.5f});
 // A full-screen dim layer that also keeps clicks from what lies behind it.
 engine::Image& DimLayer(engine::SceneObject& parent, const char* name);
 // The screen fader (tag "Fader"): black, clear of the pointer, fading in from black when the scene starts.

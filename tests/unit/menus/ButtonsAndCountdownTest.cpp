@@ -158,7 +158,8 @@ TEST(Countdown, NumbersShown) {
             << c.remaining << " of max " << c.max;
 }
 
-TEST_F(MenuTest, CountdownShowsThreeTwoOneZeroThenTheGameTakesOver) {
+// The count ends on the closed ring: no "0" stands while the game arrives.
+TEST_F(MenuTest, CountdownShowsThreeTwoOneThenTheGameTakesOver) {
     Boot();
     Local().SelectedLevel = 2;
     Load(SceneTypes::LoadGame, 1);
@@ -167,10 +168,10 @@ TEST_F(MenuTest, CountdownShowsThreeTwoOneZeroThenTheGameTakesOver) {
         hw.Step();
         if (engine::SceneObject* n = world.Find("Number")) {
             const std::string& t = n->GetComponent<engine::Text>()->text();
-            if (!t.empty() && (shown.empty() || shown.back() != t)) shown.push_back(t);
+            if (shown.empty() || shown.back() != t) shown.push_back(t);
         }
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "3", "2", "1", ""}));
     EXPECT_EQ(Active(), static_cast<int>(SceneTypes::Game));
     EXPECT_EQ(world.GetSceneByBuildIndex(static_cast<int>(SceneTypes::LoadGame)), nullptr)
         << "the loading scene is closed";

@@ -153,8 +153,9 @@ TEST_F(SettingsFile, KeptAcrossRuns) {
 
 // Every value away from its default, so a setting that is read but not kept shows.
 TEST(SettingsValues, EveryKeyIsReadIntoItsOwnField) {
-    const auto v = PlayerSettings::Parse(
-        "Language,de\nViewDuration,15\nMusicVolume,0.25\nEffectsVolume,0.5\nVoiceVolume,0.75\n");
+    const auto v = PlayerSettings::Parse("Language,de\nViewDuration,15\nMusicVolume,0.25\nEffectsVolume,0.5\nVoiceVolume,0.75\n"
+                                         "WindowX,-20\nWindowY,40\nWindowWidth,900\nWindowHeight,1200\n");
+    EXPECT_EQ(v.window, (engine::Device::WindowPlacement{-20, 40, 900, 1200}));
     EXPECT_EQ(v.language, GameDefine::Languages::German);
     EXPECT_FLOAT_EQ(v.viewDuration, 15);
     EXPECT_FLOAT_EQ(v.musicVolume, 0.25f);
@@ -166,6 +167,10 @@ TEST(SettingsValues, EveryKeyIsReadIntoItsOwnField) {
     EXPECT_FLOAT_EQ(again.musicVolume, v.musicVolume);
     EXPECT_FLOAT_EQ(again.effectsVolume, v.effectsVolume);
     EXPECT_FLOAT_EQ(again.voiceVolume, v.voiceVolume);
+    EXPECT_EQ(again.window, v.window);
+    // Without the window's keys, or with only some of them, the default window, centred.
+    EXPECT_EQ(PlayerSettings::Parse("Language,de\n").window, std::nullopt);
+    EXPECT_EQ(PlayerSettings::Parse("WindowWidth,900\nWindowHeight,600\n").window, std::nullopt);
 }
 
 TEST_F(SettingsFile, TheCommandLineLanguageWinsForOneRun) {
@@ -195,6 +200,9 @@ TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
         {"MusicVolume,2\n", "row 1: a volume runs from 0 to 1"},
         {"// note\nMusicVolume,1\nVoiceVolume,nan\n", "row 2: 'nan' is not a number"},
         {"Language\n", "row 1: expected key,value"},
+        {"WindowWidth,100\n", "row 1: '100' is not a window side in pixels (200 to 8192)"},
+        {"WindowHeight,720.5\n", "row 1: '720.5' is not a window side in pixels (200 to 8192)"},
+        {"WindowX,left\n", "row 1: 'left' is not a place on the screen (-32768 to 32768)"},
     };
     for (const auto& c : damaged) {
         try {
@@ -214,6 +222,22 @@ TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
     for (const auto& l : engine::Log::Captured())
         warned |= l.level == engine::LogLevel::Warning && l.text.find("Settings file") != std::string::npos;
     EXPECT_TRUE(warned);
+}
+
+// The window opens next time as it was left; the file's other settings stay as they are.
+TEST_F(SettingsFile, TheWindowsLastSizeAndPlaceAreKeptForTheNextStart) {
+    Write("Language,ja\nViewDuration,90\n");
+    Boot();
+    EXPECT_EQ(PlayerSettings::RememberedWindow(), std::nullopt) << "a file without them: the default window";
+    engine::Device::Backend device;
+    device.windowPlacement = [] { return std::optional(engine::Device::WindowPlacement{40, 60, 900, 600}); };
+    engine::Device::SetBackend(device);
+    world.Shutdown(); // the game ends
+    engine::Device::SetBackend({});
+    EXPECT_EQ(PlayerSettings::RememberedWindow(), (engine::Device::WindowPlacement{40, 60, 900, 600}));
+    const std::string file = Read(File());
+    EXPECT_NE(file.find("Language,ja"), std::string::npos) << file;
+    EXPECT_NE(file.find("ViewDuration,90"), std::string::npos) << file;
 }
 
 TEST_F(SettingsFile, WhatAKilledWriteLeftIsRemovedAtStart) {
@@ -258,6 +282,25 @@ TEST_F(MenuTest, TipsWindowOnlyOnTheFirstStartWithTheTutorialButtonInside) {
 
     Load(SceneTypes::MainMenu, 60);
     EXPECT_EQ(world.Find("FirstTimeTips"), nullptr);
+}
+
+// Escape in the main menu asks before the game ends: No (and Escape again) goes back to the menu,
+// Yes fades the screen out and then ends the game.
+TEST_F(MenuTest, EscapeInTheMainMenuAsksWhetherToQuit) {
+    OpenMainMenu();
+    auto windowThere = [&] { return world.Find("QuitWindow") && !world.Find("OpeningShield"); };
+    hw.script().KeyPress(Frame() + 1, engine::Key::Escape);
+    ASSERT_TRUE(hw.StepUntil(windowThere, 60)) << "Escape opens the question";
+    hw.script().KeyPress(Frame() + 1, engine::Key::Escape);
+    ASSERT_TRUE(hw.StepUntil([&] { return !world.Find("QuitWindow"); }, 60)) << "Escape answers No";
+    PressAndWaitForWindow("QuitButton");
+    Press("QuitNoButton");
+    ASSERT_TRUE(hw.StepUntil([&] { return !world.Find("QuitWindow"); }, 60));
+    EXPECT_FALSE(world.QuitRequested());
+    PressAndWaitForWindow("QuitButton");
+    Press("QuitYesButton", 1);
+    EXPECT_FALSE(world.QuitRequested()) << "the screen fades out first";
+    EXPECT_TRUE(hw.StepUntil([&] { return world.QuitRequested(); }, 90));
 }
 
 TEST_F(MenuTest, TheTutorialButtonFromTheTipsStartsTheTutorial) {

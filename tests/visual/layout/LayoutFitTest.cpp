@@ -16,6 +16,7 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -46,11 +47,22 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.screen << " at " << c.size << " in " << c.language; }
 
 constexpr Case kCases[] = {
-    {"title", "1280x720", "en"},
-    {"tips", "1280x720", "en"},
-    {"mode", "1280x720", "en"},
-    {"settings", "1280x720", "en"},
-    {"pause", "1280x720", "en"},
+    // The smallest landscape screen, a large one and an upright phone's, in English.
+    {"title", "800x480", "en"},    {"title", "1920x1080", "en"},    {"title", "720x1280", "en"},
+    {"tips", "800x480", "en"},     {"tips", "1920x1080", "en"},     {"tips", "720x1280", "en"},
+    {"menu", "800x480", "en"},     {"menu", "1920x1080", "en"},     {"menu", "720x1280", "en"},
+    {"mode", "800x480", "en"},     {"mode", "1920x1080", "en"},     {"mode", "720x1280", "en"},
+    {"settings", "800x480", "en"}, {"settings", "1920x1080", "en"}, {"settings", "720x1280", "en"},
+    {"pause", "800x480", "en"},    {"pause", "1920x1080", "en"},    {"pause", "720x1280", "en"},
+    // The longest words (German, French) and the CJK line breaks, where they are tightest.
+    {"menu", "800x480", "de"},     {"menu", "720x1280", "de"},      {"menu", "720x1280", "fr"},
+    {"mode", "800x480", "de"},     {"mode", "720x1280", "fr"},
+    {"settings", "800x480", "de"}, {"settings", "720x1280", "de"},  {"settings", "800x480", "fr"},
+    {"tips", "720x1280", "de"},    {"tips", "800x480", "fr"},       {"pause", "800x480", "de"},
+    {"menu", "720x1280", "zh"},    {"settings", "800x480", "zh"},   {"tips", "720x1280", "ja"},
+    // The widest screens, and a phone's, both ways up.
+    {"menu", "2560x1440", "en"},   {"settings", "2560x1440", "fr"}, {"menu", "2340x1080", "en"},
+    {"menu", "720x1560", "en"},    {"mode", "720x1560", "de"},
 };
 
 const Screen& ScreenOf(std::string_view name) {
@@ -80,6 +92,29 @@ TEST_P(LayoutFit, EveryControlOnTheScreenNoneOverlappingNoTextCut) {
     out << std::ifstream(log).rdbuf();
     ASSERT_TRUE(WIFEXITED(status)) << cmd;
     EXPECT_EQ(WEXITSTATUS(status), 0) << cmd << "\n" << out.str();
+}
+
+// The window opens at the size the settings keep from the last run, unless the run gives one
+// (--window), which is not kept.
+TEST(WindowPlacement, TheWindowOpensAtItsRememberedSizeUnlessTheRunGivesOne) {
+    testing_support::TempDir data;
+    const auto settings = data.path() / "Settings.csv";
+    const std::string kept = "Language,en\nWindowX,30\nWindowY,40\nWindowWidth,900\nWindowHeight,600\n";
+    std::ofstream(settings) << kept;
+    auto run = [&](const std::string& args) {
+        const std::string shot = visual::ArtifactPath("window-placement");
+        const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step --frames 20 --data-dir " +
+                                data.path().string() + " --scene title " + args + " --screenshot " + shot +
+                                " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        const visual::Frame f = visual::LoadPng(shot);
+        return std::pair{f.width, f.height};
+    };
+    EXPECT_EQ(run(""), (std::pair{900, 600}));
+    EXPECT_EQ(run("--window 800x480"), (std::pair{800, 480}));
+    std::stringstream after;
+    after << std::ifstream(settings).rdbuf();
+    EXPECT_NE(after.str().find("WindowWidth,900\nWindowHeight,600"), std::string::npos) << after.str();
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
