@@ -16,6 +16,8 @@ bool IsClosing(char32_t c) {
         U"、。，．・：；？！ー」』）】〕〉》”’〟ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥!),.:;?]}％";
     return kClosing.find(c) != std::u32string_view::npos;
 }
+bool IsKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0x31F0 && c <= 0x31FF); }
+
 // Characters that must not end a line.
 bool IsOpening(char32_t c) {
     static constexpr std::u32string_view kOpening = U"「『（【〔〈《“‘〝([{";
@@ -34,6 +36,7 @@ bool IsCjk(char32_t c) {
 bool CanBreakBetween(char32_t a, char32_t b) {
     if (IsSpace(a) || IsSpace(b)) return false; // space breaks are taken at the space itself
     if (!IsCjk(a) && !IsCjk(b)) return false;   // inside a Latin word
+    if (IsKatakana(a) && IsKatakana(b)) return false; // a katakana word (チュートリアル) stays whole
     if (IsClosing(b) || IsOpening(a)) return false;
     return true;
 }

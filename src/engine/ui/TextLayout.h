@@ -1,6 +1,6 @@
 #pragma once
 // Lays out a text in a rectangle: line breaks (at spaces, and between CJK characters except before
-// closing and after opening punctuation; never inside a word, which runs past the line's end when it
+// closing and after opening punctuation and inside a katakana word; never inside a word, which runs past the line's end when it
 // is wider than the line), alignment, letter spacing. Used by the UI text and by
 // 3D text meshes; both read the same glyphs from the shared atlas.
 #include "engine/ui/GlyphAtlas.h"

@@ -77,6 +77,8 @@ TEST(TextLayout, BreaksCjkBetweenCharactersButNeverBeforeClosingPunctuation) {
     EXPECT_FALSE(CanBreakBetween(U'宫', U'。'));
     EXPECT_FALSE(CanBreakBetween(U'「', U'迷'));
     EXPECT_FALSE(CanBreakBetween(U'a', U'b'));
+    EXPECT_FALSE(CanBreakBetween(U'ア', U'ル')) << "a katakana word stays whole (チュートリア/ル was split)";
+    EXPECT_TRUE(CanBreakBetween(U'ル', U'へ'));
     TextSettings s;
     s.pixelSize = 20;
     float one = LayoutText("迷", s).width;

@@ -60,6 +60,7 @@ constexpr Case kCases[] = {
     {"settings", "800x480", "de"}, {"settings", "720x1280", "de"},  {"settings", "800x480", "fr"},
     {"tips", "720x1280", "de"},    {"tips", "800x480", "fr"},       {"pause", "800x480", "de"},
     {"menu", "720x1280", "zh"},    {"settings", "800x480", "zh"},   {"tips", "720x1280", "ja"},
+    {"menu", "720x1280", "ja"},
     // The widest screens, and a phone's, both ways up.
     {"menu", "2560x1440", "en"},   {"settings", "2560x1440", "fr"}, {"menu", "2340x1080", "en"},
     {"menu", "720x1560", "en"},    {"mode", "720x1560", "de"},
