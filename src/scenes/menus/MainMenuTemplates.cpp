@@ -244,22 +244,53 @@ engine::Prefab TipsWindowTemplate() {
     });
 }
 
+namespace {
+// Where the settings' parts go: in rows side by side on a wide screen, stacked on an upright one (a
+// phone held upright), so that the window needs no shrinking there.
+struct SettingsPlaces {
+    Vec2 size;
+    float title, timeLabel;
+    Vec2 times;         // the centre of the row of time buttons
+    float timeStep;     // from one time button to the next
+    Vec2 timeButton;
+    Vec2 seconds, secondsSize;
+    float languageLabel;
+    int languagesPerRow;
+    float languageTop, languageRowStep;
+    float sliderTop, sliderStep;
+    Vec2 sliderLabel;   // from the track's centre
+    engine::TextAnchor sliderLabelAlign;
+    Vec2 track;         // the track's centre from its row's and its size
+    float trackWidth;
+};
+constexpr float kLanguageStep = 170;
+const SettingsPlaces kWideSettings{config::kSettingsWindowSize, 238, 190, {-40, 128}, 146, {128, 60}, {375, 128},
+                                   {110, 40}, 72, 5, 10, 0, -70, 64, {-400, 0}, engine::TextAnchor::MiddleRight,
+                                   {110, 0}, 480};
+const SettingsPlaces kUprightSettings{config::kSettingsWindowUprightSize, 344, 290, {0, 232}, 118, {106, 60},
+                                      {0, 182}, {300, 36}, 134, 3, 76, -68, -94, 90, {0, 36},
+                                      engine::TextAnchor::MiddleCenter, {0, 0}, 520};
+} // namespace
+
 engine::Prefab SettingsWindowTemplate() {
     return engine::Prefab("SettingsWindow", [](engine::Transform* parent) {
-        const Vec2 size = config::kSettingsWindowSize;
+        const engine::Canvas* canvas = parent ? engine::RectOf(parent->gameObject()).RootCanvas() : nullptr;
+        const bool upright = canvas && canvas->Size().x < canvas->Size().y;
+        const SettingsPlaces& at = upright ? kUprightSettings : kWideSettings;
+        const Vec2 size = at.size;
         const auto [root, scope, panel] = MakeWindow(parent, "SettingsWindow", true, "Panel", {0, 0}, size);
-        MenuText(*panel, "Title", Row::Config, {0, 238}, {600, 56}, 40, art::palette::MenuGold);
+        MenuText(*panel, "Title", Row::Config, {0, at.title}, {600, 56}, 40, art::palette::MenuGold);
 
         // The viewing time: one button per choice; the current one is marked chosen (and takes no press).
-        MenuText(*panel, "ViewTimeLabel", Row::TimeConfig, {0, 190}, {700, 40}, 28, art::palette::Sand);
-        SceneObject* times = Box(*panel, "ViewTimes", {-40, 128}, {760, 64});
+        MenuText(*panel, "ViewTimeLabel", Row::TimeConfig, {0, at.timeLabel}, {size.x - 60, 40}, 28, art::palette::Sand);
+        SceneObject* times = Box(*panel, "ViewTimes", at.times, {size.x - 60, 64});
         times->AddComponent<game::TimeButtonRoot>();
         const auto& choices = config::kViewTimeChoices;
         for (size_t i = 0; i < choices.size(); ++i) {
             const int seconds = choices[i];
             const std::string name = seconds < 0 ? "ViewTimeNoLimit" : "ViewTime" + std::to_string(seconds);
-            const float x = (static_cast<float>(i) - (static_cast<float>(choices.size()) - 1) / 2) * 146.0f;
-            engine::Button& b = Clicks(ChoiceButton(*times, name.c_str(), {x, 0}, {128, 60}, "", 30,
+            const float x = (static_cast<float>(i) - (static_cast<float>(choices.size()) - 1) / 2) * at.timeStep;
+            engine::Button& b = Clicks(ChoiceButton(*times, name.c_str(), {x, 0}, at.timeButton, "", 30,
                                                     [](const engine::Button& self) { return !self.Interactable(); }));
             auto& t = b.gameObject().AddComponent<game::TimeSettingButton>();
             t.m_duration = seconds;
@@ -272,10 +303,10 @@ engine::Prefab SettingsWindowTemplate() {
             });
             if (i == 0) scope.firstSelected = &b;
         }
-        MenuText(*panel, "Seconds", Row::Seconds, {375, 128}, {110, 40}, 26, art::palette::Sand);
+        MenuText(*panel, "Seconds", Row::Seconds, at.seconds, at.secondsSize, 26, art::palette::Sand);
 
         // The languages, each named in its own script.
-        MenuText(*panel, "LanguageLabel", Row::Language, {0, 72}, {700, 40}, 28, art::palette::Sand);
+        MenuText(*panel, "LanguageLabel", Row::Language, {0, at.languageLabel}, {size.x - 60, 40}, 28, art::palette::Sand);
         auto& languages = panel->AddComponent<game::LanguageMenu>();
         struct Choice {
             const char* name;
@@ -293,7 +324,10 @@ engine::Prefab SettingsWindowTemplate() {
              &game::LanguageMenu::m_buttonCn}};
         for (int i = 0; i < 5; ++i) {
             const GameDefine::Languages language = choicesL[i].language;
-            engine::Button& b = Clicks(ChoiceButton(*panel, choicesL[i].name, {-340.0f + 170.0f * i, 10}, {156, 60},
+            const int row = i / at.languagesPerRow, column = i % at.languagesPerRow;
+            const int inRow = std::min(at.languagesPerRow, 5 - row * at.languagesPerRow);
+            const Vec2 place{(column - (inRow - 1) * 0.5f) * kLanguageStep, at.languageTop + row * at.languageRowStep};
+            engine::Button& b = Clicks(ChoiceButton(*panel, choicesL[i].name, place, {156, 60},
                                                     choicesL[i].label, 28, [language](const engine::Button&) {
                                                         const game::LocalData* local = game::GameData::CurrentLocalData();
                                                         return local && local->Language == language;
@@ -314,11 +348,11 @@ engine::Prefab SettingsWindowTemplate() {
         const Row sliderLabels[] = {Row::MusicVolume, Row::EffectsVolume, Row::VoiceVolume};
         engine::Ref<engine::Slider>* slots[] = {&volumes.m_music, &volumes.m_effects, &volumes.m_voice};
         for (int i = 0; i < 3; ++i) {
-            const float y = -70.0f - 64.0f * static_cast<float>(i);
-            engine::Text& label =
-                MenuText(*panel, "VolumeLabel", sliderLabels[i], {-290, y}, {240, 44}, 28, art::palette::Sand);
-            label.alignment = engine::TextAnchor::MiddleRight;
-            SceneObject* track = Box(*panel, sliderNames[i], {110, y}, {480, 22});
+            const Vec2 row{0, at.sliderTop - at.sliderStep * static_cast<float>(i)};
+            engine::Text& label = MenuText(*panel, "VolumeLabel", sliderLabels[i], row + at.track + at.sliderLabel,
+                                           {240, 44}, 28, art::palette::Sand);
+            label.alignment = at.sliderLabelAlign;
+            SceneObject* track = Box(*panel, sliderNames[i], row + at.track, {at.trackWidth, 22});
             track->AddComponent<engine::Image>().color = {0.18f, 0.2f, 0.34f, 1};
             auto& slider = track->AddComponent<engine::Slider>();
             slider.colors.highlightedColor = {1, 1, 1, 1};
