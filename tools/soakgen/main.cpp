@@ -69,7 +69,10 @@ std::map<std::string, Group> Groups() {
         Add(g[page], {"TutorialButton", "RandomButton", "AutoMazeButton", "EndlessButton"}, "game");
         Add(g[page], {"EditorButton"}, "editor");
         Add(g[page], {"SettingsButton"}, "settings");
+        Add(g[page], {"QuitButton"}, "quit");
     }
+    // Only No: a Yes would end the run it is soaking.
+    Add(g["quit"], {"QuitNoButton"}, "menu");
     Add(g["menu"], Numbered("Level", 1, 8), "mode");
     Add(g["menu"], {"NextPage"}, "menu2");
     Add(g["menu2"], Numbered("Level", 9, 16), "mode");
