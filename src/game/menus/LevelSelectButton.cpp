@@ -2,9 +2,9 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
-#include "game/gameflow/LocalData.h"
 #include "game/menus/HorizontalScrollSnap.h"
 #include "game/menus/LevelButtonManager.h"
 #include "game/persistence/GameData.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The hub of the game's data: lives on the persistent game-data object with LevelData, LocalData
 // and FileIOManager, survives every scene change, and owns the save records: one system record and
-// one score record per level page. Each file is loaded on its own: a damaged one is reported, kept
+// one score record per level page. As the run starts it sets LocalData's language from the device
+// and loads the text tables in it. Each file is loaded on its own: a damaged one is reported, kept
 // aside under another name and its record starts from defaults, while the others load as usual.
 #include "game/foundation/Point.h"
 #include "game/foundation/Singleton.h"

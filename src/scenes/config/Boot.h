@@ -1,8 +1,8 @@
 #pragma once
 // The boot scene's values: GameBoot, the persistent game-data object and the sound manager.
+#include "game/foundation/LocalData.h"
 #include "game/foundation/Point.h"
 #include "game/foundation/SceneTypes.h"
-#include "game/gameflow/LocalData.h"
 
 #include <vector>
 
