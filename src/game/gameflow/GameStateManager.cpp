@@ -137,7 +137,7 @@ void GameStateManager::UpdatePause() {
 
     InGameUI* ui = InGameInterface();
     if (m_pauseMenuTemplate) {
-        engine::Transform* parent = ui ? ui->transform().GetChild(0) : nullptr;
+        engine::Transform* parent = ui && ui->m_pauseMenuParent ? &ui->m_pauseMenuParent->transform() : nullptr;
         if (SceneObject* menu = World::Current().Instantiate(m_pauseMenuTemplate, parent)) {
             TransformExtension::ResetLocal(menu->transform());
             if (auto* pause = menu->GetComponent<PauseMenuUI>()) pause->m_gameStateManager = this;

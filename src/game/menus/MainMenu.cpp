@@ -4,6 +4,7 @@
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/UIFader.h"
+#include "game/menus/UIMenuWindowBase.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
 
@@ -19,7 +20,7 @@ void MainMenu::Update() {
     if (m_state != States::Initialize || (m_fader && m_fader->IsFading())) return;
     CreateWindow();
     if (m_tutorialButton && m_firstTimeWindow)
-        m_tutorialButton->transform().SetParent(&m_firstTimeWindow->transform(), true);
+        if (auto* tips = m_firstTimeWindow->GetComponent<FirstTimeTipsWindow>()) tips->Borrow(*m_tutorialButton);
     m_state = States::Normal;
     World::Current().Destroy(this);
 }
