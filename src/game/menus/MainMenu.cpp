@@ -1,7 +1,6 @@
 #include "game/menus/MainMenu.h"
 
 #include "engine/input/Input.h"
-#include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/UIFader.h"
 #include "game/menus/UIMenuWindowBase.h"
@@ -46,8 +45,7 @@ void MenuDecider::Start() {
     const bool viewer = engine::Input::HeadMountedViewer();
     if (viewer) {
         engine::Input::SetGyroEnabled(false);
-        if (SceneObject* cam = World::Current().FindWithTag(TagDefine::CAMERA_MAIN))
-            if (Transform* first = cam->transform().GetChild(0)) first->gameObject().SetActive(true);
+        if (SceneObject* gaze = m_viewerGaze.Get()) gaze->SetActive(true);
     }
     const Prefab& chosen = viewer ? m_3DMenuTemplate : m_UIMenuTemplate;
     if (SceneObject* menu =

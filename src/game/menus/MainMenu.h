@@ -41,6 +41,7 @@ public:
     // Scene-configured.
     Prefab m_3DMenuTemplate;
     Prefab m_UIMenuTemplate;
+    Ref<SceneObject> m_viewerGaze; // switched on for the viewer's menu
 
 protected:
     void Start() override;
