@@ -47,7 +47,6 @@ public:
     MapTable EditorDrawing;
 
     bool IsTutorial() const { return GameMode == GameDefine::GameMode::Tutorial; }
-    bool IsNormalMode() const { return GameMode == GameDefine::GameMode::Normal; }
     bool IsReverseMode() const { return GameMode == GameDefine::GameMode::Reverse; }
     bool IsTimeTrial() const { return GameMode == GameDefine::GameMode::Time; }
     bool IsRecordObject() const { return ObjectRecordMode == MapObjectRecordMode::Record; }

@@ -34,13 +34,6 @@ void MainMenu::CreateWindow() {
         m_fader->transform().SetSiblingIndex(window->transform().SiblingIndex());
 }
 
-void MainMenu::OnDestory() {
-    if (TableManager* t = TableManager::Instance()) {
-        t->ClearMenuTextTable();
-        t->ClearTempleNameTable();
-    }
-}
-
 void MenuDecider::Start() {
     const bool viewer = engine::Input::HeadMountedViewer();
     if (viewer) {

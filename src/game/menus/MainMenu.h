@@ -24,8 +24,6 @@ public:
     void CreateWindow();
     States State() const { return m_state; }
     SceneObject* FirstTimeWindow() const { return m_firstTimeWindow.Get(); }
-    // Releases the menu texts and temple names (not called: the menu loads them again on entry).
-    static void OnDestory();
 
 protected:
     void Start() override;

@@ -28,9 +28,7 @@ public:
     game::LocalData* LocalData() const;
     // The play settings of the running game, or nullptr before the game-data object exists.
     static game::LocalData* CurrentLocalData();
-    void SetLocalData(game::LocalData* value) { m_localData = value; }
     game::LevelData* LevelData() const;
-    void SetLevelData(game::LevelData* value) { m_levelData = value; }
     FileIOManager* FileManager() const { return m_fileManager; }
 
     int LevelPageCount() const { return m_levelPageCount; }

@@ -10,7 +10,6 @@ namespace scenes::config {
 
 // Boot scene.
 inline constexpr int kBootWaitFrames = 2; // frames GameBoot waits before the first scene
-inline constexpr game::SceneTypes kBootNextScene = game::SceneTypes::Title;
 inline constexpr bool kBenchmarkMode = false;
 inline constexpr bool kDebugMode = false;
 // Levels are furnished from their packaged item tables, so they look the same every time
