@@ -164,6 +164,17 @@ TEST_P(Level16Profile, FromAboveMatchesTheReference) {
     ExpectMatches("level16-above-small", true, "level16-above");
 }
 
+// A driver without OpenGL 3.3 core (level16_gl_fallback_to_es holds Mesa at 3.2): the window that
+// may take either profile falls back to ES 3.0 and draws the same picture.
+TEST(Level16Fallback, WithoutCoreTheWindowTakesEsAndDrawsTheReference) {
+    if (!std::getenv("MESA_GL_VERSION_OVERRIDE"))
+        GTEST_SKIP() << "run by the test level16_gl_fallback_to_es, with Mesa held below OpenGL 3.3";
+    const visual::Frame f = Level16("level16-above-fallback", true, engine::GlProfile::Auto);
+    ASSERT_FALSE(f.rgba.empty()) << "no window at all";
+    EXPECT_EQ(engine::GlProfileName(f.gl), std::string("es"));
+    ExpectMatchesReference(f, "level16-above", "level16-above-fallback");
+}
+
 INSTANTIATE_TEST_SUITE_P(Level16Frame, Level16Profile, testing::Values(engine::GlProfile::Core, engine::GlProfile::Es),
                          [](const auto& p) { return std::string(engine::GlProfileName(p.param)); });
 
