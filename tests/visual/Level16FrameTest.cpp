@@ -34,8 +34,18 @@ using engine::Vec3;
 
 constexpr int kWidth = 640, kHeight = 360;
 
+// Mesa's llvmpipe draws the same geometry on arm64, but its shader arithmetic there comes out a few
+// per cent darker in the mid-tones (measured: pixels within 12 of the x86-64 picture, the mean a
+// few times the tolerance, core and ES alike), so arm64 keeps pictures of its own, written by the
+// cross build (scripts/cross-arm64 references), and is held to the same tolerance against them.
+#if defined(__aarch64__)
+constexpr const char* kReferenceFolder = "/tests/visual/reference/aarch64/";
+#else
+constexpr const char* kReferenceFolder = "/tests/visual/reference/";
+#endif
+
 std::string ReferencePath(const std::string& name) {
-    return std::string(WAYMARK_SOURCE_DIR) + "/tests/visual/reference/" + name + ".png";
+    return std::string(WAYMARK_SOURCE_DIR) + kReferenceFolder + name + ".png";
 }
 
 // Level16 with every room on, and the main camera in the temple's atmosphere.
