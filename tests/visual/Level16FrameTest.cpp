@@ -35,8 +35,8 @@ using engine::Vec3;
 constexpr int kWidth = 640, kHeight = 360;
 
 // Mesa's llvmpipe draws the same geometry on arm64, but its shader arithmetic there comes out a few
-// per cent darker in the mid-tones (measured: pixels within 12 of the x86-64 picture, the mean a
-// few times the tolerance, core and ES alike), so arm64 keeps pictures of its own, written by the
+// per cent darker in the mid-tones (measured: hardly a pixel more than 12 off the x86-64 picture,
+// the mean a few times the tolerance, core and ES alike), so arm64 keeps pictures of its own, written by the
 // cross build (scripts/cross-arm64 references), and is held to the same tolerance against them.
 #if defined(__aarch64__)
 constexpr const char* kReferenceFolder = "/tests/visual/reference/aarch64/";
