@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/editor/EditorMapFiles.h"
+#include "game/editor/EditorTexts.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void UIFileListContent::Refresh() {
         if (!button) button = &o->AddComponent<UIFileSelectButton>();
         button->IsInvalid = !e.problem.empty();
         if (auto* text = o->GetComponentInChildren<engine::Text>(true))
-            text->SetText(e.problem.empty() ? e.name : e.name + "  (cannot be played)");
+            text->SetText(e.problem.empty() ? e.name : e.name + "  " + editor_text::Get(editor_text::Row::CannotBePlayed));
         Colour(*o, false);
         if (e.name == selected) Select(o);
     }

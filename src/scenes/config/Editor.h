@@ -15,14 +15,36 @@ inline constexpr float kEditorNodeSpacing = 62.0f;
 inline constexpr float kEditorNodeSize = 30.0f;
 inline constexpr float kEditorLineWidth = 8.0f;
 inline constexpr float kEditorListEntryHeight = 30.0f;
+inline constexpr int kEditorNodeLabelFontSize = 12; // a node's marks, a line each, under it
+// The layout (canvas units): the grid area holds the largest grid with the marks under its last row.
+inline constexpr float kEditorGridAreaSize = 630.0f;
+inline constexpr float kEditorGridInset = 20.0f; // from the grid area's corner to the first node's centre
+inline constexpr float kEditorMargin = 12.0f;
+inline constexpr float kEditorGap = 8.0f;
+inline constexpr float kEditorBarHeight = 56.0f; // the title's row
+inline constexpr float kEditorButtonHeight = 40.0f;
+inline constexpr float kEditorButtonMinWidth = 84.0f;
+inline constexpr float kEditorFileNameWidth = 200.0f;
+inline constexpr float kEditorSideWidth = 224.0f;
+inline constexpr float kEditorFieldHeight = 30.0f;
+inline constexpr float kEditorFieldWidth = 56.0f;
+inline constexpr float kEditorHeadingHeight = 28.0f;
+inline constexpr float kEditorMinListHeight = 90.0f;
+inline constexpr float kEditorStatusHeight = 64.0f;
+inline constexpr float kEditorPanelHeight = 316.0f;
+inline constexpr float kEditorArrowSize = 42.0f;
+inline constexpr float kEditorMessageWidth = 560.0f;
+inline constexpr float kEditorMessageHeight = 280.0f;
 // The size fields resize the grid when their edit ends (Return or a click elsewhere), so typing
 // "12" never passes through a one-column grid; a load writes both sizes and resizes at once.
 inline constexpr bool kEditorResizeOnEndEdit = true;
-// The 3D preview: drawn by its own camera into the right part of the screen, looked at from the
-// south-west at this pitch; the arrows (and arrow keys) move the camera at this speed.
-inline constexpr engine::Rect kEditorPreviewViewport{0.672f, 0.014f, 0.32f, 0.9f};
+// The 3D preview: drawn by its own camera into the preview's part of the screen, looked at from the
+// south-west at this pitch; a press of an arrow (or arrow key) moves the camera a step, and held
+// past the delay it moves at this speed.
 inline constexpr float kEditorPreviewPitch = 58.0f;
 inline constexpr float kEditorCameraMoveSpeed = 10.0f; // world units per second
+inline constexpr float kEditorCameraStep = 2.0f;       // world units: half a room
+inline constexpr float kEditorCameraHoldDelay = 0.3f;  // seconds
 // The drawing plays as this level number (never the tutorial's 0) and comes back to the editor.
 inline constexpr int kEditorPlayLevel = 1;
 inline constexpr game::SceneTypes kEditorPlayReturnScene = game::SceneTypes::Editor;

@@ -44,7 +44,7 @@ TEST_F(EditorTest, StartsWithABlankGridOfTheConfiguredSize) {
     EXPECT_EQ(Grid().ColumnCount(), 5);
     EXPECT_EQ(Grid().RowCount(), 5);
     EXPECT_EQ(Rows()[0], "15,15,15,15,15");
-    EXPECT_EQ(Node(0, 0).gameObject().GetComponentInChildren<engine::Text>()->text(), "N/A");
+    EXPECT_EQ(Node(0, 0).gameObject().GetComponentInChildren<engine::Text>()->text(), ""); // a plain room has no marks
     EXPECT_EQ(Get<engine::InputField>("WidthField").text(), "5");
 }
 
@@ -104,7 +104,7 @@ TEST_F(EditorTest, ShrinkingRemovesColumnsWithTheirLinesAndGrowingKeepsTheRest) 
     Step(2);
     EXPECT_EQ(Rows()[0], "4,5,2_v1,15,15,15");
     EXPECT_EQ(Node(5, 1).Data().ToString(), "");
-    EXPECT_EQ(Node(5, 1).gameObject().GetComponentInChildren<engine::Text>()->text(), "N/A");
+    EXPECT_EQ(Node(5, 1).gameObject().GetComponentInChildren<engine::Text>()->text(), ""); // a plain room has no marks
 }
 
 TEST_F(EditorTest, ASizeFieldWithoutASizeChangesNothing) {
