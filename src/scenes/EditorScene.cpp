@@ -139,8 +139,8 @@ void BuildEditorScene(engine::Scene&) {
     grid.m_height = config::kEditorStartHeight;
     grid.m_maxSize = config::kEditorMaxSize;
 
-    // The side column: the size fields, the map list, the room counts, the last save's result and
-    // the hint; the property panel opens over the list.
+    // The side column: the size fields, the map list, the room counts and the last save's result;
+    // the property panel opens over the list. The hint goes below it, or below the grid in portrait.
     SceneObject* side = style::TopLeftRect(root, "Side", {0, 0}, {0, 0});
     parts.side = side;
     const Vec2 fieldSize(config::kEditorFieldWidth, config::kEditorFieldHeight);
@@ -169,14 +169,18 @@ void BuildEditorScene(engine::Scene&) {
 
     parts.mapsTitle =
         &style::ToolLabel(*side, "MapsTitle", Text(Row::Maps), {0, 0}, {0, 0}, style::ToolText::Heading).gameObject();
+    // The list scrolls inside the frame's rim.
     engine::Image& listFrame = style::ToolPanel(*side, "MapList", {0, 0}, {0, 0});
-    SceneObject* view = &listFrame.gameObject();
-    parts.mapList = view;
+    parts.mapList = &listFrame.gameObject();
+    SceneObject* view = w.CreateObject("MapListView", &listFrame.gameObject().transform());
+    const float rim = config::kEditorListRim;
+    engine::RectOf(*view).Stretch({rim, rim}, {rim, rim});
+    view->AddComponent<engine::Image>().color = Color(0, 0, 0, 0); // takes the scrolling drags
     view->AddComponent<engine::RectMask>();
     auto& scroll = view->AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
-    const float entryWidth = config::kEditorSideWidth - 12;
-    SceneObject* content = style::TopLeftRect(*view, "MapListContent", {6, 6}, {entryWidth, 0});
+    const float entryWidth = config::kEditorSideWidth - 2 * rim;
+    SceneObject* content = style::TopLeftRect(*view, "MapListContent", {0, 0}, {entryWidth, 0});
     scroll.content = &engine::RectOf(*content);
     auto& list = content->AddComponent<game::UIFileListContent>();
     list.m_scrollContentTemplate = editor::ListEntryTemplate(entryWidth);
@@ -194,13 +198,12 @@ void BuildEditorScene(engine::Scene&) {
         style::ToolLabel(*side, "Status", "", {0, 0}, {0, 0}, style::ToolText::Small, engine::TextAnchor::UpperLeft);
     parts.status = &status.gameObject();
     parts.hint =
-        &style::ToolLabel(*side, "Hint", Text(Row::Hint), {0, 0}, {0, 0}, style::ToolText::Small,
+        &style::ToolLabel(root, "Hint", Text(Row::Hint), {0, 0}, {0, 0}, style::ToolText::Small,
                           engine::TextAnchor::UpperLeft)
              .gameObject();
 
     // The property panel, over the list while it is open.
-    engine::Image& panelImage = style::ToolPanel(*side, "PropertyPanel", {0, 0}, {0, 0});
-    SceneObject* panelObject = &panelImage.gameObject();
+    SceneObject* panelObject = style::SolidPanel(*side, "PropertyPanel", {0, 0}, {0, 0});
     parts.panel = panelObject;
     style::ToolLabel(*panelObject, "PanelTitle", Text(Row::PanelTitle), {14, 8}, {190, 28}, style::ToolText::Heading);
     auto& menu = panelObject->AddComponent<game::UIPropertyMenu>();
@@ -256,6 +259,10 @@ void BuildEditorScene(engine::Scene&) {
     parts.previewTitle = &style::ToolLabel(*preview, "PreviewTitle", Text(Row::PreviewTitle), {0, 0}, {0, 0},
                                            style::ToolText::Small)
                               .gameObject();
+    // Until the first preview is built, the picture says how to get one.
+    engine::Text& previewEmpty = style::ToolLabel(*preview, "PreviewEmpty", Text(Row::PreviewEmpty), {0, 0}, {0, 0},
+                                                  style::ToolText::Label, engine::TextAnchor::MiddleCenter);
+    parts.previewEmpty = &previewEmpty.gameObject();
     struct Arrow {
         const char* name;
         const char* glyph;
@@ -279,15 +286,16 @@ void BuildEditorScene(engine::Scene&) {
         parts.arrows[i] = &b.gameObject();
     }
 
-    // The message window, above everything.
-    engine::Image& windowImage = style::NightPanel(root, "MessageWindow", {0, 0}, {0, 0});
-    SceneObject* windowObject = &windowImage.gameObject();
-    parts.messageWindow = windowObject;
-    engine::Text& message =
-        style::ToolLabel(*windowObject, "Message", "", {0, 0}, {0, 0}, style::ToolText::Label, engine::TextAnchor::UpperLeft);
+    // The message window, above everything, the editor dimmed (and kept from the pointer) behind it.
+    SceneObject* windowObject = &style::DimLayer(root, "MessageWindow").gameObject();
+    SceneObject* messagePanel = style::SolidPanel(*windowObject, "MessagePanel", {0, 0}, {0, 0});
+    parts.messageWindow = messagePanel;
+    engine::Text& message = style::ToolLabel(*messagePanel, "Message", "", {0, 0}, {0, 0}, style::ToolText::Label,
+                                             engine::TextAnchor::UpperLeft);
     engine::RectOf(message.gameObject()).Stretch({26, 70}, {26, 22});
     auto& window = windowObject->AddComponent<game::UIMessageWindow>();
-    engine::Button& close = style::Clicks(style::ToolButton(*windowObject, "CloseButton", Text(Row::Ok), {0, 0}, {120, 42}));
+    engine::Button& close =
+        style::Clicks(style::ToolButton(*messagePanel, "CloseButton", Text(Row::Ok), {0, 0}, {120, 42}));
     const Vec2 closeSize = engine::RectOf(close.gameObject()).SizeDelta();
     engine::RectOf(close.gameObject()).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, closeSize);
     auto& closer = close.gameObject().AddComponent<game::UICloseWindowButton>();
@@ -350,6 +358,11 @@ void BuildEditorScene(engine::Scene&) {
         Bound(camera, [](engine::Camera& c, int columns, int rows) { FramePreview(c, columns, rows); });
     converter.onMapGenerated.AddListener(frame);
     loader.onMapGenerated.AddListener(frame);
+    auto shown = [ref = Ref<SceneObject>(&previewEmpty.gameObject())](int, int) {
+        if (SceneObject* o = ref.Get()) o->SetActive(false);
+    };
+    converter.onMapGenerated.AddListener(shown);
+    loader.onMapGenerated.AddListener(shown);
     FramePreview(camera, config::kEditorStartWidth, config::kEditorStartHeight);
 
     // The panel and the window end on top of the grid and the list.

@@ -15,6 +15,7 @@ inline constexpr float kEditorNodeSpacing = 62.0f;
 inline constexpr float kEditorNodeSize = 30.0f;
 inline constexpr float kEditorLineWidth = 8.0f;
 inline constexpr float kEditorListEntryHeight = 30.0f;
+inline constexpr float kEditorListRim = 7.0f; // the map list's entries stay inside its frame
 inline constexpr int kEditorNodeLabelFontSize = 12; // a node's marks, a line each, under it
 // The layout (canvas units): the grid area holds the largest grid with the marks under its last row.
 inline constexpr float kEditorGridAreaSize = 630.0f;

@@ -10,5 +10,6 @@ inline constexpr int kToolSmallFontSize = 14;
 inline constexpr int kToolButtonFontSize = 20;
 inline constexpr float kToolButtonPadding = 16;  // canvas units beside a button's label
 inline constexpr float kToolCheckBoxSize = 28;
+inline constexpr float kToolPanelCorner = 6;     // the night panel's round corner, in canvas units
 
 } // namespace scenes::config::style

@@ -95,14 +95,20 @@ void EditorLayout::Apply(Vec2 size) {
     }
     const float top = oneRow ? barHeight : at.y + kEditorButtonHeight + gap;
 
-    // The grid, then the side column and the preview beside it (landscape) or below it (portrait).
+    // The grid, then the side column and the preview beside it (landscape) or below it (portrait,
+    // with the hint across the screen under the grid).
     const float gridSide = kEditorGridAreaSize;
+    const float w = kEditorSideWidth;
     const Vec2 gridAt = portrait ? Vec2(std::max(m, (size.x - gridSide) * 0.5f), top) : Vec2(m, top);
     Place(p.gridArea, gridAt, {gridSide, gridSide});
-    const Vec2 sideAt = portrait ? Vec2(m, gridAt.y + gridSide + gap) : Vec2(gridAt.x + gridSide + gap, top);
-    const float sideHeight = size.y - m - sideAt.y;
-    const float w = kEditorSideWidth;
+    const float hintWidth = portrait ? size.x - 2 * m : w;
+    const float hintHeight = TextHeight(p.hint, hintWidth);
+    const Vec2 sideAt = portrait ? Vec2(m, gridAt.y + gridSide + hintHeight + 2 * gap)
+                                 : Vec2(gridAt.x + gridSide + gap, top);
+    const float sideHeight = size.y - m - sideAt.y - (portrait ? 0 : hintHeight + gap);
     Place(p.side, sideAt, {w, sideHeight});
+    Place(p.hint, portrait ? Vec2(m, gridAt.y + gridSide + gap) : Vec2(sideAt.x, sideAt.y + sideHeight + gap),
+          {hintWidth, hintHeight});
 
     // Inside the side column, top to bottom; the map list takes what the rest leaves.
     const float row = kEditorFieldHeight;
@@ -114,25 +120,23 @@ void EditorLayout::Apply(Vec2 size) {
     const float mapsTop = 2 * (row + gap) + gap;
     const float countsHeight = TextHeight(p.usedTiles, w);
     const float statusHeight = kEditorStatusHeight;
-    const float hintHeight = TextHeight(p.hint, w);
     const float listTop = mapsTop + kEditorHeadingHeight;
-    const float listHeight = std::max(kEditorMinListHeight,
-                                      sideHeight - listTop - countsHeight - statusHeight - hintHeight - 3 * gap);
+    const float listHeight =
+        std::max(kEditorMinListHeight, sideHeight - listTop - countsHeight - statusHeight - 2 * gap);
     Place(p.mapsTitle, {0, mapsTop}, {w, kEditorHeadingHeight});
     Place(p.mapList, {0, listTop}, {w, listHeight});
     float y = listTop + listHeight + gap;
     Place(p.usedTiles, {0, y}, {w, countsHeight});
     y += countsHeight + gap;
     Place(p.status, {0, y}, {w, statusHeight});
-    y += statusHeight + gap;
-    Place(p.hint, {0, y}, {w, hintHeight});
-    Place(p.panel, {0, mapsTop}, {w, kEditorPanelHeight});
+    Place(p.panel, {0, mapsTop}, {w, std::max(kEditorPanelHeight, listTop + listHeight - mapsTop)});
 
     // The preview fills the rest, its name above the picture and the arrows in its lower right.
-    const Vec2 previewAt = portrait ? Vec2(sideAt.x + w + gap, sideAt.y) : Vec2(sideAt.x + w + gap, top);
+    const Vec2 previewAt(sideAt.x + w + gap, sideAt.y);
     const Vec2 previewSize(size.x - m - previewAt.x, size.y - m - previewAt.y);
     Place(p.preview, previewAt, previewSize);
     Place(p.previewTitle, {0, 0}, {previewSize.x, kEditorHeadingHeight});
+    Place(p.previewEmpty, {2 * gap, kEditorHeadingHeight}, {previewSize.x - 4 * gap, previewSize.y * 0.6f});
     const float a = kEditorArrowSize, step = a + gap;
     const Vec2 cross(previewSize.x - step - a - gap, previewSize.y - step - a - gap); // the cross's centre cell
     const Vec2 offsets[4] = {{-step, 0}, {step, 0}, {0, -step}, {0, step}};

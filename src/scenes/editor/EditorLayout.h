@@ -29,10 +29,10 @@ struct EditorParts {
     Ref<SceneObject> side;
     Ref<SceneObject> columnsLabel, widthField, rowsLabel, heightField;
     Ref<SceneObject> mapsTitle, mapList, usedTiles, status, hint, panel;
-    Ref<SceneObject> preview, previewTitle;
+    Ref<SceneObject> preview, previewTitle, previewEmpty;
     std::array<Ref<SceneObject>, 4> arrows;   // left, right, up, down
     std::array<Ref<SceneObject>, 4> backdrop; // the night around the preview
-    Ref<SceneObject> messageWindow;
+    Ref<SceneObject> messageWindow; // its panel, centred
     Ref<engine::Camera> camera;
 };
 

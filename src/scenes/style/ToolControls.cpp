@@ -80,10 +80,9 @@ engine::Toggle& CheckBox(engine::SceneObject& parent, const std::string& name, c
     face.sprite = art::ButtonFace();
     face.type = engine::Image::Type::Sliced;
     auto& t = o->AddComponent<engine::Toggle>();
-    engine::SceneObject* check = TopLeftRect(*o, "Check", {side * 0.22f, side * 0.22f}, {side * 0.56f, side * 0.56f});
-    auto& mark = check->AddComponent<engine::Image>();
-    mark.color = art::palette::MenuInk;
-    mark.raycastTarget = false;
+    engine::Text& mark = ToolLabel(*o, "Check", "\u2713", {0, 0}, {side, side}, ToolText::Button,
+                                   engine::TextAnchor::MiddleCenter);
+    mark.fontSize = static_cast<int>(side * 0.8f);
     t.graphic = &mark;
     ToolLabel(*o, "Label", text, {side + 10, 0}, {labelWidth, side}, ToolText::Label);
     return t;
@@ -99,6 +98,20 @@ engine::InputField& NumberField(engine::SceneObject& parent, const std::string& 
     field.characterLimit = 4;
     field.textComponent = &ToolLabel(*o, "Text", "", {10, 0}, {size.x - 14, size.y}, ToolText::Label);
     return field;
+}
+
+engine::SceneObject* SolidPanel(engine::SceneObject& parent, const std::string& name, Vec2 pos, Vec2 size) {
+    engine::SceneObject* o = TopLeftRect(parent, name, pos, size);
+    // The frame's corners are round: the solid fill stays inside them.
+    engine::SceneObject* fill = engine::World::Current().CreateObject("Fill", &o->transform());
+    engine::RectOf(*fill).Stretch({kToolPanelCorner, kToolPanelCorner}, {kToolPanelCorner, kToolPanelCorner});
+    fill->AddComponent<engine::Image>().color = art::palette::MenuNight;
+    engine::SceneObject* frame = engine::World::Current().CreateObject("Frame", &o->transform());
+    engine::RectOf(*frame).Stretch();
+    auto& img = frame->AddComponent<engine::Image>();
+    img.sprite = art::Panel();
+    img.type = engine::Image::Type::Sliced;
+    return o;
 }
 
 engine::Image& ToolPanel(engine::SceneObject& parent, const std::string& name, Vec2 pos, Vec2 size) {

@@ -45,6 +45,10 @@ engine::Toggle& CheckBox(engine::SceneObject& parent, const std::string& name, c
 // A night field with a gold rim that takes whole numbers.
 engine::InputField& NumberField(engine::SceneObject& parent, const std::string& name, engine::Vec2 pos,
                                 engine::Vec2 size);
+// A night panel that hides what lies under it (the panel's own picture lets a little through), and
+// takes the pointer so nothing under it is pressed; its content goes after the "Fill" and "Frame".
+engine::SceneObject* SolidPanel(engine::SceneObject& parent, const std::string& name, engine::Vec2 pos,
+                                engine::Vec2 size);
 engine::Image& ToolPanel(engine::SceneObject& parent, const std::string& name, engine::Vec2 pos,
                          engine::Vec2 size);
 
