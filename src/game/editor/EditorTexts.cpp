@@ -38,7 +38,7 @@ std::string NodeLabel(const UINodeData& data) {
     auto add = [&out](const std::string& line) { out += (out.empty() ? "" : "\n") + line; };
     if (data.IsStart) add(Get(Row::Start));
     if (data.HasView()) add(Format(Row::NodeView, {ShownText(data.ViewID)}));
-    if (data.HasUnique()) add(Get(Row::Item));
+    if (data.HasUnique()) add(Get(Row::NodeItem));
     if (data.HasGhost()) add(Format(Row::NodeGhost, {ShownText(data.GhostID)}));
     return out;
 }

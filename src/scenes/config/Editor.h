@@ -9,14 +9,15 @@ namespace scenes::config {
 inline constexpr int kEditorStartWidth = 5;   // columns of the grid when the editor opens
 inline constexpr int kEditorStartHeight = 5;  // rows
 inline constexpr int kEditorMaxSize = 10;     // the size fields accept 1 to 10 (10 × 10 fills the grid area)
-// Node centres 62 canvas units apart, rows downwards on screen; a node is 30 wide, and its hit
-// radius is its full width, so neighbours' hit circles do not overlap.
+// Node centres 62 canvas units apart, rows downwards on screen; a node is 26 wide, and its hit
+// radius is its full width, so neighbours' hit circles do not overlap; under a node there is room
+// for three lines of marks.
 inline constexpr float kEditorNodeSpacing = 62.0f;
-inline constexpr float kEditorNodeSize = 30.0f;
+inline constexpr float kEditorNodeSize = 26.0f;
 inline constexpr float kEditorLineWidth = 8.0f;
 inline constexpr float kEditorListEntryHeight = 30.0f;
 inline constexpr float kEditorListRim = 7.0f; // the map list's entries stay inside its frame
-inline constexpr int kEditorNodeLabelFontSize = 12; // a node's marks, a line each, under it
+inline constexpr int kEditorNodeLabelFontSize = 11; // a node's marks, a line each, under it
 // The layout (canvas units): the grid area holds the largest grid with the marks under its last row.
 inline constexpr float kEditorGridAreaSize = 630.0f;
 inline constexpr float kEditorGridInset = 20.0f; // from the grid area's corner to the first node's centre

@@ -47,14 +47,14 @@ engine::Prefab NodeTemplate() {
         // The marks read below the node, a line each, over the passage that may run there, so they
         // get an outline; they may be wider than the node, never wider than the node spacing.
         SceneObject* label = w.CreateObject("Label", &o->transform());
-        RectOf(*label).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -1},
+        RectOf(*label).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0},
                            {config::kEditorNodeSpacing, config::kEditorNodeSpacing - config::kEditorNodeSize});
         auto& text = label->AddComponent<engine::Text>();
         text.fontSize = config::kEditorNodeLabelFontSize;
         text.color = style::TextColour(style::ToolText::Small);
         text.alignment = engine::TextAnchor::UpperCenter;
         text.wrap = false;
-        text.lineSpacing = 0.9f;
+        text.lineSpacing = 0.85f;
         label->AddComponent<engine::Outline>().effectColor = Color(0, 0, 0, 0.9f);
         return o;
     });
