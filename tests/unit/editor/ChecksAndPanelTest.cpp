@@ -1,6 +1,7 @@
 // The checks before a save, the property panel and the room counts.
 #include "EditorFixture.h"
 
+#include "engine/app/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -9,6 +10,7 @@
 #include "game/editor/UIEditorErrorChecker.h"
 #include "game/editor/UIPropertyMenu.h"
 #include "game/editor/UIUsedTileText.h"
+#include "game/persistence/TableManager.h"
 #include "scenes/config/Editor.h"
 
 using editor_test::EditorTest;
@@ -180,6 +182,39 @@ TEST_F(EditorTest, AnArrowStepsOnAClickAndMovesWhileHeld) {
     hw.script().KeyDown(NextFrame(), engine::Key::Up).KeyUp(NextFrame() + 30, engine::Key::Up);
     Step(40);
     EXPECT_GT(camera.Position().z, before + scenes::config::kEditorCameraStep + 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The editor in the player's language, its texts loaded only while it runs.
+class GermanEditor : public EditorTest {
+protected:
+    void SetUp() override {
+        engine::Device::SetLanguageOverride(engine::SystemLanguage::German);
+        EditorTest::SetUp();
+    }
+    void TearDown() override { engine::Device::SetLanguageOverride(std::nullopt); }
+};
+
+TEST_F(GermanEditor, SpeaksGermanAndDropsItsTextsWhenLeft) {
+    EXPECT_EQ(Get<engine::Text>("Title").text(), "Karteneditor");
+    EXPECT_EQ(Get<engine::Text>("FileName").text(), "Keine Karte geladen");
+    EXPECT_EQ(Object("SaveButton")->GetComponentInChildren<engine::Text>()->text(), "Speichern");
+    Press("Node1_1");
+    Press("ViewToggle");
+    EXPECT_EQ(Node(1, 1).gameObject().GetComponentInChildren<engine::Text>()->text(), "Blick 1");
+    Press("PanelCloseButton");
+    Press("SaveButton");
+    EXPECT_EQ(Get<game::UIMessageWindow>("MessageWindow").Message(),
+              "Noch nicht fertig:\n- Markiere einen Startraum.\n- Markiere einen Zielraum.");
+    Press("CloseButton");
+    ASSERT_NE(game::TableManager::Instance()->EditorTextTable(), nullptr);
+    Press("MenuButton");
+    Step(60);
+    EXPECT_NE(world.GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Editor));
+    EXPECT_EQ(game::TableManager::Instance()->EditorTextTable(), nullptr);
 }
 
 } // namespace
