@@ -38,6 +38,7 @@
 #include "scenes/style/ToolControls.h"
 
 #include <cmath>
+#include <memory>
 
 namespace scenes {
 namespace {
@@ -60,13 +61,20 @@ template <class T, class F> auto Bound(T& target, F f) {
     };
 }
 
-// Looks at a maze of `columns` × `rows` from the south at the preview's pitch, row 0 at the far side.
-void FramePreview(engine::Camera& camera, int columns, int rows) {
+// Looks at a maze of `columns` × `rows` from the south at the preview's pitch, row 0 at the far side,
+// near enough to fill the picture (of width / height `aspect`) and far enough to show it whole.
+void FramePreview(engine::Camera& camera, int columns, int rows, float aspect) {
     const float spacing = game::room::kSize;
     const Vec3 centre(std::max(0, columns - 1) * spacing * 0.5f, 0, -std::max(0, rows - 1) * spacing * 0.5f);
-    const float extent = static_cast<float>(std::max(columns, rows)) * spacing;
-    const float distance = extent * 2.0f + 4.0f; // the viewport is narrow: fit the width
     const float pitch = glm::radians(config::kEditorPreviewPitch);
+    const float tanHalfHeight = std::tan(glm::radians(camera.fieldOfView * 0.5f));
+    const float tanHalfWidth = tanHalfHeight * std::max(0.1f, aspect);
+    const float halfWidth = std::max(1, columns) * spacing * 0.5f;
+    const float halfDepth = std::max(1, rows) * spacing * 0.5f;
+    // The near row is the widest on the picture: it stands half the depth closer than the centre.
+    const float distance = std::max(halfWidth / tanHalfWidth + halfDepth * std::cos(pitch),
+                                    halfDepth * std::sin(pitch) / tanHalfHeight) *
+                           config::kEditorPreviewMargin;
     camera.transform().SetPosition(centre + Vec3(0, distance * std::sin(pitch), -distance * std::cos(pitch)));
     camera.transform().SetEulerAngles(Vec3(config::kEditorPreviewPitch, 0, 0));
 }
@@ -187,6 +195,7 @@ void BuildEditorScene(engine::Scene&) {
     list.m_entryHeight = config::kEditorListEntryHeight;
     list.m_entryColour = art::palette::Sand;
     list.m_selectedColour = art::palette::MenuGold;
+    list.m_selectedTextColour = art::palette::MenuInk;
     list.m_invalidColour = art::palette::Warning;
     engine::Text& tileLabel = style::ToolLabel(*side, "UsedTiles", "", {0, 0}, {0, 0}, style::ToolText::Label,
                                                engine::TextAnchor::UpperLeft);
@@ -293,6 +302,7 @@ void BuildEditorScene(engine::Scene&) {
     engine::Text& message = style::ToolLabel(*messagePanel, "Message", "", {0, 0}, {0, 0}, style::ToolText::Label,
                                              engine::TextAnchor::UpperLeft);
     engine::RectOf(message.gameObject()).Stretch({26, 70}, {26, 22});
+    parts.message = &message;
     auto& window = windowObject->AddComponent<game::UIMessageWindow>();
     engine::Button& close =
         style::Clicks(style::ToolButton(*messagePanel, "CloseButton", Text(Row::Ok), {0, 0}, {120, 42}));
@@ -353,9 +363,17 @@ void BuildEditorScene(engine::Scene&) {
     for (engine::Button* b : {&save, &overwrite, &load, &clear}) parts.fileTools.emplace_back(&b->gameObject());
     for (engine::Button* b : {&menuButton, &play}) parts.exitTools.emplace_back(&b->gameObject());
 
-    // Each new preview is framed whole.
-    auto frame =
-        Bound(camera, [](engine::Camera& c, int columns, int rows) { FramePreview(c, columns, rows); });
+    // Each new preview is framed whole, and framed again when the layout changes the picture's shape.
+    struct Framing {
+        int columns = config::kEditorStartWidth, rows = config::kEditorStartHeight;
+        float aspect = 1;
+    };
+    auto framing = std::make_shared<Framing>();
+    auto frame = Bound(camera, [framing](engine::Camera& c, int columns, int rows) {
+        framing->columns = columns;
+        framing->rows = rows;
+        FramePreview(c, columns, rows, framing->aspect);
+    });
     converter.onMapGenerated.AddListener(frame);
     loader.onMapGenerated.AddListener(frame);
     auto shown = [ref = Ref<SceneObject>(&previewEmpty.gameObject())](int, int) {
@@ -363,7 +381,6 @@ void BuildEditorScene(engine::Scene&) {
     };
     converter.onMapGenerated.AddListener(shown);
     loader.onMapGenerated.AddListener(shown);
-    FramePreview(camera, config::kEditorStartWidth, config::kEditorStartHeight);
 
     // The panel and the window end on top of the grid and the list.
     panelObject->transform().SetAsLastSibling();
@@ -372,6 +389,10 @@ void BuildEditorScene(engine::Scene&) {
 
     auto& layout = canvasObject->AddComponent<editor::EditorLayout>();
     layout.parts = parts;
+    layout.onPreviewShaped = Bound(camera, [framing](engine::Camera& c, float aspect) {
+        framing->aspect = aspect;
+        FramePreview(c, framing->columns, framing->rows, aspect);
+    });
     layout.Apply(canvasObject->GetComponent<engine::Canvas>()->Size());
 }
 

@@ -20,7 +20,9 @@ std::string UIFileListContent::GetFileName() const {
 void UIFileListContent::Colour(SceneObject& entry, bool selected) {
     const auto* button = entry.GetComponent<UIFileSelectButton>();
     if (auto* text = entry.GetComponentInChildren<engine::Text>(true))
-        text->color = button && button->IsInvalid ? m_invalidColour : m_entryColour;
+        text->color = selected                       ? m_selectedTextColour
+                      : button && button->IsInvalid ? m_invalidColour
+                                                    : m_entryColour;
     if (auto* image = entry.GetComponent<engine::Image>()) image->color.a = selected ? 0.9f : 0.25f;
     if (auto* image = entry.GetComponent<engine::Image>(); image && selected)
         image->color = Color(m_selectedColour.r, m_selectedColour.g, m_selectedColour.b, 0.9f);

@@ -36,7 +36,8 @@ inline constexpr float kEditorStatusHeight = 64.0f;
 inline constexpr float kEditorPanelHeight = 316.0f;
 inline constexpr float kEditorArrowSize = 42.0f;
 inline constexpr float kEditorMessageWidth = 560.0f;
-inline constexpr float kEditorMessageHeight = 280.0f;
+inline constexpr float kEditorMessageHeight = 280.0f;  // at least; a longer message makes it taller
+inline constexpr float kEditorMessageChrome = 96.0f;   // the margins and the OK button around the text
 // The size fields resize the grid when their edit ends (Return or a click elsewhere), so typing
 // "12" never passes through a one-column grid; a load writes both sizes and resizes at once.
 inline constexpr bool kEditorResizeOnEndEdit = true;
@@ -44,6 +45,7 @@ inline constexpr bool kEditorResizeOnEndEdit = true;
 // south-west at this pitch; a press of an arrow (or arrow key) moves the camera a step, and held
 // past the delay it moves at this speed.
 inline constexpr float kEditorPreviewPitch = 58.0f;
+inline constexpr float kEditorPreviewMargin = 1.1f; // the camera stands this much further than a tight fit
 inline constexpr float kEditorCameraMoveSpeed = 10.0f; // world units per second
 inline constexpr float kEditorCameraStep = 2.0f;       // world units: half a room
 inline constexpr float kEditorCameraHoldDelay = 0.3f;  // seconds

@@ -57,6 +57,19 @@ void EditorLayout::LateUpdate() {
     if (!canvas) return;
     const Vec2 size = canvas->Size();
     if (glm::length(size - m_appliedSize) > 0.5f) Apply(size);
+    FitMessageWindow(size);
+}
+
+// The message window is as tall as its message needs, from its usual height to the screen's.
+void EditorLayout::FitMessageWindow(Vec2 size) {
+    SceneObject* window = parts.messageWindow.Get();
+    auto* text = parts.message.Get();
+    if (!window || !text || !window->ActiveInHierarchy()) return;
+    auto& rect = engine::RectOf(*window);
+    const float width = rect.SizeDelta().x;
+    const float needed = text->PreferredHeight() + kEditorMessageChrome;
+    const float height = std::clamp(needed, kEditorMessageHeight, std::max(kEditorMessageHeight, size.y - 2 * kEditorMargin));
+    if (std::abs(height - rect.SizeDelta().y) > 0.5f) rect.SetSizeDelta({width, height});
 }
 
 void EditorLayout::Apply(Vec2 size) {
@@ -148,6 +161,7 @@ void EditorLayout::Apply(Vec2 size) {
     if (engine::Camera* camera = p.camera.Get())
         camera->viewport = {previewAt.x / size.x, (size.y - picTop - picHeight) / size.y, previewSize.x / size.x,
                             picHeight / size.y};
+    if (onPreviewShaped) onPreviewShaped(previewSize.x / picHeight);
     Place(p.backdrop[0], {0, 0}, {size.x, picTop});
     Place(p.backdrop[1], {0, picTop + picHeight}, {size.x, size.y - picTop - picHeight});
     Place(p.backdrop[2], {0, picTop}, {previewAt.x, picHeight});

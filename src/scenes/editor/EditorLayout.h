@@ -9,11 +9,13 @@
 #include "engine/core/Object.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace engine {
 class Camera;
 class SceneObject;
+class Text;
 } // namespace engine
 
 namespace scenes::editor {
@@ -33,12 +35,15 @@ struct EditorParts {
     std::array<Ref<SceneObject>, 4> arrows;   // left, right, up, down
     std::array<Ref<SceneObject>, 4> backdrop; // the night around the preview
     Ref<SceneObject> messageWindow; // its panel, centred
+    Ref<engine::Text> message;
     Ref<engine::Camera> camera;
 };
 
 class EditorLayout : public engine::Component {
 public:
     EditorParts parts;
+    // Called with the preview picture's width / height whenever the layout shapes it.
+    std::function<void(float)> onPreviewShaped;
 
     // Lays the parts out for a canvas of `size` (canvas units).
     void Apply(engine::Vec2 size);
@@ -47,6 +52,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    void FitMessageWindow(engine::Vec2 size);
     engine::Vec2 m_appliedSize{-1, -1};
 };
 

@@ -235,7 +235,10 @@ TEST_F(FilesTest, PlayingRefusesADrawingThatCannotBePlayed) {
     Node(0, 0).Data().ViewID = 0;
     Node(2, 2).Data().IsGoal = true; // no passage between them
     Press("PlayButton");
-    EXPECT_EQ(Message(), "This map cannot be played yet:\nNo passage leads from the start to the goal.");
+    EXPECT_EQ(Message(), "This map cannot be played yet:\n"
+                         "Column 1 row 1: a mark stands where no room is. Draw a passage to it.\n"
+                         "Column 3 row 3: a mark stands where no room is. Draw a passage to it.\n"
+                         "No passage leads from the start to the goal.");
     EXPECT_EQ(world.GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Editor));
 }
 
