@@ -1,7 +1,8 @@
 #pragma once
 // Owns the loaded text tables of the current language (LocalData.Language): the in-game messages
 // for the whole run, the menu texts and temple names while the menus need them, the tutorial
-// texts while the tutorial runs, the editor's texts while the editor runs. A table that is not loaded is absent (nullptr).
+// texts while the tutorial runs, the editor's texts while the editor runs. A table that is not
+// loaded is absent (nullptr).
 #include "game/foundation/Singleton.h"
 #include "game/persistence/EditorTextTable.h"
 #include "game/persistence/MenuTextTable.h"
@@ -18,13 +19,9 @@ public:
     TableManager();
 
     game::MessageDataTable& MessageTable() { return *m_messageTable; }
-    void SetMessageTable(std::shared_ptr<game::MessageDataTable> table) { m_messageTable = std::move(table); }
     game::TutorialTable* TutorialTable() const { return m_tutorialTable.get(); }
-    void SetTutorialTable(std::shared_ptr<game::TutorialTable> table) { m_tutorialTable = std::move(table); }
     game::MenuTextTable* MenuTextTable() const { return m_menuTextTable.get(); }
-    void SetMenuTextTable(std::shared_ptr<game::MenuTextTable> table) { m_menuTextTable = std::move(table); }
     game::TempleNameTable* TempleNameTable() const { return m_templeNameTable.get(); }
-    void SetTempleNameTable(std::shared_ptr<game::TempleNameTable> table) { m_templeNameTable = std::move(table); }
     game::EditorTextTable* EditorTextTable() const { return m_editorTextTable.get(); }
 
     // Loads the message table of the current language.
