@@ -35,9 +35,9 @@ TextSettings Text::SettingsFor(float ppu, int size) const {
 }
 
 namespace {
-// Half a glyph pixel of rounding is no overflow.
+// Strictly inside: what the layout check reports as past the rectangle must have made it shrink.
 bool Fits(const TextLayoutResult& l, const TextSettings& s) {
-    return (s.width <= 0 || l.width <= s.width + 0.5f) && (s.height <= 0 || l.height <= s.height + 0.5f);
+    return (s.width <= 0 || l.width <= s.width + 0.01f) && (s.height <= 0 || l.height <= s.height + 0.01f);
 }
 } // namespace
 

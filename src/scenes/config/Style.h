@@ -21,5 +21,6 @@ inline constexpr engine::Color kChosenTint{1.0f, 0.78f, 0.32f, 1}; // a chosen o
 inline constexpr float kChosenBadgeSize = 30;                // the check-mark badge on its corner
 inline constexpr float kWindowMargin = 12;                   // a window keeps this clear of the screen's edges
 inline const engine::Vec2 kButtonLabelInset{14, 4};          // a button's label keeps off its edges
+inline constexpr float kButtonLabelInsetShare = 0.08f;       // at most this share of a button's width a side
 
 } // namespace scenes::config::style

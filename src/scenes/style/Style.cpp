@@ -208,7 +208,10 @@ engine::Button& Clicks(engine::Button& button) {
 
 engine::Text& ButtonLabel(engine::Button& button, const std::string& text, int fontSize) {
     engine::Text& t = Label(button.gameObject(), "Label", text, {0, 0}, {0, 0}, fontSize, art::palette::MenuInk);
-    engine::RectOf(t.gameObject()).Stretch(kButtonLabelInset, kButtonLabelInset); // never edge to edge
+    // Never edge to edge; a small button (the editor's, a page arrow) keeps a smaller margin.
+    const Vec2 size = engine::RectOf(button.gameObject()).SizeDelta();
+    const Vec2 inset{std::min(kButtonLabelInset.x, size.x * kButtonLabelInsetShare), kButtonLabelInset.y};
+    engine::RectOf(t.gameObject()).Stretch(inset, inset);
     return t;
 }
 
