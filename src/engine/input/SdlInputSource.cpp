@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -73,6 +74,7 @@ struct SdlInputSource::Pending {
     Vec3 gyroRate{0, 0, 0};
     Quat deviceAttitude = deviceattitude::Upright();
     Vec3 acceleration{0, 0, -1};
+    InputDevice lastDevice = InputDevice::KeyboardMouse;
 };
 
 namespace {
@@ -92,6 +94,22 @@ void EnablePadGyro(SdlInputSource::Pending& p) {
     if (p.hasGyro) p.deviceAttitude = deviceattitude::Upright();
 }
 
+// Which kind of device an event comes from; none for events of no device (window, sensors) and
+// for a stick resting in its dead zone.
+std::optional<InputDevice> DeviceOf(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_MOUSEWHEEL: return InputDevice::KeyboardMouse;
+    case SDL_MOUSEMOTION: return e.motion.which == SDL_TOUCH_MOUSEID ? std::nullopt : std::optional(InputDevice::KeyboardMouse);
+    case SDL_MOUSEBUTTONDOWN: return e.button.which == SDL_TOUCH_MOUSEID ? std::nullopt : std::optional(InputDevice::KeyboardMouse);
+    case SDL_FINGERDOWN: return InputDevice::Touch;
+    case SDL_CONTROLLERBUTTONDOWN: return InputDevice::Gamepad;
+    case SDL_CONTROLLERAXISMOTION:
+        return std::abs(e.caxis.value) > 32767 / 2 ? std::optional(InputDevice::Gamepad) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 SdlInputSource::SdlInputSource() : m_p(new Pending) {
@@ -108,6 +126,7 @@ SdlInputSource::~SdlInputSource() {
 void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
     Pending& p = *m_p;
     auto flipY = [&](float y) { return static_cast<float>(windowHeight) - y; };
+    if (auto device = DeviceOf(e)) p.lastDevice = *device;
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -216,6 +235,7 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
     next.scrollDelta = p.scroll;
     next.textInput = p.text;
     next.screenSize = m_screen;
+    next.lastDevice = p.lastDevice;
     p.scroll = {0, 0};
     p.text.clear();
 
