@@ -44,10 +44,14 @@ inline constexpr float kDistantCursorReach = 8.0f;
 inline constexpr float kReticleDistance = 1.4f;
 // While viewing, the exit button hangs above the viewer's head; its glow is gold.
 inline constexpr float kExitButtonHeight = 2.75f;
-// The timer floats low in the view, always readable, at a comfortable distance.
-inline constexpr engine::Vec3 kTimerTextOffset{0.0f, -0.42f, 1.5f};
+// The timer floats low in the view on its plate, clear of the centre where the player looks, at a
+// comfortable distance; in a time trial it warns over the last seconds.
+inline constexpr engine::Vec3 kTimerTextOffset{0.0f, -0.6f, 1.5f};
 inline constexpr int kTimerFontSize = 48;
 inline constexpr float kTimerCharacterSize = 0.02f;
+inline constexpr engine::Vec2 kTimerPlateSize{0.26f, 0.15f};
+inline constexpr float kTimerPlateDepth = 0.01f;
+inline constexpr float kTimerWarningSeconds = 10.0f;
 // The screen fader: a quad just beyond the camera's near plane, so each eye of the viewer sees it.
 inline constexpr float kFaderDistance = 0.12f;
 // The gauge (hold to pause): a slim bar at the bottom of the screen.

@@ -74,8 +74,9 @@ TEST(ViewingCountDown, AddedTimeCountsUpAndAnnouncesAgain) {
     ASSERT_FALSE(shown.empty());
     EXPECT_LE(shown.size(), 25u);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the display counts up";
-    EXPECT_GT(shown.front(), 24.5f);
-    EXPECT_NEAR(shown.back(), l.Viewing()->RemainingTime(), 0.02f) << "it ends on the real remaining time";
+    EXPECT_GE(shown.front(), 25) << "whole seconds, rounded up";
+    EXPECT_EQ(TimerText(l), game::ViewingState::WholeSeconds(l.Viewing()->RemainingTime()))
+        << "it ends on the real remaining time";
     EXPECT_TRUE(engine::Log::Contains("End Increment"));
     l.StepUntil([&] { return l.State() != States::Viewing; });
     EXPECT_EQ(l.voices, (std::vector<Voice>{Voice::Count_30, Voice::Count_30, Voice::Count_10, Voice::Count_5, Voice::Count_4,

@@ -76,7 +76,7 @@ TEST(WaitingPlace, TheMessageCountsTheViewpointsOnEveryWall) {
 TEST(WaitingPlace, TimeTrialShowsItsRulesAndTheSecondsLeft) {
     Level l(5, Mode::Time);
     l.StepUntil([&] { return !Message(l).empty(); });
-    EXPECT_EQ(Message(l), "Time trial: the time you have left carries on to the next viewpoint.\nViewpoint 1 / 7\nTime left: 420.00");
+    EXPECT_EQ(Message(l), "Time trial: the time you have left carries on to the next viewpoint.\nViewpoint 1 / 7\nTime left: 420");
 }
 
 // In random order every viewpoint is culled for from where the player then stands: the room the
