@@ -87,8 +87,9 @@ TEST(ViewingPass, ReverseViewsFourViewpointsOfThirtySeconds) {
 }
 
 TEST(ViewingPass, ATimeTrialThatLooksAtNothingRunsOutAndReturnsToTheMenu) {
-    // Starts the first viewpoint, then looks straight ahead until the budget is spent.
-    ScriptedLevel l(5, Mode::Time, false, "1 gaze StartButton\n400 attitude 0 0 0\n");
+    // Starts the first viewpoint, then looks straight ahead until the budget is spent; the game
+    // over then waits for its "Back to menu".
+    ScriptedLevel l(5, Mode::Time, false, "1 gaze StartButton\n400 attitude 0 0 0\n401 press GameOverMenuButton\n");
     l.RunUntil([&] { return l.Scene() == static_cast<int>(game::SceneTypes::MainMenu); }, 7 * 62 * 60);
     EXPECT_EQ(l.Scene(), static_cast<int>(game::SceneTypes::MainMenu));
     EXPECT_EQ(l.Count("Viewing State"), 1) << "one budget for the whole level, spent at the first viewpoint";

@@ -57,9 +57,10 @@ inline constexpr float kFaderDistance = 0.12f;
 // The gauge (hold to pause): a slim bar at the bottom of the screen.
 inline constexpr engine::Vec2 kGaugeSize{360, 16};
 inline constexpr float kGaugeBottom = 48;
-// The game-over sequence: fade in, voice, wait, fade out.
+// The game-over panel: fade in, voice, the player's choice, fade out.
 inline constexpr float kGameoverFadeSeconds = 1.0f;
-inline constexpr float kGameoverWaitSeconds = 1.75f;
+inline constexpr engine::Vec2 kGameoverPanelSize{640, 420};
+inline constexpr engine::Vec2 kGameoverButtonSize{440, 76};
 
 // The maze.
 inline constexpr const char* kMapFileName = "Level";    // level n reads "Tables/Map/Level<n>"

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -14,8 +15,10 @@
 #include "game/gameflow/InGameUI.h"
 #include "game/gameflow/WaitAnswerButton.h"
 #include "game/persistence/TableManager.h"
+#include "game/persistence/UIMessageText.h"
 #include "scenes/config/Game.h"
 #include "scenes/menus/TutorialSubtitle.h"
+#include "scenes/style/Style.h"
 
 namespace scenes::game_scene {
 
@@ -90,20 +93,44 @@ engine::Prefab WaitAnswerInterface() {
     });
 }
 
+// GameoverUI: the panel (Title, Reason, TryAgainButton, GameOverMenuButton) and the fader over it.
 engine::Prefab GameoverInterface() {
     return engine::Prefab("GameoverUI", [](engine::Transform* parent) {
         engine::World& w = engine::World::Current();
         SceneObject* root = Canvas(w, "GameoverUI", parent, 20);
-        Label(w, root, "Message", Text(Message::Gameover), {0, 0}, {900, 200}, 96).color = art::palette::MenuGold;
-        SceneObject* fade = w.CreateObject("Fader", &root->transform());
-        RectOf(*fade).Stretch();
-        fade->AddComponent<engine::Image>().color = engine::Color(0, 0, 0, 1);
-        auto& fader = fade->AddComponent<game::UIFader>();
-        fader.m_isFadeOnStart = false;
+        style::DimLayer(*root, "Dim");
+        SceneObject* panel = &style::NightPanel(*root, "Panel", {0, 0}, config::kGameoverPanelSize).gameObject();
+        style::Styled(style::MessageText(*panel, "Title", Message::Gameover, {0, 130}, {560, 90}, 0, {}),
+                      style::TextRole::Title);
+        style::Styled(style::MessageText(*panel, "Reason", Message::TimeRanOut, {0, 55}, {560, 60}, 0, {}),
+                      style::TextRole::Body);
         auto& ui = root->AddComponent<game::GameoverUI>();
+        engine::Ref<game::GameoverUI> self = &ui;
+        auto choice = [&](const char* name, float y, Message label, game::GameoverUI::Choice chosen) -> engine::Button& {
+            engine::Button& b = style::Clicks(style::SandButton(*panel, name, {0, y}, config::kGameoverButtonSize));
+            style::ButtonLabel(b, "", style::FontSize(style::TextRole::Button))
+                .gameObject()
+                .AddComponent<game::UIMessageText>()
+                .m_messageType = label;
+            b.onClick.AddListener([self, chosen] {
+                if (self) self->Choose(chosen);
+            });
+            ui.m_buttons.emplace_back(&b);
+            return b;
+        };
+        engine::Button& again = choice("TryAgainButton", -45, Message::TryAgain, game::GameoverUI::Choice::TryAgain);
+        engine::Button& menu = choice("GameOverMenuButton", -140, Message::ToMenu, game::GameoverUI::Choice::ToMenu);
+        auto& navigator = root->AddComponent<engine::FocusNavigator>();
+        navigator.frameColor = art::palette::FocusFrame;
+        navigator.firstSelected = &again;
+        navigator.backControl = &menu;
+        // It fades in from black, and out to black once the player has chosen.
+        game::UIFader& fader = style::ScreenFader(*root, false);
+        auto* black = fader.gameObject().GetComponent<engine::Image>();
+        black->color = engine::Color(0, 0, 0, 1);
+        black->raycastTarget = true;
         ui.m_fader = &fader;
         ui.m_fadeDuration = config::kGameoverFadeSeconds;
-        ui.m_waitDuration = config::kGameoverWaitSeconds;
         return root;
     });
 }
