@@ -57,6 +57,14 @@ inline constexpr float kFaderDistance = 0.12f;
 // The gauge (hold to pause): a slim bar at the bottom of the screen.
 inline constexpr engine::Vec2 kGaugeSize{360, 16};
 inline constexpr float kGaugeBottom = 48;
+// The mode badge in the top left corner during play, and the tutorial's controls line at the top.
+inline constexpr float kModeBadgeMargin = 16;
+inline constexpr float kModeBadgeHeight = 52;
+inline constexpr float kModeBadgeMaxWidth = 360;
+inline constexpr engine::Vec2 kTutorialControlsSize{700, 52};
+// The waiting place's controls line, on every wall below the message.
+inline constexpr float kControlsHeight = 1.28f;
+inline constexpr float kControlsCharacterSize = 0.017f;
 // The game-over panel: fade in, voice, the player's choice, fade out.
 inline constexpr float kGameoverFadeSeconds = 1.0f;
 inline constexpr engine::Vec2 kGameoverPanelSize{640, 420};

@@ -1,5 +1,6 @@
 #include "scenes/game/GameInterface.h"
 
+#include "art/MenuArt.h"
 #include "art/Palette.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -11,14 +12,20 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
+#include "game/gameflow/ControlsHint.h"
 #include "game/gameflow/GameoverUI.h"
 #include "game/gameflow/InGameUI.h"
+#include "game/gameflow/LocalData.h"
+#include "game/gameflow/ShownInStates.h"
 #include "game/gameflow/WaitAnswerButton.h"
+#include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
 #include "game/persistence/UIMessageText.h"
 #include "scenes/config/Game.h"
 #include "scenes/menus/TutorialSubtitle.h"
 #include "scenes/style/Style.h"
+
+#include <algorithm>
 
 namespace scenes::game_scene {
 
@@ -26,6 +33,7 @@ using engine::RectOf;
 using engine::SceneObject;
 using engine::Vec2;
 using Message = game::MessageDataTable::MessageType;
+using Mode = game::GameDefine::GameMode;
 
 namespace {
 
@@ -46,6 +54,52 @@ SceneObject* Canvas(engine::World& w, const char* name, engine::Transform* paren
     SceneObject* root = w.CreateObject(name, parent);
     root->AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     return root;
+}
+
+using States = game::GameStateManager::States;
+
+// The mode being played, small in the top left corner during play: its icon and its name, on a
+// plate as wide as the name needs.
+void BuildModeBadge(engine::World& w, SceneObject& ui) {
+    const game::LocalData* local = game::GameData::CurrentLocalData();
+    const Mode mode = local ? local->GameMode : Mode::Normal;
+    const Message row = mode == Mode::Time        ? Message::ModeTimeTrial
+                        : mode == Mode::Reverse   ? Message::ModeMirror
+                        : mode == Mode::Tutorial  ? Message::ModeTutorial
+                        : mode == Mode::Automatic ? Message::ModeNewMaze
+                                                  : Message::ModeNormal;
+    const float h = config::kModeBadgeHeight, iconSize = h - 12, pad = 10;
+    SceneObject* holder = w.CreateObject("ModeBadge", &ui.transform());
+    auto& shown = holder->AddComponent<game::ShownInStates>();
+    shown.m_states = {States::WaitingForInput, States::Fading, States::Viewing};
+    SceneObject* plate = w.CreateObject("Plate", &holder->transform());
+    shown.m_content = plate;
+    engine::Text& name = style::StyledLabel(*plate, "Name", Text(row), {0, 0}, {config::kModeBadgeMaxWidth, h},
+                                            style::TextRole::Caption, engine::TextAnchor::MiddleLeft);
+    const float textWidth = std::min(name.PreferredWidth() + 4, config::kModeBadgeMaxWidth - iconSize - 3 * pad);
+    const Vec2 size{pad + iconSize + pad + textWidth + pad, h};
+    RectOf(*holder).Set({0, 1}, {0, 1}, {0, 1}, config::kModeBadgeMargin * Vec2(1, -1), size);
+    RectOf(*plate).Stretch();
+    style::BackingPlate(*plate, "Back", {0, 0}, size).gameObject().transform().SetSiblingIndex(0);
+    RectOf(name.gameObject()).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x / 2 - pad - textWidth / 2, 0}, {textWidth, h});
+    engine::Image& icon = style::Picture(*plate, "Icon", {-size.x / 2 + pad + iconSize / 2, 0}, {iconSize, iconSize});
+    const bool ownIcon = mode == Mode::Normal || mode == Mode::Time || mode == Mode::Reverse;
+    icon.sprite = ownIcon ? art::ModeIcon(mode, true) : art::EyeIcon();
+}
+
+// The tutorial's controls line, at the top of the screen while a viewpoint is viewed.
+void BuildTutorialControls(engine::World& w, SceneObject& ui) {
+    SceneObject* holder = w.CreateObject("TutorialControls", &ui.transform());
+    RectOf(*holder).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -config::kModeBadgeMargin}, config::kTutorialControlsSize);
+    auto& shown = holder->AddComponent<game::ShownInStates>();
+    shown.m_states = {States::Viewing};
+    SceneObject* plate = &style::BackingPlate(*holder, "Plate", {0, 0}, config::kTutorialControlsSize).gameObject();
+    shown.m_content = plate;
+    engine::Text& line = style::StyledLabel(*plate, "ControlsText", "", {0, 0},
+                                            config::kTutorialControlsSize - Vec2(24, 0), style::TextRole::Caption);
+    auto& hint = holder->AddComponent<game::ControlsHint>();
+    hint.m_label = &line;
+    hint.m_separator = "   ";
 }
 
 } // namespace
@@ -71,6 +125,9 @@ SceneObject* BuildInGameInterface(engine::World& w) {
     slider.fillRect = &RectOf(*fillArea);
     slider.SetInteractable(false);
     inGame.m_itemGauge = &slider;
+    BuildModeBadge(w, *ui);
+    if (const game::LocalData* local = game::GameData::CurrentLocalData(); local && local->IsTutorial())
+        BuildTutorialControls(w, *ui);
     return ui;
 }
 

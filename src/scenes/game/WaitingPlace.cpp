@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
 #include "game/foundation/TagDefine.h"
+#include "game/gameflow/ControlsHint.h"
 #include "game/gameflow/LocalData.h"
 #include "game/gameflow/ShortcutStairTarget.h"
 #include "game/gameflow/SpriteFader.h"
@@ -91,6 +92,18 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
         t.transform().SetLocalPosition(wall.pos + Vec3(0, config::kMessageHeight, 0));
         t.transform().SetLocalEulerAngles(Vec3(0, wall.yaw, 0));
         if (!p.messageText) p.messageText = &t.gameObject();
+    }
+    // Below each message, how to look around and start with the input in use; under a parent of its
+    // own, as the waiting state writes its message into every text beside the first message.
+    SceneObject* controls = w.CreateObject("Controls", &texts->transform());
+    auto& hint = controls->AddComponent<game::ControlsHint>();
+    hint.m_withStart = true;
+    for (const auto& wall : walls) {
+        engine::TextMesh& t = AddText(w, controls, "ControlsText", config::kMessageFontSize, config::kControlsCharacterSize,
+                                    art::palette::CarvedInk);
+        t.transform().SetLocalPosition(wall.pos + Vec3(0, config::kControlsHeight, 0));
+        t.transform().SetLocalEulerAngles(Vec3(0, wall.yaw, 0));
+        hint.m_texts.emplace_back(&t);
     }
     texts->SetActive(false);
 

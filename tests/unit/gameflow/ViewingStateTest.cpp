@@ -3,6 +3,9 @@
 #include "ViewingPassSupport.h"
 
 #include "engine/render/TextMesh.h"
+#include "game/gameflow/TimerReadout.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,38 @@ TEST(ViewingCountDown, UnlimitedViewingShowsNoTimeAndNeverEndsByItself) {
     EXPECT_EQ(l.State(), States::Viewing);
     EXPECT_EQ(TimerText(l), "");
     EXPECT_TRUE(l.voices.empty());
+}
+
+// The timer reads in whole seconds; a time trial's last ten turn the warning colour and beat.
+TEST(ViewingTimer, ATimeTrialsLastTenSecondsTurnTheTimerTheWarningColourAndBeat) {
+    const struct {
+        Mode mode;
+        float secondsLeft;
+        bool warns;
+        const char* shown;
+    } cases[] = {{Mode::Time, 12.5f, false, "13"}, {Mode::Time, 9.5f, true, "10"}, {Mode::Normal, 5.5f, false, "6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        Level l(1, c.mode);
+        l.StartViewing();
+        l.Viewing()->GetTimer().SetDuration(c.secondsLeft + 1.0f / 60, true);
+        l.Step();
+        engine::SceneObject* timer = l.Find("TimerText");
+        auto* readout = timer->GetComponent<game::TimerReadout>();
+        EXPECT_EQ(TimerText(l), c.shown);
+        EXPECT_EQ(readout->IsWarning(), c.warns);
+        EXPECT_EQ(timer->GetComponent<engine::TextMesh>()->Colour(), c.warns ? readout->m_warningColour : readout->m_colour);
+        float smallest = 100, largest = 0;
+        for (int i = 0; i < 60; ++i) {
+            l.Step();
+            smallest = std::min(smallest, timer->transform().LocalScale().x);
+            largest = std::max(largest, timer->transform().LocalScale().x);
+        }
+        if (c.warns)
+            EXPECT_GT(largest, smallest * 1.1f) << "it beats once a second";
+        else
+            EXPECT_EQ(largest, smallest) << "it stays still";
+    }
 }
 
 } // namespace
