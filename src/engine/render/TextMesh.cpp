@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/TextLayout.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,6 +53,39 @@ std::u32string DecodeUtf8(std::string_view s) {
     return out;
 }
 
+// Breaks `line` into lines no wider than `maxWidth` pixels where the UI's text breaks them: at
+// spaces (dropped at the break) and between CJK characters; a word wider than the line stays whole
+// on a line of its own.
+std::vector<std::u32string> Wrapped(GlyphSource& glyphs, const std::u32string& line, int fontSize, float maxWidth) {
+    auto advance = [&](char32_t c) {
+        GlyphMetrics g;
+        return glyphs.GetGlyph(c, fontSize, g) ? g.advance : 0.0f;
+    };
+    std::vector<std::u32string> out(1);
+    float width = 0;
+    size_t i = 0;
+    while (i < line.size()) {
+        // The next piece: the spaces before it, then up to where the line may break next.
+        size_t end = i;
+        while (end < line.size() && line[end] == U' ') ++end;
+        const size_t wordStart = end;
+        if (end < line.size()) ++end;
+        while (end < line.size() && line[end] != U' ' && !CanBreakBetween(line[end - 1], line[end])) ++end;
+        float pieceWidth = 0, wordWidth = 0;
+        for (size_t k = i; k < end; ++k) pieceWidth += advance(line[k]);
+        for (size_t k = wordStart; k < end; ++k) wordWidth += advance(line[k]);
+        if (!out.back().empty() && width + pieceWidth > maxWidth) {
+            out.emplace_back(line.substr(wordStart, end - wordStart));
+            width = wordWidth;
+        } else {
+            out.back() += line.substr(i, end - i);
+            width += pieceWidth;
+        }
+        i = end;
+    }
+    return out;
+}
+
 } // namespace
 
 Vec2 LayoutText(GlyphSource& glyphs, std::string_view utf8, const TextLayoutOptions& o, Mesh& mesh) {
@@ -63,6 +97,12 @@ Vec2 LayoutText(GlyphSource& glyphs, std::string_view utf8, const TextLayoutOpti
         else if (c != U'\r') lines.back().push_back(c);
     }
     const float scale = o.characterSize / 10.0f;
+    if (o.maxLineWidth > 0 && scale > 0) {
+        std::vector<std::u32string> wrapped;
+        for (const auto& line : lines)
+            for (auto& part : Wrapped(glyphs, line, o.fontSize, o.maxLineWidth / scale)) wrapped.push_back(std::move(part));
+        lines = std::move(wrapped);
+    }
     const float lineHeight = glyphs.LineHeight(o.fontSize) * o.lineSpacing;
     const float ascender = glyphs.Ascender(o.fontSize);
     std::vector<float> widths;

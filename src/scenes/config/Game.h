@@ -37,6 +37,7 @@ inline constexpr float kShortcutButtonSpeed = 34.0f;
 inline constexpr float kMessageHeight = 1.75f;
 inline constexpr int kMessageFontSize = 48;
 inline constexpr float kMessageCharacterSize = 0.022f;
+inline constexpr float kMessageLineWidth = 1.6f; // what a portrait screen shows of a wall from the room's middle
 // The gaze cursors reach along the view: the near one into the waiting place's buttons, the
 // distant one (while viewing) up to the exit button.
 inline constexpr float kCursorReach = 4.5f;
@@ -61,7 +62,7 @@ inline constexpr float kGaugeBottom = 48;
 inline constexpr float kModeBadgeMargin = 16;
 inline constexpr float kModeBadgeHeight = 52;
 inline constexpr float kModeBadgeMaxWidth = 360;
-inline constexpr engine::Vec2 kTutorialControlsSize{700, 52};
+inline constexpr engine::Vec2 kTutorialControlsPadding{18, 10};
 // The waiting place's controls line, on every wall below the message.
 inline constexpr float kControlsHeight = 1.28f;
 inline constexpr float kControlsCharacterSize = 0.017f;

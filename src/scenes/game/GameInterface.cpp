@@ -23,6 +23,7 @@
 #include "game/persistence/UIMessageText.h"
 #include "scenes/config/Game.h"
 #include "scenes/menus/TutorialSubtitle.h"
+#include "scenes/style/FittedPlate.h"
 #include "scenes/style/Style.h"
 
 #include <algorithm>
@@ -87,18 +88,18 @@ void BuildModeBadge(engine::World& w, SceneObject& ui) {
     icon.sprite = ownIcon ? art::ModeIcon(mode, true) : art::EyeIcon();
 }
 
-// The tutorial's controls line, at the top of the screen while a viewpoint is viewed.
+// The tutorial's controls line while a viewpoint is viewed: at the top of the screen, below the
+// mode badge so that neither covers the other on a narrow screen.
 void BuildTutorialControls(engine::World& w, SceneObject& ui) {
     SceneObject* holder = w.CreateObject("TutorialControls", &ui.transform());
-    RectOf(*holder).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -config::kModeBadgeMargin}, config::kTutorialControlsSize);
+    const float top = config::kModeBadgeMargin * 2 + config::kModeBadgeHeight;
+    RectOf(*holder).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * config::kModeBadgeMargin, config::kModeBadgeHeight});
     auto& shown = holder->AddComponent<game::ShownInStates>();
     shown.m_states = {States::Viewing};
-    SceneObject* plate = &style::BackingPlate(*holder, "Plate", {0, 0}, config::kTutorialControlsSize).gameObject();
-    shown.m_content = plate;
-    engine::Text& line = style::StyledLabel(*plate, "ControlsText", "", {0, 0},
-                                            config::kTutorialControlsSize - Vec2(24, 0), style::TextRole::Caption);
+    const style::FittedLine line = style::FittedPlate(*holder, "Plate", style::TextRole::Caption, config::kTutorialControlsPadding);
+    shown.m_content = &line.plate.gameObject();
     auto& hint = holder->AddComponent<game::ControlsHint>();
-    hint.m_label = &line;
+    hint.m_label = &line.text;
     hint.m_separator = "   ";
 }
 

@@ -32,6 +32,8 @@ engine::TextMesh& AddText(engine::World& w, SceneObject* parent, const char* nam
     opt.fontSize = fontSize;
     opt.characterSize = characterSize;
     opt.color = colour;
+    // Lines wrap to fit the view of a narrow (portrait) screen from the middle of the room.
+    opt.maxLineWidth = config::kMessageLineWidth;
     t.SetOptions(opt);
     return t;
 }
