@@ -16,6 +16,7 @@
 #include "game/maze/RoomGeometry.h"
 #include "game/persistence/GameData.h"
 #include "scenes/config/Game.h"
+#include "scenes/style/InView.h"
 
 namespace scenes::game_scene {
 
@@ -51,7 +52,7 @@ SceneObject* GazeButton(engine::World& w, SceneObject* parent, const char* name,
     auto& collider = o->AddComponent<engine::SphereCollider>();
     collider.radius = 0.5f;
     collider.isTrigger = true;
-    engine::TextMesh& percent = AddText(w, o, "Percent", 48, 0.035f);
+    engine::TextMesh& percent = style::InViewText(w, *o, "Percent", 48, 0.035f);
     percent.transform().SetLocalPosition(Vec3(0, -0.75f, -0.02f));
     return o;
 }
