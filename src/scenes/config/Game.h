@@ -33,8 +33,8 @@ inline constexpr float kGazeButtonSize = 0.7f;
 inline constexpr float kStartButtonSpeed = 50.0f;
 inline constexpr float kExitButtonSpeed = 50.0f;
 inline constexpr float kShortcutButtonSpeed = 34.0f;
-// Waiting-place texts: one on each wall at reading height, in the chosen language.
-inline constexpr float kMessageHeight = 1.75f;
+// Waiting-place texts: one on each wall, its last line at reading height, in the chosen language.
+inline constexpr float kMessageHeight = 1.5f;
 inline constexpr int kMessageFontSize = 48;
 inline constexpr float kMessageCharacterSize = 0.022f;
 inline constexpr float kMessageLineWidth = 1.6f; // what a portrait screen shows of a wall from the room's middle
@@ -63,8 +63,8 @@ inline constexpr float kModeBadgeMargin = 16;
 inline constexpr float kModeBadgeHeight = 52;
 inline constexpr float kModeBadgeMaxWidth = 360;
 inline constexpr engine::Vec2 kTutorialControlsPadding{18, 10};
-// The waiting place's controls line, on every wall below the message.
-inline constexpr float kControlsHeight = 1.28f;
+// The waiting place's controls line, on every wall, its first line just below the message.
+inline constexpr float kControlsHeight = 1.4f;
 inline constexpr float kControlsCharacterSize = 0.017f;
 // The game-over panel: fade in, voice, the player's choice, fade out.
 inline constexpr float kGameoverFadeSeconds = 1.0f;

@@ -26,13 +26,15 @@ using engine::Vec3;
 namespace {
 
 engine::TextMesh& AddText(engine::World& w, SceneObject* parent, const char* name, int fontSize, float characterSize,
-                          const engine::Color& colour = art::palette::PaleText) {
+                          const engine::Color& colour = art::palette::PaleText,
+                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
     SceneObject* o = w.CreateObject(name, &parent->transform());
     auto& t = o->AddComponent<engine::TextMesh>();
     engine::TextLayoutOptions opt;
     opt.fontSize = fontSize;
     opt.characterSize = characterSize;
     opt.color = colour;
+    opt.anchor = anchor;
     // Lines wrap to fit the view of a narrow (portrait) screen from the middle of the room.
     opt.maxLineWidth = config::kMessageLineWidth;
     t.SetOptions(opt);
@@ -90,8 +92,10 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
         float yaw;
     } walls[4] = {{{0, 0, d}, 0}, {{d, 0, 0}, 90}, {{0, 0, -d}, 180}, {{-d, 0, 0}, -90}};
     for (const auto& wall : walls) {
+        // The message grows upwards from its height, the controls line below it downwards: however
+        // many lines either wraps into, they never meet.
         engine::TextMesh& t = AddText(w, texts, "MessageText", config::kMessageFontSize, config::kMessageCharacterSize,
-                                    art::palette::CarvedInk);
+                                    art::palette::CarvedInk, engine::TextAnchor::LowerCenter);
         t.transform().SetLocalPosition(wall.pos + Vec3(0, config::kMessageHeight, 0));
         t.transform().SetLocalEulerAngles(Vec3(0, wall.yaw, 0));
         if (!p.messageText) p.messageText = &t.gameObject();
@@ -103,7 +107,7 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
     hint.m_withStart = true;
     for (const auto& wall : walls) {
         engine::TextMesh& t = AddText(w, controls, "ControlsText", config::kMessageFontSize, config::kControlsCharacterSize,
-                                    art::palette::CarvedInk);
+                                    art::palette::CarvedInk, engine::TextAnchor::UpperCenter);
         t.transform().SetLocalPosition(wall.pos + Vec3(0, config::kControlsHeight, 0));
         t.transform().SetLocalEulerAngles(Vec3(0, wall.yaw, 0));
         hint.m_texts.emplace_back(&t);

@@ -285,7 +285,7 @@ TEST_F(GazeTest, ALookRateTurnsTheViewAsHeldArrowKeysDoUntilTheNextLook) {
     const Vec3 forward = cam->transform().LocalRotation() * Vec3(0, 0, 1);
     EXPECT_NEAR(forward.x, 1, 1e-3f) << "a positive yaw rate turns clockwise seen from above";
     EXPECT_NEAR(forward.y, 0, 1e-3f);
-    hw.Step(second);
+    hw.Step(second - 2); // up to the frame before the look down
     EXPECT_LT(math::Angle(cam->transform().LocalRotation(), math::Euler(0, 90, 0)), 0.5f) << "look 0 0 stops it";
     hw.Step(3 * second);
     const Vec3 down = cam->transform().LocalRotation() * Vec3(0, 0, 1);
