@@ -6,7 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/foundation/Fader.h"
 #include "game/foundation/TagDefine.h"
 #include "game/gameflow/GameoverUI.h"
@@ -88,6 +90,13 @@ TEST(GameOver, FadesInSaysWhyAndWaitsForTheChoiceOfTryAgainOrTheMenu) {
         EXPECT_EQ(l.Find("Reason")->GetComponent<engine::Text>()->text(), "Time ran out.");
         l.Step(600);
         EXPECT_EQ(l.State(), States::Gameover) << "it waits for the player";
+        for (const engine::Vec2 screen : {engine::Vec2(1280, 720), engine::Vec2(800, 480), engine::Vec2(720, 1280)}) {
+            engine::UISystem::Get(l.hw.world()).SetScreenSize(screen);
+            const engine::LayoutReport layout = engine::CheckLayout(l.hw.world());
+            EXPECT_TRUE(layout.Passed()) << screen.x << "x" << screen.y << ": " << layout.coveredBy
+                                         << (layout.problems.empty() ? "" : layout.problems.front());
+        }
+        engine::UISystem::Get(l.hw.world()).SetScreenSize({1280, 720});
         const size_t logged = engine::Log::Captured().size();
         std::string loaded;
         l.hw.script().Press(l.hw.world().GetTime().frameCount + 1, c.button);

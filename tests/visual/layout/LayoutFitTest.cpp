@@ -34,6 +34,10 @@ constexpr Screen kScreens[] = {
     {"mode", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press Level3\n", 100},
     {"settings", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n", 100},
     {"pause", "--scene game --level 1", "1 wait StartButton\n60 key-press Escape\n70 wait ResumeButton\n", 80},
+    // The mode badge over the waiting place (the game over, reached only when a time trial's
+    // minutes run out, is checked at these sizes in the game-over unit test).
+    {"waiting", "--scene game --level 1 --mode time", "1 wait StartButton\n", 60},
+    {"tutorial", "--scene game --mode tutorial", "1 gaze StartButton\n2 wait ExitObject\n", 60},
 };
 
 struct Case {
@@ -51,6 +55,11 @@ constexpr Case kCases[] = {
     {"mode", "1280x720", "en"},
     {"settings", "1280x720", "en"},
     {"pause", "1280x720", "en"},
+    {"waiting", "1280x720", "fr"},
+    {"waiting", "800x480", "de"},
+    {"waiting", "720x1280", "zh"},
+    {"tutorial", "1280x720", "de"},
+    {"tutorial", "720x1280", "fr"},
 };
 
 const Screen& ScreenOf(std::string_view name) {
