@@ -12,9 +12,12 @@ void GameoverUI::Update() {
         if (button) button->SetInteractable(m_state == States::Choosing);
     if (m_state != States::Idle) return;
     m_state = States::FadeIn;
+    Fade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK);
+}
+
+void GameoverUI::Fade(const Color& from, const Color& to) {
     if (m_fader)
-        m_fader->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, m_fadeDuration,
-                           engine::WhileAlive(*this, [this] { OnTweenEnd(); }));
+        m_fader->StartFade(from, to, m_fadeDuration, engine::WhileAlive(*this, [this] { OnTweenEnd(); }));
     else
         OnTweenEnd();
 }
@@ -23,11 +26,7 @@ void GameoverUI::Choose(Choice choice) {
     if (m_state != States::Choosing || choice == Choice::None) return;
     m_choice = choice;
     m_state = States::FadeOut;
-    if (m_fader)
-        m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, m_fadeDuration,
-                           engine::WhileAlive(*this, [this] { OnTweenEnd(); }));
-    else
-        OnTweenEnd();
+    Fade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK);
 }
 
 void GameoverUI::OnTweenEnd() {

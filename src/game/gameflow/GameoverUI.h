@@ -36,6 +36,9 @@ protected:
     void Update() override;
 
 private:
+    // Fades the screen; the fade's end moves the state on (at once without a fader).
+    void Fade(const Color& from, const Color& to);
+
     States m_state = States::Idle;
     Choice m_choice = Choice::None;
 };
