@@ -2,7 +2,7 @@
 
 #include "game/gameflow/GameoverUI.h"
 #include "game/gameflow/LevelRequest.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/gameflow/WaitAnswerState.h"
 #include "game/persistence/GameData.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/TextMesh.h"
 #include "game/gameflow/GameStateManager.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
 
