@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#if __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace game {
 
@@ -73,6 +76,11 @@ void AtomicFile::Commit() {
         ::fsync(dir);
         ::close(dir);
     }
+#if __EMSCRIPTEN__
+    // In the browser the data folder is held in memory and mirrored to the page's IndexedDB
+    // store (web/storage.js): each completed file is pushed there, so a reload finds it.
+    EM_ASM({ if (Module.storeChanged) Module.storeChanged(); });
+#endif
 }
 
 int AtomicFile::RemoveLeftovers(const std::string& path) {
