@@ -19,7 +19,7 @@ function autoResumeAudioContext(ctx) {
 
   // The command line of a page: only the options a link may choose, each checked by the game's own
   // command line as any other value is. `script` is the text of a script (the scripted-input
-  // format), written to a file the game reads.
+  // format), written to a file the game reads; `screenshot` keeps the last frame.
   var kValueOptions = ['lang', 'scene', 'level', 'mode', 'seed', 'frames', 'script-wait'];
   var kFlags = ['viewer', 'auto', 'fixed-step'];
   function argumentsOf(search) {
@@ -33,6 +33,8 @@ function autoResumeAudioContext(ctx) {
       if (v !== null && v !== '0' && v !== 'false') args.push('--' + name);
     });
     if (params.has('script')) args.push('--script', '/tmp/page-script.txt');
+    // The last frame as a PNG in the page's memory (tests read it with FS.readFile).
+    if (params.has('screenshot')) args.push('--screenshot', '/tmp/screenshot.png');
     return { args: args, script: params.get('script') };
   }
 
