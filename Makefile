@@ -6,7 +6,7 @@ WERROR ?= $(if $(WAYMARK_WERROR),$(WAYMARK_WERROR),OFF)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps deps-play play build test bench fuzz trials soak install deb cross-arm64 deb-arm64 web web-serve test-web clean
+.PHONY: deps deps-play play build test bench fuzz trials soak install deb cross-arm64 deb-arm64 web web-serve test-web bench-web clean
 
 deps:
 	@scripts/setup-deps
@@ -93,6 +93,14 @@ test-web: web
 	@cmake --preset $(TEST_PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset $(TEST_PRESET) -j $(JOBS) --target waymark
 	tests/web/run build/$(TEST_PRESET)/waymark build/web
+
+# The web edition's figures beside the desktop's (bench/web-figures.mjs): download size, time to the
+# title in headless Chromium, the level-16 frame cost in wasm as a ratio to native.
+bench-web: web
+	@cmake --preset play -DWAYMARK_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset play -j $(JOBS) --target waymark
+	scripts/web-deps tools
+	NODE_PATH=build/web-test/node_modules node bench/web-figures.mjs build/play/waymark build/web
 
 clean:
 	rm -rf build

@@ -49,6 +49,8 @@ set(STB_INCLUDE_DIR "${web_include}/host/stb")
 
 # The coroutine code returns through tail calls (symmetric transfer); errors are exceptions, as on
 # the desktop (emscripten leaves them out unless asked).
-# EM_ASM's $0 arguments and GCC-only warning names are fine here.
-add_compile_options(-mtail-call -fexceptions -Wno-unknown-warning-option -Wno-dollar-in-identifier-extension)
+# EM_ASM's $0 arguments, GCC-only warning names and this libc++'s experimental coroutine header
+# (src/engine/core/Coroutine.h) are fine here.
+add_compile_options(-mtail-call -fexceptions -Wno-unknown-warning-option -Wno-dollar-in-identifier-extension
+                    -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fexceptions)

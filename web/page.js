@@ -116,8 +116,10 @@ function autoResumeAudioContext(ctx) {
     return c;
   })();
   Module.print = function (text) { console.log(text); };
-  // The game's log goes to stderr: its information lines are no warnings.
-  Module.printErr = function (text) { (/^\[I\]/.test(text) ? console.log : console.warn)(text); };
+  // The game's log goes to stderr, each line marked with its level.
+  Module.printErr = function (text) {
+    (/^\[E\]/.test(text) ? console.error : /^\[W\]/.test(text) ? console.warn : console.log)(text);
+  };
   Module.onGameExit = function (code) {
     document.body.dataset.exitStatus = String(code);
     console.log('waymark: the game ended with status ' + code);

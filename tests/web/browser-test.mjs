@@ -59,7 +59,7 @@ page.on('pageerror', e => log.push(`pageerror: ${e.message}`));
 
 // Opens the page with these settings, taps to start, waits for the game's end (a script's quit
 // or a frame limit); returns its exit status and the last frame.
-async function play(name, params) {
+async function play(name, params, expectedError = null) {
   log.length = 0;
   await page.goto(base + '?' + new URLSearchParams({ lang: 'en', 'fixed-step': '1', screenshot: '1', ...params }));
   await page.click('#start', { timeout: kTimeout });
@@ -68,9 +68,10 @@ async function play(name, params) {
   await page.screenshot({ path: path.join(artifacts, `browser-${name}.png`) });
   const bytes = await page.evaluate(() => Array.from(Module.FS.readFile('/tmp/screenshot.png')));
   fs.writeFileSync(path.join(artifacts, `browser-${name}-frame.png`), Buffer.from(bytes));
-  const errors = log.filter(l => /^(error|pageerror)/.test(l));
+  const errors = log.filter(l => /^(error|pageerror)/.test(l) && !(expectedError && expectedError.test(l)));
   check(status === 0 && errors.length === 0, `${name}: the game ran to its end in the browser`,
         status !== 0 || errors.length ? `status ${status}; ${errors.concat(log.slice(-5)).join(' | ')}` : '');
+  if (expectedError) check(log.some(l => expectedError.test(l)), `${name}: the game said ${expectedError}`);
   return decodePng(Buffer.from(bytes));
 }
 
@@ -116,6 +117,23 @@ try {
   const still = difference(ahead, stillAhead), turn = difference(ahead, turned);
   check(turn.mean > 4 * Math.max(still.mean, 0.5), 'a new device orientation turns the view',
         `turned: ${describe(turn)}; unturned: ${describe(still)}`);
+
+  // 4. A damaged save in the store is met as a damaged file anywhere: set aside with a notice,
+  //    and the set-aside copy is in the store after a reload.
+  const kSaves = '/persistent/waymark/GameFile/Save';
+  const garbage = Array.from({ length: 300 }, (_, i) => (i * 73 + 41) & 255);
+  await page.goto(base);
+  await page.waitForSelector('#start:not([hidden])', { timeout: kTimeout });
+  await page.evaluate(async ([dir, bytes]) => {
+    Module.FS.writeFile(dir + '/score0', new Uint8Array(bytes));
+    await new Promise((resolve, reject) => Module.FS.syncfs(false, e => (e ? reject(e) : resolve())));
+  }, [kSaves, garbage]);
+  await play('damaged-save', { script: '1 wait NoticePanel\n2 quit' }, /score0 is damaged/);
+  await page.evaluate(() => Module.storeIdle());
+  await page.goto(base);
+  await page.waitForSelector('#start:not([hidden])', { timeout: kTimeout });
+  const kept = await page.evaluate(dir => Array.from(Module.FS.readFile(dir + '/score0.damaged')), kSaves);
+  check(JSON.stringify(kept) === JSON.stringify(garbage), 'the damaged save is kept aside in the store, byte for byte');
 } catch (e) {
   check(false, 'the browser test ran through', `${e.stack || e}\n${log.slice(-20).join('\n')}`);
 } finally {

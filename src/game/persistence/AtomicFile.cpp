@@ -76,9 +76,11 @@ void AtomicFile::Commit() {
         ::fsync(dir);
         ::close(dir);
     }
+    FolderChanged();
+}
+
+void AtomicFile::FolderChanged() {
 #if __EMSCRIPTEN__
-    // In the browser the data folder is held in memory and mirrored to the page's IndexedDB
-    // store (web/storage.js): each completed file is pushed there, so a reload finds it.
     EM_ASM({ if (Module.storeChanged) Module.storeChanged(); });
 #endif
 }
@@ -101,6 +103,7 @@ int AtomicFile::RemoveLeftovers(const std::string& path) {
         std::error_code removeError;
         if (std::filesystem::remove(entry.path(), removeError)) ++removed;
     }
+    if (removed > 0) FolderChanged();
     return removed;
 }
 
