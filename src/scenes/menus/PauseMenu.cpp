@@ -11,9 +11,11 @@
 #include "game/menus/ChangeSceneButton.h"
 #include "game/persistence/UIMessageText.h"
 #include "scenes/config/Menus.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/style/Style.h"
 
 namespace scenes::menus {
+
+using namespace style;
 
 // PauseMenu: 0 Panel (the mark and Buttons: ResumeButton, LeaveButton), 1 Fader, which the leave
 // button fades out with.
