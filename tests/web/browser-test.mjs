@@ -12,7 +12,7 @@ const { chromium } = require('playwright-core');
 const { createServer } = require('../../web/serve.js');
 
 const [waymark, webDir, work, artifacts] = process.argv.slice(2);
-const kTimeout = 240000; // a whole level in software WebGL on a busy machine
+const kTimeout = 600000; // a whole level in software WebGL on a busy machine (a guard, not a goal)
 let passed = 0, failed = 0;
 function check(ok, what, detail = '') {
   if (ok) ++passed; else ++failed;
