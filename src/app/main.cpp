@@ -131,7 +131,12 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) app.screenshot = screenshot;
     if (!script.empty()) app.script = script;
     if (scriptWait > 0) app.scriptWaitFrames = scriptWait;
+#if __EMSCRIPTEN__
+    // The page runs the frames after main has returned (App::Run): the game outlives this call.
+    engine::App& game = *new engine::App(app);
+#else
     engine::App game(app); // names the product, so the folders below are the game's
+#endif
     engine::Random::Seed(seed);
     if (!lang.empty()) engine::Device::SetLanguageOverride(kLanguages.at(lang));
     if (!dataDir.empty()) engine::Device::SetPersistentDataPath(std::filesystem::absolute(dataDir));

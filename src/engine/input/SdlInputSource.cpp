@@ -73,6 +73,7 @@ struct SdlInputSource::Pending {
     bool hasGyro = false;
     Vec3 gyroRate{0, 0, 0};
     Quat deviceAttitude = deviceattitude::Upright();
+    bool absoluteAttitude = false; // the attitude is given whole (SetDeviceAttitude), not added up
     Vec3 acceleration{0, 0, -1};
     InputDevice lastDevice = InputDevice::KeyboardMouse;
 };
@@ -184,7 +185,7 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
         if (p.pad) {
             SDL_GameControllerClose(p.pad);
             p.pad = nullptr;
-            if (!p.gyro) p.hasGyro = false;
+            if (!p.gyro && !p.absoluteAttitude) p.hasGyro = false;
         }
         break;
     case SDL_SENSORUPDATE:
@@ -291,13 +292,19 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
     if (p.hasGyro) {
         // The real gyroscope turns the view; mouse-look still turns it further, about the vertical
         // and the view's own sideways axis.
-        p.deviceAttitude = deviceattitude::Integrate(p.deviceAttitude, p.gyroRate, dt);
+        if (!p.absoluteAttitude) p.deviceAttitude = deviceattitude::Integrate(p.deviceAttitude, p.gyroRate, dt);
         next.attitude = math::Euler(0, p.yaw, 0) * deviceattitude::ToView(p.deviceAttitude) * math::Euler(p.pitch, 0, 0);
         next.rotationRate = p.gyroRate;
     } else {
         next.attitude = math::Euler(p.pitch, p.yaw, 0);
         next.rotationRate = glm::radians(Vec3(rate.y, rate.x, 0));
     }
+}
+
+void SdlInputSource::SetDeviceAttitude(const Quat& deviceAttitude) {
+    m_p->hasGyro = true;
+    m_p->absoluteAttitude = true;
+    m_p->deviceAttitude = deviceAttitude;
 }
 
 } // namespace engine
