@@ -16,6 +16,9 @@
 #include "game/maze/Room.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/GameLanguage.h"
+#include "game/walk/AttemptLog.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -352,6 +355,7 @@ void AnswerState::StartWaitMenu() {
 }
 
 void AnswerState::OnCompleteCheckSelect(bool isComplete) {
+    AttemptLog::RecordTold(isComplete, m_mapGenerator ? std::max(0, static_cast<int>(m_mapGenerator->PathList.size()) - 1) : 0);
     if (isComplete) {
         if (m_answerMenu) m_answerMenu->StartCameraImageScale(CAMERA_IMAGE_SCALE_DURATION, true);
         if (m_soundManager) m_soundManager->PlaySE(SoundManager::SEType::SE_COMPLETE, false);
