@@ -13,10 +13,14 @@
 //                     cleared in its mode
 #include "game/foundation/Point.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace game {
+
+// How a walk ended: at the goal, given up, out of moves, or (time trial) when the time ran out.
+enum class WalkEnd : int32_t { Goal, GaveUp, OutOfMoves, TimeUp };
 
 struct WalkScore {
     static constexpr int MAX_SCORE = 1000;

@@ -1,0 +1,42 @@
+#pragma once
+// Scene-configured values of the walk (the check "walk" of the game scene) and of its result.
+#include "art/Palette.h"
+#include "engine/core/Math.h"
+#include "game/maze/RoomGeometry.h"
+#include "game/persistence/VoiceLoader.h"
+
+#include <vector>
+
+namespace scenes::config {
+
+inline constexpr float kWalkMoveSeconds = 0.5f;    // one room to the next
+inline constexpr float kWalkDwellSeconds = 1.5f;   // the viewer's gaze on a doorway until it walks
+inline constexpr float kWalkPromptSeconds = 4.0f;  // the subtitle of the prompt stays this long
+inline constexpr float kWalkFacingDegrees = 40.0f; // a doorway this close to the view's heading is faced
+// The doorway's glow: in the doorway's plane, a little smaller than the opening.
+inline constexpr float kWalkGlowWidth = game::room::kDoorWidth * 0.9f;
+inline constexpr float kWalkGlowHeight = game::room::kDoorHeight * 0.9f;
+inline constexpr engine::Color kWalkGlowColour{1.0f, 0.8f, 0.35f, 0.32f};
+// The viewer's dwell ring round the reticle.
+inline constexpr int kWalkRingSegments = 24;
+inline constexpr float kWalkRingRadius = 0.075f;
+inline constexpr float kWalkRingDistance = 1.4f;
+inline constexpr engine::Color kWalkRingColour = art::palette::GoldGlow;
+// The prompt's subtitle, below the middle of the view.
+inline constexpr engine::Vec3 kWalkPromptOffset{0.0f, -0.3f, 1.5f};
+inline constexpr int kWalkPromptFontSize = 48;
+inline constexpr float kWalkPromptCharacterSize = 0.018f;
+
+// The result in the level-clear window (positions from the middle of its panel).
+inline constexpr float kWalkResultTextY = 45;
+inline const engine::Vec2 kWalkResultTextSize{720, 210};
+inline constexpr int kWalkResultFontSize = 32;
+inline constexpr float kWalkResultLineSpacing = 1.25f;
+inline constexpr float kWalkResultButtonY = -120;
+inline const engine::Vec2 kWalkResultButtonSize{300, 84};
+inline constexpr int kWalkResultButtonFontSize = 34;
+
+inline const std::vector<game::VoiceLoader::LoadData> kWalkVoices = {
+    {"300", game::SoundManager::VoiceType::WalkPrompt, {}}, {"301", game::SoundManager::VoiceType::OutOfMoves, {}}};
+
+} // namespace scenes::config
