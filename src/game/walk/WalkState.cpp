@@ -101,6 +101,10 @@ void WalkState::OnEnter(States) {
     if (SceneObject* camera = World::Current().FindWithTag(TagDefine::CAMERA_MAIN))
         if (auto* gyro = camera->GetComponent<GyroCamera>()) gyro->SetEnabled(true);
     if (m_doorways) m_doorways->Hide();
+    // The viewing time shows on only where it keeps running: in a time trial.
+    const LocalData* local = GameData::CurrentLocalData();
+    if (GameStateManager* gsm = GameStateManager::Find())
+        if (SceneObject* text = gsm->m_timerText.Get()) text->SetActive(local && local->IsTimeTrial());
     StandIn(m_route.front());
     FaceFirstDoorway();
     if (IFader* fader = m_fader.Get()) {

@@ -16,7 +16,9 @@ inline constexpr float kWalkFacingDegrees = 40.0f; // a doorway this close to th
 // The doorway's glow: in the doorway's plane, a little smaller than the opening.
 inline constexpr float kWalkGlowWidth = game::room::kDoorWidth * 0.9f;
 inline constexpr float kWalkGlowHeight = game::room::kDoorHeight * 0.9f;
-inline constexpr engine::Color kWalkGlowColour{1.0f, 0.8f, 0.35f, 0.32f};
+inline constexpr float kWalkGlowFrame = 0.07f;                         // the frame's width
+inline constexpr engine::Color kWalkGlowColour{0.9f, 0.65f, 0.2f, 1};  // added light: the frame
+inline constexpr engine::Color kWalkVeilColour{0.22f, 0.15f, 0.04f, 1}; // and the veil in the opening
 // The viewer's dwell ring round the reticle.
 inline constexpr int kWalkRingSegments = 24;
 inline constexpr float kWalkRingRadius = 0.075f;
@@ -35,6 +37,12 @@ inline constexpr float kWalkResultLineSpacing = 1.25f;
 inline constexpr float kWalkResultButtonY = -120;
 inline const engine::Vec2 kWalkResultButtonSize{300, 84};
 inline constexpr int kWalkResultButtonFontSize = 34;
+
+// The pause menu's "Give up" (in its box of buttons, below "Back to menu").
+inline constexpr float kGiveUpRowHeight = 96;
+inline const engine::Vec2 kGiveUpButtonPosition{0, -145};
+inline const engine::Vec2 kGiveUpButtonSize{400, 76};
+inline constexpr int kGiveUpFontSize = 30;
 
 inline const std::vector<game::VoiceLoader::LoadData> kWalkVoices = {
     {"300", game::SoundManager::VoiceType::WalkPrompt, {}}, {"301", game::SoundManager::VoiceType::OutOfMoves, {}}};

@@ -24,10 +24,9 @@ using engine::Vec3;
 
 namespace {
 
+// Light added onto what lies behind, as the maze's other glows.
 std::shared_ptr<engine::Material> GlowMaterial(const char* name, engine::Color colour) {
-    auto material = std::make_shared<engine::Material>(name, engine::ShaderKind::Unlit);
-    material->transparent = true;
-    material->depthWrite = false;
+    auto material = std::make_shared<engine::Material>(name, engine::ShaderKind::Additive);
     material->doubleSided = true;
     material->SetColor(colour);
     return material;
@@ -37,10 +36,19 @@ std::shared_ptr<engine::Material> GlowMaterial(const char* name, engine::Color c
 SceneObject* Doorway(engine::World& w, SceneObject& root, const char* name) {
     SceneObject* marker = w.CreateObject(name, &root.transform());
     SceneObject* glow = w.CreateObject("Glow", &marker->transform());
-    auto mesh = std::make_shared<engine::Mesh>("WalkGlow");
-    const float x = config::kWalkGlowWidth / 2, y = config::kWalkGlowHeight / 2;
-    mesh->AddQuad({-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}, {0, 0, -1}, engine::Color(1, 1, 1, 1));
-    glow->AddComponent<engine::MeshRenderer>(mesh, GlowMaterial("WalkGlow", config::kWalkGlowColour));
+    // A faint veil across the opening inside a bright frame round it.
+    const float x = config::kWalkGlowWidth / 2, y = config::kWalkGlowHeight / 2, t = config::kWalkGlowFrame;
+    const Vec3 n{0, 0, -1};
+    const engine::Color white(1, 1, 1, 1);
+    auto veil = std::make_shared<engine::Mesh>("WalkVeil");
+    veil->AddQuad({-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}, n, white);
+    glow->AddComponent<engine::MeshRenderer>(veil, GlowMaterial("WalkVeil", config::kWalkVeilColour));
+    auto frame = std::make_shared<engine::Mesh>("WalkFrame");
+    frame->AddQuad({-x, -y, 0}, {-x + t, -y, 0}, {-x + t, y, 0}, {-x, y, 0}, n, white);
+    frame->AddQuad({x - t, -y, 0}, {x, -y, 0}, {x, y, 0}, {x - t, y, 0}, n, white);
+    frame->AddQuad({-x + t, y - t, 0}, {x - t, y - t, 0}, {x - t, y, 0}, {-x + t, y, 0}, n, white);
+    SceneObject* rim = w.CreateObject("Frame", &glow->transform());
+    rim->AddComponent<engine::MeshRenderer>(frame, GlowMaterial("WalkFrame", config::kWalkGlowColour));
     glow->SetActive(false);
     marker->SetActive(false);
     return marker;
