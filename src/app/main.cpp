@@ -13,11 +13,15 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -57,6 +61,19 @@ int PrintHistory() {
         std::fprintf(stderr, "waymark: --history: the history cannot be read: %s\n", e.what());
         return 1;
     }
+}
+
+// "720x1280" as a window size; anything else (a sign, a missing side, a size no screen has) is nothing.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+    constexpr int kSmallest = 200, kLargest = 8192;
+    int width = 0, height = 0;
+    const char* end = text.data() + text.size();
+    auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+    if (widthError != std::errc() || afterWidth == end || (*afterWidth != 'x' && *afterWidth != 'X')) return std::nullopt;
+    auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+    if (heightError != std::errc() || afterHeight != end) return std::nullopt;
+    if (width < kSmallest || height < kSmallest || width > kLargest || height > kLargest) return std::nullopt;
+    return std::pair{width, height};
 }
 
 } // namespace
@@ -109,6 +126,10 @@ int main(int argc, char** argv) {
     cli.add_option("--gl", gl, "OpenGL 3.3 core or OpenGL ES 3.0 only (default: core, else ES)")
         ->envname("WAYMARK_GL")
         ->check(CLI::IsMember(Keys(kGlProfiles)));
+    std::string window;
+    cli.add_option("--window", window, "Open the window at this size, in pixels (default 1280x720)")
+        ->check(CLI::Validator([](const std::string& size) { return ParseWindowSize(size) ? "" : "not WIDTHxHEIGHT (e.g. 720x1280, each 200 to 8192)"; },
+                               "WIDTHxHEIGHT"));
     cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
     std::string check;
     cli.add_option("--check", check, "How the route is checked, for this run: walk it, or tell whether it was right")
@@ -126,6 +147,7 @@ int main(int argc, char** argv) {
     }
 
     app.frames = frames;
+    if (const auto size = ParseWindowSize(window)) std::tie(app.width, app.height) = *size;
     if (!gl.empty()) app.gl = kGlProfiles.at(gl);
     if (!screenshot.empty()) app.screenshot = screenshot;
     if (!script.empty()) app.script = script;

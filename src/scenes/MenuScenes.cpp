@@ -26,7 +26,7 @@
 #include "scenes/config/Game.h"
 #include "scenes/config/Menus.h"
 #include "scenes/menus/MainMenuTemplates.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/style/Style.h"
 #include "scenes/menus/ViewerMenuRoom.h"
 
 namespace scenes {
@@ -35,6 +35,7 @@ namespace {
 using engine::SceneObject;
 using engine::World;
 using namespace menus;
+using namespace style;
 
 SceneObject* MenuCamera(const char* name, bool isMain, engine::Transform* parent = nullptr) {
     SceneObject* cam = World::Current().CreateObject(name, parent);

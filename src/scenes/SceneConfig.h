@@ -6,3 +6,4 @@
 #include "scenes/config/Editor.h"
 #include "scenes/config/Game.h"
 #include "scenes/config/Menus.h"
+#include "scenes/config/Style.h"

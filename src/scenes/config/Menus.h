@@ -35,7 +35,6 @@ inline constexpr std::string_view kWebAddress = "";
 inline const std::vector<float> kTutorialSubtitlePauses = {1.0f, 2.0f, 2.0f, 2.0f, 3.0f};
 inline constexpr float kTutorialSubtitleFadeSeconds = 0.6f;
 inline constexpr float kTutorialSubtitleDisplaySeconds = 1.5f;
-inline constexpr float kSubtitleBandAlpha = 0.55f; // the dark band under a shown subtitle
 // The viewer's menu room: level buttons on a ring around the viewer, filled by a steady gaze.
 inline constexpr float kViewerMenuRoomSize = 9.0f;
 inline constexpr float kViewerMenuRadius = 3.2f;

@@ -28,21 +28,21 @@ inline constexpr engine::Color kWalkRingColour = art::palette::GoldGlow;
 inline constexpr engine::Vec3 kWalkPromptOffset{0.0f, -0.3f, 1.5f};
 inline constexpr int kWalkPromptFontSize = 48;
 inline constexpr float kWalkPromptCharacterSize = 0.018f;
+inline const engine::Vec2 kWalkPromptBand{1.5f, 0.11f};
+inline constexpr engine::Color kWalkPromptBandColour{0.02f, 0.02f, 0.05f, 0.6f};
+inline constexpr int kWalkPromptQueue = 1001; // over the screen fader's
 
 // The result in the level-clear window (positions from the middle of its panel).
 inline constexpr float kWalkResultTextY = 45;
 inline const engine::Vec2 kWalkResultTextSize{720, 210};
-inline constexpr int kWalkResultFontSize = 32;
 inline constexpr float kWalkResultLineSpacing = 1.25f;
 inline constexpr float kWalkResultButtonY = -120;
 inline const engine::Vec2 kWalkResultButtonSize{300, 84};
-inline constexpr int kWalkResultButtonFontSize = 34;
 
 // The pause menu's "Give up" (in its box of buttons, below "Back to menu").
 inline constexpr float kGiveUpRowHeight = 96;
 inline const engine::Vec2 kGiveUpButtonPosition{0, -145};
 inline const engine::Vec2 kGiveUpButtonSize{400, 76};
-inline constexpr int kGiveUpFontSize = 30;
 
 inline const std::vector<game::VoiceLoader::LoadData> kWalkVoices = {
     {"300", game::SoundManager::VoiceType::WalkPrompt, {}}, {"301", game::SoundManager::VoiceType::OutOfMoves, {}}};

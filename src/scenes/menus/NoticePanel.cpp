@@ -7,9 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/menus/NoticeBoard.h"
 #include "scenes/config/Menus.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/style/Style.h"
 
 namespace scenes::menus {
+
+using namespace style;
 namespace {
 
 using Row = game::MessageDataTable::MessageType;

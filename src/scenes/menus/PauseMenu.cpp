@@ -11,10 +11,12 @@
 #include "game/menus/ChangeSceneButton.h"
 #include "game/persistence/UIMessageText.h"
 #include "scenes/config/Menus.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/style/Style.h"
 #include "scenes/walk/GiveUpButton.h"
 
 namespace scenes::menus {
+
+using namespace style;
 
 // PauseMenu: 0 Panel (the mark and Buttons: ResumeButton, LeaveButton), 1 Fader, which the leave
 // button fades out with.

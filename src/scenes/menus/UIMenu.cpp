@@ -21,9 +21,11 @@
 #include "game/persistence/UITempleNameText.h"
 #include "scenes/config/Menus.h"
 #include "scenes/menus/MainMenuTemplates.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/style/Style.h"
 
 namespace scenes::menus {
+
+using namespace style;
 namespace {
 
 using engine::SceneObject;

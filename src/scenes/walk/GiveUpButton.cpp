@@ -7,7 +7,7 @@
 #include "game/walk/WalkState.h"
 #include "game/walk/WalkTextTable.h"
 #include "scenes/config/Walk.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/style/Style.h"
 
 namespace scenes::walk {
 
@@ -24,9 +24,10 @@ void AddGiveUpButton(engine::SceneObject& panel, engine::SceneObject& buttons, g
         engine::RectTransform& child = engine::RectOf(panel.transform().GetChild(i)->gameObject());
         child.SetAnchoredPosition(child.AnchoredPosition() + Vec2(0, config::kGiveUpRowHeight / 2));
     }
-    engine::Button& button = menus::Clicks(menus::SandButton(buttons, "GiveUpButton", config::kGiveUpButtonPosition,
+    engine::Button& button = style::Clicks(style::SandButton(buttons, "GiveUpButton", config::kGiveUpButtonPosition,
                                                              config::kGiveUpButtonSize));
-    menus::ButtonLabel(button, game::WalkTextTable::Text(game::WalkTextTable::Row::GiveUp), config::kGiveUpFontSize);
+    style::ButtonLabel(button, game::WalkTextTable::Text(game::WalkTextTable::Row::GiveUp),
+                       style::FontSize(style::TextRole::Button));
     engine::Ref<game::PauseMenuUI> menu = &pause;
     engine::Ref<game::GameStateManager> game = gsm;
     button.onClick.AddListener([menu, game] {

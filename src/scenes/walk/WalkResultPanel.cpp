@@ -1,6 +1,5 @@
 #include "scenes/walk/WalkResultPanel.h"
 
-#include "art/Palette.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +10,7 @@
 #include "game/walk/WalkState.h"
 #include "game/walk/WalkTextTable.h"
 #include "scenes/config/Walk.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/style/Style.h"
 
 namespace scenes::walk {
 
@@ -25,15 +24,15 @@ void ShowWalkResult(game::UILevelClearWindow& window, engine::SceneObject& inner
     no.gameObject().SetActive(false);
 
     const game::WalkScore score = *walk->Result();
-    engine::Text& result = menus::Label(inner, "WalkResult",
-                                        game::WalkResultText::Of(score, walk->SecondsWalked(), *walk->EndReason()),
-                                        {0, config::kWalkResultTextY}, config::kWalkResultTextSize,
-                                        config::kWalkResultFontSize, art::palette::Sand);
+    engine::Text& result = style::StyledLabel(inner, "WalkResult",
+                                              game::WalkResultText::Of(score, walk->SecondsWalked(), *walk->EndReason()),
+                                              {0, config::kWalkResultTextY}, config::kWalkResultTextSize,
+                                              style::TextRole::Body);
     result.lineSpacing = config::kWalkResultLineSpacing;
-    engine::Button& next = menus::Clicks(menus::SandButton(inner, "ContinueButton", {0, config::kWalkResultButtonY},
+    engine::Button& next = style::Clicks(style::SandButton(inner, "ContinueButton", {0, config::kWalkResultButtonY},
                                                            config::kWalkResultButtonSize));
-    menus::ButtonLabel(next, game::WalkTextTable::Text(game::WalkTextTable::Row::Continue),
-                       config::kWalkResultButtonFontSize);
+    style::ButtonLabel(next, game::WalkTextTable::Text(game::WalkTextTable::Row::Continue),
+                       style::FontSize(style::TextRole::Button));
     next.SetInteractable(false); // the window lets it answer once it has opened
     engine::Ref<game::UILevelClearWindow> w = &window;
     const bool completed = score.completed;

@@ -80,10 +80,25 @@ std::vector<engine::Ref<SceneObject>> Ring(engine::World& w, SceneObject& camera
     return segments;
 }
 
+// The prompt's subtitle on a dark band, drawn over the screen fader (it stays readable while the
+// walk fades out on "Out of moves").
 SceneObject* Prompt(engine::World& w, SceneObject& camera) {
     SceneObject* o = w.CreateObject("WalkPrompt", &camera.transform());
     o->transform().SetLocalPosition(config::kWalkPromptOffset);
+    SceneObject* band = w.CreateObject("Band", &o->transform());
+    band->transform().SetLocalPosition(Vec3(0, 0, 0.01f));
+    auto plate = std::make_shared<engine::Mesh>("WalkPromptBand");
+    const float x = config::kWalkPromptBand.x / 2, y = config::kWalkPromptBand.y / 2;
+    plate->AddQuad({-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}, {0, 0, -1}, engine::Color(1, 1, 1, 1));
+    auto dark = std::make_shared<engine::Material>("WalkPromptBand", engine::ShaderKind::Unlit);
+    dark->transparent = true;
+    dark->depthWrite = false;
+    dark->doubleSided = true;
+    dark->renderQueue = config::kWalkPromptQueue;
+    dark->SetColor(config::kWalkPromptBandColour);
+    band->AddComponent<engine::MeshRenderer>(plate, dark);
     auto& text = o->AddComponent<engine::TextMesh>();
+    text.GetMaterial().renderQueue = config::kWalkPromptQueue + 1;
     engine::TextLayoutOptions options;
     options.fontSize = config::kWalkPromptFontSize;
     options.characterSize = config::kWalkPromptCharacterSize;

@@ -1,4 +1,4 @@
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/style/Style.h"
 
 #include "art/MenuArt.h"
 #include "art/Palette.h"
@@ -12,8 +12,12 @@
 #include "game/persistence/UIMainMenuText.h"
 #include "game/persistence/UIMessageText.h"
 #include "scenes/config/Menus.h"
+#include "scenes/config/Style.h"
 
-namespace scenes::menus {
+namespace scenes::style {
+
+using namespace config::style;
+
 namespace {
 
 // While the fader shows (a fade runs or the screen is black) it takes the pointer, so nothing under
@@ -26,7 +30,53 @@ protected:
     }
 };
 
+// The band under a subtitle is as visible as the subtitle, so it shows only while a line does.
+class BandFollowsText : public engine::Component {
+public:
+    engine::Ref<engine::Text> m_text;
+
+protected:
+    void LateUpdate() override {
+        auto* band = gameObject().GetComponent<engine::Image>();
+        if (band && m_text) band->color.a = m_text->color.a * kSubtitleBandAlpha;
+    }
+};
+
 } // namespace
+
+int FontSize(TextRole role) {
+    switch (role) {
+    case TextRole::Title: return kTitleFontSize;
+    case TextRole::Heading: return kHeadingFontSize;
+    case TextRole::Body: return kBodyFontSize;
+    case TextRole::Button: return kButtonFontSize;
+    case TextRole::Caption: return kCaptionFontSize;
+    case TextRole::Subtitle: return kSubtitleFontSize;
+    case TextRole::InView: return kInViewFontSize;
+    }
+    return kBodyFontSize;
+}
+
+engine::Color TextColour(TextRole role) {
+    switch (role) {
+    case TextRole::Title: return art::palette::MenuGold;
+    case TextRole::Button: return art::palette::MenuInk;
+    case TextRole::Subtitle: return engine::Color{1, 1, 1, 1};
+    default: return art::palette::PaleText;
+    }
+}
+
+engine::Text& Styled(engine::Text& text, TextRole role) {
+    text.fontSize = FontSize(role);
+    text.color = TextColour(role);
+    if (role == TextRole::Subtitle || role == TextRole::InView || role == TextRole::Title) {
+        auto* outline = text.gameObject().GetComponent<engine::Outline>();
+        if (!outline) outline = &text.gameObject().AddComponent<engine::Outline>();
+        outline->effectColor = kOutlineColour;
+        outline->effectDistance = kOutlineOffset;
+    }
+    return text;
+}
 
 engine::SceneObject* Box(engine::SceneObject& parent, const char* name, Vec2 pos, Vec2 size) {
     engine::SceneObject* o = engine::World::Current().CreateObject(name, &parent.transform());
@@ -111,6 +161,36 @@ engine::Image& NightPanel(engine::SceneObject& parent, const char* name, Vec2 po
     return img;
 }
 
+engine::Text& StyledLabel(engine::SceneObject& parent, const char* name, const std::string& text, Vec2 pos,
+                          Vec2 size, TextRole role, engine::TextAnchor align) {
+    return Styled(Label(parent, name, text, pos, size, FontSize(role), TextColour(role), align), role);
+}
+
+engine::Image& BackingPlate(engine::SceneObject& parent, const char* name, Vec2 pos, Vec2 size) {
+    engine::Image& plate = Picture(parent, name, pos, size);
+    plate.sprite = art::Panel();
+    plate.type = engine::Image::Type::Sliced;
+    plate.color = kPlateTint;
+    return plate;
+}
+
+SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float bottom, Vec2 size) {
+    engine::World& w = engine::World::Current();
+    engine::SceneObject* bandObject = w.CreateObject(name, &parent.transform());
+    engine::RectOf(*bandObject).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, bottom}, size + kSubtitleBandMargin);
+    auto& band = bandObject->AddComponent<engine::Image>();
+    band.color = {0, 0, 0, 0};
+    band.raycastTarget = false;
+    engine::SceneObject* line = w.CreateObject("Subtitle", &parent.transform());
+    engine::RectOf(*line).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, bottom}, size);
+    auto& text = line->AddComponent<engine::Text>();
+    Styled(text, TextRole::Subtitle);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.wrap = true;
+    bandObject->AddComponent<BandFollowsText>().m_text = &text;
+    return {band, text};
+}
+
 engine::Image& DimLayer(engine::SceneObject& parent, const char* name) {
     auto& img = Fill(parent, name)->AddComponent<engine::Image>();
     img.color = art::palette::WindowDim;
@@ -138,4 +218,4 @@ game::UIFader& ScreenFader(engine::SceneObject& parent, bool fadeInOnStart) {
     return fader;
 }
 
-} // namespace scenes::menus
+} // namespace scenes::style
