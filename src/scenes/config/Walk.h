@@ -44,6 +44,14 @@ inline constexpr float kGiveUpRowHeight = 96;
 inline const engine::Vec2 kGiveUpButtonPosition{0, -145};
 inline const engine::Vec2 kGiveUpButtonSize{400, 76};
 
+// The settings window's row "Check my route" (label right-aligned before its two buttons).
+inline constexpr float kCheckLabelX = -230;
+inline const engine::Vec2 kCheckLabelSize{360, 44};
+inline constexpr int kCheckLabelFontSize = 28;
+inline constexpr float kCheckTellX = 40;
+inline constexpr float kCheckWalkX = 210;
+inline const engine::Vec2 kCheckButtonSize{156, 52};
+
 inline const std::vector<game::VoiceLoader::LoadData> kWalkVoices = {
     {"300", game::SoundManager::VoiceType::WalkPrompt, {}}, {"301", game::SoundManager::VoiceType::OutOfMoves, {}}};
 
