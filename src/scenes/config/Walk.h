@@ -28,7 +28,7 @@ inline constexpr engine::Color kWalkRingColour = art::palette::GoldGlow;
 inline constexpr engine::Vec3 kWalkPromptOffset{0.0f, -0.3f, 1.5f};
 inline constexpr int kWalkPromptFontSize = 48;
 inline constexpr float kWalkPromptCharacterSize = 0.018f;
-inline const engine::Vec2 kWalkPromptBand{1.5f, 0.11f};
+inline const engine::Vec2 kWalkPromptBand{2.1f, 0.11f}; // wide enough for the longest language in the viewer
 inline constexpr engine::Color kWalkPromptBandColour{0.02f, 0.02f, 0.05f, 0.6f};
 inline constexpr int kWalkPromptQueue = 1001; // over the screen fader's
 
@@ -36,6 +36,7 @@ inline constexpr int kWalkPromptQueue = 1001; // over the screen fader's
 inline constexpr float kWalkResultTextY = 45;
 inline const engine::Vec2 kWalkResultTextSize{720, 210};
 inline constexpr float kWalkResultLineSpacing = 1.25f;
+inline constexpr int kWalkResultFontSize = 30;
 inline constexpr float kWalkResultButtonY = -120;
 inline const engine::Vec2 kWalkResultButtonSize{300, 84};
 
@@ -51,6 +52,17 @@ inline constexpr int kCheckLabelFontSize = 28;
 inline constexpr float kCheckTellX = 40;
 inline constexpr float kCheckWalkX = 210;
 inline const engine::Vec2 kCheckButtonSize{156, 52};
+
+// The walk on the answer's map (a tile is one unit): the route solid in gold, the player's path
+// dashed in lapis beside it, a vermilion cross where a move left the route.
+inline constexpr engine::Color kMapRouteColour = art::palette::GoldGlow;
+inline constexpr engine::Color kMapWalkColour = art::palette::Lapis;
+inline constexpr engine::Color kMapWrongMoveColour = art::palette::Vermilion;
+inline constexpr float kMapLineWidth = 0.07f;
+inline constexpr float kMapLineOffset = 0.09f;
+inline constexpr float kMapDash = 0.14f;
+inline constexpr float kMapGap = 0.09f;
+inline constexpr float kMapCross = 0.32f;
 
 inline const std::vector<game::VoiceLoader::LoadData> kWalkVoices = {
     {"300", game::SoundManager::VoiceType::WalkPrompt, {}}, {"301", game::SoundManager::VoiceType::OutOfMoves, {}}};

@@ -29,6 +29,7 @@ void ShowWalkResult(game::UILevelClearWindow& window, engine::SceneObject& inner
                                               {0, config::kWalkResultTextY}, config::kWalkResultTextSize,
                                               style::TextRole::Body);
     result.lineSpacing = config::kWalkResultLineSpacing;
+    result.fontSize = config::kWalkResultFontSize; // a little below the body's, so the longest language fits
     engine::Button& next = style::Clicks(style::SandButton(inner, "ContinueButton", {0, config::kWalkResultButtonY},
                                                            config::kWalkResultButtonSize));
     style::ButtonLabel(next, game::WalkTextTable::Text(game::WalkTextTable::Row::Continue),
