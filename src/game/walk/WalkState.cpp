@@ -87,6 +87,7 @@ void WalkState::OnEnter(States) {
     m_dwell = 0;
     m_isGivingUp = false;
     m_isPromptPending = false;
+    m_isShowingDoorways = false;
     FixedMapGenerator* generator = FixedMapGenerator::Find();
     m_grid = generator ? generator->GetGrid() : nullptr;
     m_route = generator ? generator->PathList : std::vector<Point>{};
@@ -96,7 +97,8 @@ void WalkState::OnEnter(States) {
         Finish(End::GaveUp);
         return;
     }
-    // Every room is there to be walked through, as lit as while viewing.
+    // Every room is there to be walked through, as lit as while viewing (StandIn then leaves out
+    // what cannot be seen from where the player stands, as viewing does).
     m_grid->SetAllCellActive(true);
     if (SceneObject* camera = World::Current().FindWithTag(TagDefine::CAMERA_MAIN))
         if (auto* gyro = camera->GetComponent<GyroCamera>()) gyro->SetEnabled(true);
@@ -120,8 +122,13 @@ void WalkState::StandIn(Point room) {
     m_open = OpenDoorways(*m_grid, room);
     m_faced.reset();
     m_dwell = 0;
-    if (Room* here = RoomAt(*m_grid, room))
-        if (SceneObject* rig = Rig()) rig->transform().SetPosition(here->transform().Position());
+    Room* here = RoomAt(*m_grid, room);
+    SceneObject* rig = Rig();
+    if (!here || !rig) return;
+    rig->transform().SetPosition(here->transform().Position());
+    // Only the rooms that can be seen from here stay on (culled from the room, as from a
+    // viewpoint); until the culling has run, all are.
+    m_grid->DisableUnusedRooms(&here->gameObject());
 }
 
 void WalkState::ShowDoorways() {
@@ -132,6 +139,7 @@ void WalkState::ShowDoorways() {
         if (Room* next = m_open[i] ? RoomAt(*m_grid, m_walk.back() + DIRECTIONS[i]) : nullptr)
             directions[i] = glm::normalize(next->transform().Position() - here->transform().Position());
     m_doorways->Place(here->transform().Position(), directions, m_open);
+    m_isShowingDoorways = true;
 }
 
 void WalkState::FaceFirstDoorway() {
@@ -205,7 +213,6 @@ void WalkState::Update(float delta) {
         if (m_fader && m_fader->IsFading()) return;
         if (m_fader) m_fader->gameObject().SetActive(false);
         m_step = Step::Choose;
-        ShowDoorways(); // once the player can walk
         m_isPromptPending = true;
         return;
     case Step::Choose:
@@ -220,6 +227,12 @@ void WalkState::Update(float delta) {
         if (m_step == Step::Move) {
             UpdateMove(delta);
             return;
+        }
+        if (!m_isShowingDoorways) {
+            // The doorways are offered once the room's culling has ended: a move then cannot have
+            // rooms on its way hidden by it.
+            if (m_grid->IsProcessing()) return;
+            ShowDoorways();
         }
         {
             const std::optional<int> faced = FindFaced();
@@ -270,6 +283,8 @@ void WalkState::StartMove(int direction) {
     m_moveTo = next->transform().Position();
     m_moveTime = 0;
     m_step = Step::Move;
+    m_grid->SetAllCellActive(true); // on the way, what the next room sees comes into view
+    m_isShowingDoorways = false;
     if (m_doorways) m_doorways->Hide();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(SoundManager::SEType::SE_FOOT_STEP, false);
 }
@@ -285,7 +300,6 @@ void WalkState::UpdateMove(float delta) {
     const int moves = static_cast<int>(m_walk.size()) - 1;
     if (m_walk.back() == m_route.back()) Finish(End::Goal);
     else if (moves >= WalkScore::MoveLimit(static_cast<int>(m_route.size()) - 1)) Finish(End::OutOfMoves);
-    else ShowDoorways();
 }
 
 void WalkState::Finish(End reason) {

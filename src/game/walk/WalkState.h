@@ -102,6 +102,7 @@ private:
     float m_promptTime = 0;
     bool m_isGivingUp = false;
     bool m_isPromptPending = false;
+    bool m_isShowingDoorways = false;
 };
 
 } // namespace game
