@@ -16,28 +16,13 @@
 
 namespace trials {
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-std::chrono::microseconds TimeOfOneAppend(const std::filesystem::path& writer, const std::filesystem::path& file) {
-    constexpr int kAppends = 20;
-    WriterProcess process(writer, {file.string(), "0", std::to_string(kAppends)});
-    process.WaitFor("ready");
-    const auto start = Clock::now();
-    process.Wait();
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start) / kAppends;
-}
-
-} // namespace
-
 int HistoryKillTrial(const Options& o) {
     const auto dir = o.work / "history";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto file = dir / game::History::FILE_NAME;
     const auto writerProgram = o.writer.parent_path() / "history_writer";
-    const auto append = TimeOfOneAppend(writerProgram, file);
+    const auto append = MeanTimePerGeneration(writerProgram, {file.string(), "0"}, 20);
     int held = 20; // generations 0..19 are in the file
     std::mt19937_64 rng(o.seed);
     std::uniform_int_distribution<int64_t> delay(0, 4 * append.count());
