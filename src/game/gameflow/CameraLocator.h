@@ -13,7 +13,6 @@ public:
     int ID() const { return m_id; }
     void SetID(int id) { m_id = id; }
     void CreateIcon();
-    static int CompareID(const CameraLocator& a, const CameraLocator& b) { return a.ID() - b.ID(); }
 
 private:
     int m_id = -1;

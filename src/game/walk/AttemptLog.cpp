@@ -1,6 +1,6 @@
 #include "game/walk/AttemptLog.h"
 
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/walk/WalkScore.h"
 

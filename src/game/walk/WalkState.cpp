@@ -8,7 +8,7 @@
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/CameraLocationSetter.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/gameflow/WaitAnswerState.h"
 #include "game/maze/FixedMapGenerator.h"
