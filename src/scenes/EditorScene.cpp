@@ -1,5 +1,6 @@
-// The editor scene: the node grid on the left, the map list and the property panel beside it, the
-// 3D preview on the right, the file and play buttons along the top, and the message window.
+// The editor scene: the title and the toolbar, the node grid, the side column (sizes, the map list,
+// room counts, status, hint; the property panel over the list), the 3D preview, and the message
+// window; EditorLayout places them for the window's shape. Every text comes from the "Editor" table.
 #include "art/Palette.h"
 #include "art/RoomModel.h"
 #include "engine/core/World.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/editor/EditorButtons.h"
+#include "game/editor/EditorTexts.h"
 #include "game/editor/UICameraMoveArrow.h"
 #include "game/editor/UICheckBox.h"
 #include "game/editor/UIFileListContent.h"
@@ -30,19 +32,27 @@
 #include "scenes/config/Editor.h"
 #include "scenes/config/Game.h"
 #include "scenes/config/Menus.h"
+#include "scenes/editor/EditorLayout.h"
 #include "scenes/editor/EditorWidgets.h"
+#include "scenes/style/Style.h"
+#include "scenes/style/ToolControls.h"
 
 #include <cmath>
+#include <memory>
 
 namespace scenes {
 namespace {
 
-using editor::Ui;
 using engine::Color;
+using Row = game::editor_text::Row;
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+
+const std::string& Text(Row row) {
+    return game::editor_text::Get(row);
+}
 
 // Calls `f` on the component while it exists.
 template <class T, class F> auto Bound(T& target, F f) {
@@ -51,13 +61,20 @@ template <class T, class F> auto Bound(T& target, F f) {
     };
 }
 
-// Looks at a maze of `columns` × `rows` from the south at the preview's pitch, row 0 at the far side.
-void FramePreview(engine::Camera& camera, int columns, int rows) {
+// Looks at a maze of `columns` × `rows` from the south at the preview's pitch, row 0 at the far side,
+// near enough to fill the picture (of width / height `aspect`) and far enough to show it whole.
+void FramePreview(engine::Camera& camera, int columns, int rows, float aspect) {
     const float spacing = game::room::kSize;
     const Vec3 centre(std::max(0, columns - 1) * spacing * 0.5f, 0, -std::max(0, rows - 1) * spacing * 0.5f);
-    const float extent = static_cast<float>(std::max(columns, rows)) * spacing;
-    const float distance = extent * 2.0f + 4.0f; // the viewport is narrow: fit the width
     const float pitch = glm::radians(config::kEditorPreviewPitch);
+    const float tanHalfHeight = std::tan(glm::radians(camera.fieldOfView * 0.5f));
+    const float tanHalfWidth = tanHalfHeight * std::max(0.1f, aspect);
+    const float halfWidth = std::max(1, columns) * spacing * 0.5f;
+    const float halfDepth = std::max(1, rows) * spacing * 0.5f;
+    // The near row is the widest on the picture: it stands half the depth closer than the centre.
+    const float distance = std::max(halfWidth / tanHalfWidth + halfDepth * std::cos(pitch),
+                                    halfDepth * std::sin(pitch) / tanHalfHeight) *
+                           config::kEditorPreviewMargin;
     camera.transform().SetPosition(centre + Vec3(0, distance * std::sin(pitch), -distance * std::cos(pitch)));
     camera.transform().SetEulerAngles(Vec3(config::kEditorPreviewPitch, 0, 0));
 }
@@ -66,7 +83,6 @@ engine::Camera& BuildPreviewCamera(engine::World& w) {
     SceneObject* cam = w.CreateObject("Main Camera");
     cam->SetTag(engine::Camera::kMainTag);
     auto& camera = cam->AddComponent<engine::Camera>();
-    camera.viewport = config::kEditorPreviewViewport;
     camera.background = Color(0.03f, 0.04f, 0.09f, 1);
     camera.fieldOfView = 50;
     camera.nearClip = 0.5f;
@@ -89,36 +105,39 @@ engine::Camera& BuildPreviewCamera(engine::World& w) {
 
 void BuildEditorScene(engine::Scene&) {
     engine::World& w = engine::World::Current();
+    game::editor_text::EditorTextsHolder::Load();
     engine::Camera& camera = BuildPreviewCamera(w);
 
     SceneObject* canvasObject = w.CreateObject("Editor");
     canvasObject->AddComponent<engine::Canvas>();
-    Ui ui{w, canvasObject};
-    const Color panel = art::palette::MenuNightPanel;
-    // Everything but the preview's viewport is covered, so the 3D view sits in its own frame.
-    ui.Box("Backdrop", {0, 0}, {860, 720}, art::palette::MenuNight);
-    ui.Box("TopBar", {860, 0}, {420, 60}, art::palette::MenuNight);
-    ui.Box("BottomEdge", {860, 710}, {420, 10}, art::palette::MenuNight);
-    ui.Box("RightEdge", {1270, 60}, {10, 650}, art::palette::MenuNight);
-    ui.Label("Title", "Map Editor", {20, 8}, {200, 44}, 30, art::palette::MenuGold);
-    engine::Text& fileLabel = ui.Label("FileName", "No File", {220, 8}, {150, 44}, 22, art::palette::Sand);
-    ui.Label("PreviewTitle", "3D preview  (arrows move it)", {872, 64}, {390, 26}, 16, art::palette::Sand);
+    canvasObject->AddComponent<game::editor_text::EditorTextsHolder>();
+    SceneObject& root = *canvasObject;
+    editor::EditorParts parts;
+    parts.camera = &camera;
 
-    // The size fields and a hint.
-    ui.Label("ColumnsLabel", "Columns", {20, 66}, {86, 30}, 18, art::palette::Sand);
-    engine::InputField& widthField = ui.NumberField("WidthField", {104, 66}, {56, 30});
-    ui.Label("RowsLabel", "Rows", {178, 66}, {60, 30}, 18, art::palette::Sand);
-    engine::InputField& heightField = ui.NumberField("HeightField", {232, 66}, {56, 30});
-    ui.Label(
-          "Hint",
-          "Drag from node to node to open passages, click a passage to remove it, click a node to mark it.",
-          {310, 62}, {540, 40}, 14, art::palette::Sand)
-        .wrap = true;
+    // The night around the preview (placed by the layout), so the 3D view sits in its own frame.
+    const char* backdropNames[4] = {"Backdrop", "BottomEdge", "LeftEdge", "RightEdge"};
+    for (size_t i = 0; i < 4; ++i) {
+        auto& box = style::TopLeftRect(root, backdropNames[i], {0, 0}, {0, 0})->AddComponent<engine::Image>();
+        box.color = art::palette::MenuNight;
+        parts.backdrop[i] = &box.gameObject();
+    }
+    parts.title = &style::ToolLabel(root, "Title", Text(Row::Title), {0, 0}, {0, 0}, style::ToolText::Title)
+                       .gameObject();
+    engine::Text& fileLabel =
+        style::ToolLabel(root, "FileName", Text(Row::NoMap), {0, 0}, {0, 0}, style::ToolText::Label);
+    fileLabel.wrap = false;
+    parts.fileName = &fileLabel.gameObject();
 
-    // Lines lie under the nodes: a node takes the press where the two overlap.
-    SceneObject* lineRoot = w.CreateObject("Lines", &canvasObject->transform());
+    // Lines lie under the nodes: a node takes the press where the two overlap. Both move with the
+    // grid area.
+    SceneObject* gridArea = style::TopLeftRect(root, "GridArea", {0, 0}, {0, 0});
+    parts.gridArea = gridArea;
+    SceneObject* lineRoot = w.CreateObject("Lines", &gridArea->transform());
     engine::RectOf(*lineRoot).Stretch();
-    SceneObject* gridObject = ui.Rect("Grid", {55, 125}, {600, 580});
+    const float inset = config::kEditorGridInset;
+    SceneObject* gridObject = style::TopLeftRect(*gridArea, "Grid", {inset, inset},
+                                                 {config::kEditorGridAreaSize - inset, config::kEditorGridAreaSize - inset});
     auto& grid = gridObject->AddComponent<game::UINodeManager>();
     grid.m_lineRoot = lineRoot;
     grid.m_nodeTemplate = editor::NodeTemplate();
@@ -127,6 +146,23 @@ void BuildEditorScene(engine::Scene&) {
     grid.m_width = config::kEditorStartWidth;
     grid.m_height = config::kEditorStartHeight;
     grid.m_maxSize = config::kEditorMaxSize;
+
+    // The side column: the size fields, the map list, the room counts and the last save's result;
+    // the property panel opens over the list. The hint goes below it, or below the grid in portrait.
+    SceneObject* side = style::TopLeftRect(root, "Side", {0, 0}, {0, 0});
+    parts.side = side;
+    const Vec2 fieldSize(config::kEditorFieldWidth, config::kEditorFieldHeight);
+    parts.columnsLabel =
+        &style::ToolLabel(*side, "ColumnsLabel", Text(Row::Columns), {0, 0}, {0, 0}, style::ToolText::Label)
+             .gameObject();
+    engine::InputField& widthField = style::NumberField(*side, "WidthField", {0, 0}, fieldSize);
+    parts.widthField = &widthField.gameObject();
+    parts.rowsLabel =
+        &style::ToolLabel(*side, "RowsLabel", Text(Row::Rows), {0, 0}, {0, 0}, style::ToolText::Label).gameObject();
+    engine::InputField& heightField = style::NumberField(*side, "HeightField", {0, 0}, fieldSize);
+    parts.heightField = &heightField.gameObject();
+    for (engine::Text* label : {parts.columnsLabel->GetComponent<engine::Text>(), parts.rowsLabel->GetComponent<engine::Text>()})
+        label->wrap = false;
     grid.m_widthInputField = &widthField;
     grid.m_heightInputField = &heightField;
     auto sizeEvent = [](engine::InputField& f) -> engine::Event<const std::string&>& {
@@ -139,41 +175,58 @@ void BuildEditorScene(engine::Scene&) {
         g.ResizeHeight();
     }));
 
-    // The map list, the room count and the last save's result.
-    ui.Label("MapsTitle", "Maps", {670, 100}, {180, 24}, 18, art::palette::MenuGold);
-    SceneObject* view = ui.Rect("MapList", {670, 126}, {180, 332});
-    view->AddComponent<engine::Image>().color = panel;
+    parts.mapsTitle =
+        &style::ToolLabel(*side, "MapsTitle", Text(Row::Maps), {0, 0}, {0, 0}, style::ToolText::Heading).gameObject();
+    // The list scrolls inside the frame's rim.
+    engine::Image& listFrame = style::ToolPanel(*side, "MapList", {0, 0}, {0, 0});
+    parts.mapList = &listFrame.gameObject();
+    SceneObject* view = w.CreateObject("MapListView", &listFrame.gameObject().transform());
+    const float rim = config::kEditorListRim;
+    engine::RectOf(*view).Stretch({rim, rim}, {rim, rim});
+    view->AddComponent<engine::Image>().color = Color(0, 0, 0, 0); // takes the scrolling drags
     view->AddComponent<engine::RectMask>();
     auto& scroll = view->AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
-    SceneObject* content = ui.Rect("MapListContent", {2, 2}, {176, 0}, view);
+    const float entryWidth = config::kEditorSideWidth - 2 * rim;
+    SceneObject* content = style::TopLeftRect(*view, "MapListContent", {0, 0}, {entryWidth, 0});
     scroll.content = &engine::RectOf(*content);
     auto& list = content->AddComponent<game::UIFileListContent>();
-    list.m_scrollContentTemplate = editor::ListEntryTemplate(176);
+    list.m_scrollContentTemplate = editor::ListEntryTemplate(entryWidth);
     list.m_entryHeight = config::kEditorListEntryHeight;
     list.m_entryColour = art::palette::Sand;
     list.m_selectedColour = art::palette::MenuGold;
+    list.m_selectedTextColour = art::palette::MenuInk;
     list.m_invalidColour = art::palette::Warning;
-    auto& tiles =
-        ui.Label("UsedTiles", "I = 0\nL = 0\nT = 0\nEnd = 0", {670, 470}, {180, 100}, 18, art::palette::Sand)
-            .gameObject()
-            .AddComponent<game::UIUsedTileText>();
-    engine::Text& status = ui.Label("Status", "", {670, 580}, {185, 120}, 14, art::palette::Sand);
-    status.wrap = true;
-    status.alignment = engine::TextAnchor::UpperLeft;
+    engine::Text& tileLabel = style::ToolLabel(*side, "UsedTiles", "", {0, 0}, {0, 0}, style::ToolText::Label,
+                                               engine::TextAnchor::UpperLeft);
+    auto& tiles = tileLabel.gameObject().AddComponent<game::UIUsedTileText>();
+    tiles.m_nodeManager = &grid;
+    tiles.SetUsedTileText(grid);
+    parts.usedTiles = &tileLabel.gameObject();
+    engine::Text& status =
+        style::ToolLabel(*side, "Status", "", {0, 0}, {0, 0}, style::ToolText::Small, engine::TextAnchor::UpperLeft);
+    parts.status = &status.gameObject();
+    parts.hint =
+        &style::ToolLabel(root, "Hint", Text(Row::Hint), {0, 0}, {0, 0}, style::ToolText::Small,
+                          engine::TextAnchor::UpperLeft)
+             .gameObject();
 
     // The property panel, over the list while it is open.
-    SceneObject* panelObject = ui.Rect("PropertyPanel", {662, 96}, {196, 300});
-    panelObject->AddComponent<engine::Image>().color = Color(0.13f, 0.17f, 0.34f, 0.98f);
-    ui.Label("PanelTitle", "This cell", {12, 6}, {170, 28}, 20, art::palette::MenuGold, panelObject);
+    SceneObject* panelObject = style::SolidPanel(*side, "PropertyPanel", {0, 0}, {0, 0});
+    parts.panel = panelObject;
+    style::ToolLabel(*panelObject, "PanelTitle", Text(Row::PanelTitle), {14, 8}, {190, 28}, style::ToolText::Heading);
     auto& menu = panelObject->AddComponent<game::UIPropertyMenu>();
-    engine::Toggle& start = ui.Toggle("StartToggle", "Start", {12, 42}, panelObject);
-    engine::Toggle& goal = ui.Toggle("GoalToggle", "Goal", {12, 80}, panelObject);
-    engine::Toggle& viewToggle = ui.Toggle("ViewToggle", "View", {12, 118}, panelObject);
-    ui.NumberField("ViewField", {110, 0}, {60, 28}, &viewToggle.gameObject());
-    engine::Toggle& unique = ui.Toggle("UniqueToggle", "Unique", {12, 156}, panelObject);
-    engine::Toggle& ghostToggle = ui.Toggle("GhostToggle", "Ghost", {12, 194}, panelObject);
-    ui.NumberField("GhostField", {110, 0}, {60, 28}, &ghostToggle.gameObject());
+    const float toggleLabel = config::kEditorSideWidth - 100;
+    const float fieldX = config::kEditorSideWidth - 14 - 50 - 14; // the field's x inside its toggle
+    engine::Toggle& start = style::CheckBox(*panelObject, "StartToggle", Text(Row::Start), {14, 44}, toggleLabel);
+    engine::Toggle& goal = style::CheckBox(*panelObject, "GoalToggle", Text(Row::Goal), {14, 82}, toggleLabel);
+    engine::Toggle& viewToggle =
+        style::CheckBox(*panelObject, "ViewToggle", Text(Row::Viewpoint), {14, 120}, toggleLabel);
+    style::NumberField(viewToggle.gameObject(), "ViewField", {fieldX, -1}, {50, 30});
+    engine::Toggle& unique = style::CheckBox(*panelObject, "UniqueToggle", Text(Row::Item), {14, 158}, toggleLabel);
+    engine::Toggle& ghostToggle =
+        style::CheckBox(*panelObject, "GhostToggle", Text(Row::Ghost), {14, 196}, toggleLabel);
+    style::NumberField(ghostToggle.gameObject(), "GhostField", {fieldX, -1}, {50, 30});
     auto& viewBox = viewToggle.gameObject().AddComponent<game::UICheckBox>();
     auto& uniqueBox = unique.gameObject().AddComponent<game::UICheckBox>();
     auto& ghostBox = ghostToggle.gameObject().AddComponent<game::UICheckBox>();
@@ -197,25 +250,64 @@ void BuildEditorScene(engine::Scene&) {
         box->GetToggle()->onValueChanged.AddListener(update);
         if (engine::InputField* field = box->Field()) {
             field->onValueChanged.AddListener(update);
-            // A field left without a number means none, and says so.
+            // A field left without a number takes the mark off.
             field->onEndEdit.AddListener(Bound(*box, [](game::UICheckBox& b, const std::string&) {
-                if (b.Value() == game::UINodeData::INVALID_ID) b.Field()->SetText("-1");
+                if (b.Value() == game::UINodeData::INVALID_ID) b.SetToggle(false);
             }));
         }
     }
-    engine::Button& panelClose = ui.Button("PanelCloseButton", "Done", {12, 246}, {172, 40}, panelObject);
+    engine::Button& panelClose = style::Clicks(style::ToolButton(
+        *panelObject, "PanelCloseButton", Text(Row::Done), {14, 256}, {config::kEditorSideWidth - 28, 42}));
     panelClose.onClick.AddListener([ref = Ref<SceneObject>(panelObject)] {
         if (SceneObject* p = ref.Get()) p->SetActive(false);
     });
 
-    // The message window, above everything.
-    SceneObject* windowObject = ui.Rect("MessageWindow", {150, 440}, {500, 260});
-    windowObject->AddComponent<engine::Image>().color = Color(0.2f, 0.09f, 0.08f, 0.97f);
-    ui.Label("Message", "", {22, 16}, {456, 180}, 19, art::palette::Sand, windowObject,
-             engine::TextAnchor::UpperLeft)
-        .wrap = true;
+    // The preview: its name, and the arrows that move its camera (as the arrow keys do).
+    SceneObject* preview = style::TopLeftRect(root, "Preview", {0, 0}, {0, 0});
+    parts.preview = preview;
+    parts.previewTitle = &style::ToolLabel(*preview, "PreviewTitle", Text(Row::PreviewTitle), {0, 0}, {0, 0},
+                                           style::ToolText::Small)
+                              .gameObject();
+    // Until the first preview is built, the picture says how to get one.
+    engine::Text& previewEmpty = style::ToolLabel(*preview, "PreviewEmpty", Text(Row::PreviewEmpty), {0, 0}, {0, 0},
+                                                  style::ToolText::Label, engine::TextAnchor::MiddleCenter);
+    parts.previewEmpty = &previewEmpty.gameObject();
+    struct Arrow {
+        const char* name;
+        const char* glyph;
+        Vec3 direction;
+        engine::Key key;
+    };
+    const Arrow arrows[] = {{"ArrowLeft", "\u25C0", {-1, 0, 0}, engine::Key::Left},
+                            {"ArrowRight", "\u25B6", {1, 0, 0}, engine::Key::Right},
+                            {"ArrowUp", "\u25B2", {0, 0, 1}, engine::Key::Up},
+                            {"ArrowDown", "\u25BC", {0, 0, -1}, engine::Key::Down}};
+    for (size_t i = 0; i < 4; ++i) {
+        const Arrow& a = arrows[i];
+        const float size = config::kEditorArrowSize;
+        engine::Button& b = style::ToolButton(*preview, a.name, a.glyph, {0, 0}, {size, size});
+        auto& move = b.gameObject().AddComponent<game::UICameraMoveArrow>();
+        move.m_moveDirection = a.direction;
+        move.m_moveSpeed = config::kEditorCameraMoveSpeed;
+        move.m_step = config::kEditorCameraStep;
+        move.m_holdDelay = config::kEditorCameraHoldDelay;
+        move.m_key = a.key;
+        parts.arrows[i] = &b.gameObject();
+    }
+
+    // The message window, above everything, the editor dimmed (and kept from the pointer) behind it.
+    SceneObject* windowObject = &style::DimLayer(root, "MessageWindow").gameObject();
+    SceneObject* messagePanel = style::SolidPanel(*windowObject, "MessagePanel", {0, 0}, {0, 0});
+    parts.messageWindow = messagePanel;
+    engine::Text& message = style::ToolLabel(*messagePanel, "Message", "", {0, 0}, {0, 0}, style::ToolText::Label,
+                                             engine::TextAnchor::UpperLeft);
+    engine::RectOf(message.gameObject()).Stretch({26, 70}, {26, 22});
+    parts.message = &message;
     auto& window = windowObject->AddComponent<game::UIMessageWindow>();
-    engine::Button& close = ui.Button("CloseButton", "OK", {200, 206}, {100, 40}, windowObject);
+    engine::Button& close =
+        style::Clicks(style::ToolButton(*messagePanel, "CloseButton", Text(Row::Ok), {0, 0}, {120, 42}));
+    const Vec2 closeSize = engine::RectOf(close.gameObject()).SizeDelta();
+    engine::RectOf(close.gameObject()).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, closeSize);
     auto& closer = close.gameObject().AddComponent<game::UICloseWindowButton>();
     closer.m_target = windowObject;
     close.onClick.AddListener(Bound(closer, [](game::UICloseWindowButton& c) { c.OnClick(); }));
@@ -235,70 +327,73 @@ void BuildEditorScene(engine::Scene&) {
     loader.m_nodeManager = &grid;
     loader.m_widthInputField = &widthField;
     loader.m_heightInputField = &heightField;
-    loader.m_fileNameText = &fileLabel;
     loader.m_tileText = &tiles;
     loader.m_messageWindow = &window;
     loader.m_nodeConverter = &converter;
     auto& updater = canvasObject->AddComponent<game::UIUpdateButton>();
     updater.m_nodeConverter = &converter;
-    updater.m_fileText = &fileLabel;
     auto& clearer = canvasObject->AddComponent<game::UIClearButton>();
     clearer.m_nodeManager = &grid;
-    clearer.m_fileNameText = &fileLabel;
     clearer.m_nodeConverter = &converter;
     auto& player = canvasObject->AddComponent<game::UIPlayButton>();
     player.m_nodeManager = &grid;
     player.m_nodeConverter = &converter;
-    player.m_fileNameText = &fileLabel;
     player.m_playLevel = config::kEditorPlayLevel;
     player.m_returnScene = config::kEditorPlayReturnScene;
-
-    ui.Button("SaveButton", "Save", {380, 12}, {96, 36})
-        .onClick.AddListener(Bound(converter, [](game::UINodeConverter& c) { c.ConvertNodes(); }));
-    ui.Button("UpdateButton", "Overwrite", {484, 12}, {110, 36})
-        .onClick.AddListener(Bound(updater, [](game::UIUpdateButton& u) { u.OnClick(); }));
-    ui.Button("LoadButton", "Load", {602, 12}, {96, 36})
-        .onClick.AddListener(Bound(loader, [](game::UIFileLoadButton& l) { l.OnClick(); }));
-    ui.Button("ClearButton", "Clear", {706, 12}, {96, 36})
-        .onClick.AddListener(Bound(clearer, [](game::UIClearButton& c) { c.OnClick(); }));
     auto& back = canvasObject->AddComponent<game::UIBackButton>();
     back.m_nodeManager = &grid;
-    back.m_fileNameText = &fileLabel;
-    ui.Button("MenuButton", "Menu", {1040, 12}, {100, 36})
-        .onClick.AddListener(Bound(back, [](game::UIBackButton& b) { b.OnClick(); }));
-    ui.Button("PlayButton", "\u25B6 Play", {1150, 12}, {116, 36})
-        .onClick.AddListener(Bound(player, [](game::UIPlayButton& p) { p.OnClick(); }));
+    back.m_nodeConverter = &converter;
 
-    // The preview's camera arrows, and the arrow keys.
-    struct Arrow {
-        const char* name;
-        const char* glyph;
-        Vec2 pos;
-        Vec3 direction;
-        engine::Key key;
+    const Vec2 buttonSize(config::kEditorButtonMinWidth, config::kEditorButtonHeight);
+    auto tool = [&](const char* name, const std::string& text) -> engine::Button& {
+        return style::ToolButton(root, name, text, {0, 0}, buttonSize);
     };
-    const Arrow arrows[] = {{"ArrowLeft", "\u25C0", {1126, 614}, {-1, 0, 0}, engine::Key::Left},
-                            {"ArrowRight", "\u25B6", {1218, 614}, {1, 0, 0}, engine::Key::Right},
-                            {"ArrowUp", "\u25B2", {1172, 568}, {0, 0, 1}, engine::Key::Up},
-                            {"ArrowDown", "\u25BC", {1172, 660}, {0, 0, -1}, engine::Key::Down}};
-    for (const Arrow& a : arrows) {
-        engine::Button& b = ui.Button(a.name, a.glyph, a.pos, {42, 42});
-        auto& move = b.gameObject().AddComponent<game::UICameraMoveArrow>();
-        move.m_moveDirection = a.direction;
-        move.m_moveSpeed = config::kEditorCameraMoveSpeed;
-        move.m_key = a.key;
-    }
+    engine::Button& save = style::Clicks(tool("SaveButton", Text(Row::Save)));
+    save.onClick.AddListener(Bound(converter, [](game::UINodeConverter& c) { c.ConvertNodes(); }));
+    engine::Button& overwrite = style::Clicks(tool("UpdateButton", Text(Row::Overwrite)));
+    overwrite.onClick.AddListener(Bound(updater, [](game::UIUpdateButton& u) { u.OnClick(); }));
+    engine::Button& load = style::Clicks(tool("LoadButton", Text(Row::Load)));
+    load.onClick.AddListener(Bound(loader, [](game::UIFileLoadButton& l) { l.OnClick(); }));
+    engine::Button& clear = style::Clicks(tool("ClearButton", Text(Row::Clear)));
+    clear.onClick.AddListener(Bound(clearer, [](game::UIClearButton& c) { c.OnClick(); }));
+    engine::Button& menuButton = tool("MenuButton", Text(Row::Menu)); // its own click sounds
+    menuButton.onClick.AddListener(Bound(back, [](game::UIBackButton& b) { b.OnClick(); }));
+    engine::Button& play = style::Clicks(tool("PlayButton", "\u25B6 " + Text(Row::Play)));
+    play.onClick.AddListener(Bound(player, [](game::UIPlayButton& p) { p.OnClick(); }));
+    for (engine::Button* b : {&save, &overwrite, &load, &clear}) parts.fileTools.emplace_back(&b->gameObject());
+    for (engine::Button* b : {&menuButton, &play}) parts.exitTools.emplace_back(&b->gameObject());
 
-    // Each new preview is framed whole.
-    auto frame =
-        Bound(camera, [](engine::Camera& c, int columns, int rows) { FramePreview(c, columns, rows); });
+    // Each new preview is framed whole, and framed again when the layout changes the picture's shape.
+    struct Framing {
+        int columns = config::kEditorStartWidth, rows = config::kEditorStartHeight;
+        float aspect = 1;
+    };
+    auto framing = std::make_shared<Framing>();
+    auto frame = Bound(camera, [framing](engine::Camera& c, int columns, int rows) {
+        framing->columns = columns;
+        framing->rows = rows;
+        FramePreview(c, columns, rows, framing->aspect);
+    });
     converter.onMapGenerated.AddListener(frame);
     loader.onMapGenerated.AddListener(frame);
-    FramePreview(camera, config::kEditorStartWidth, config::kEditorStartHeight);
+    auto shown = [ref = Ref<SceneObject>(&previewEmpty.gameObject())](int, int) {
+        if (SceneObject* o = ref.Get()) o->SetActive(false);
+    };
+    converter.onMapGenerated.AddListener(shown);
+    loader.onMapGenerated.AddListener(shown);
 
     // The panel and the window end on top of the grid and the list.
     panelObject->transform().SetAsLastSibling();
+    side->transform().SetAsLastSibling();
     windowObject->transform().SetAsLastSibling();
+
+    auto& layout = canvasObject->AddComponent<editor::EditorLayout>();
+    layout.parts = parts;
+    layout.onPreviewShaped = Bound(camera, [framing](engine::Camera& c, float aspect) {
+        framing->aspect = aspect;
+        FramePreview(c, framing->columns, framing->rows, aspect);
+    });
+    layout.Apply(canvasObject->GetComponent<engine::Canvas>()->Size());
 }
 
 } // namespace scenes

@@ -62,18 +62,21 @@ TEST(EditorLook, ADrawnMazeItsPreviewAndARefusedSave) {
         40);
     engine::Device::SetPersistentDataPath(std::nullopt);
     ASSERT_GT(f.width, 0);
+    // Everything below lies under the refused save's dim layer but the window itself.
     // Gold passages between the nodes of the first row.
-    const auto line = f.Mean(70, 123, 100, 127);
-    EXPECT_GT(line.r, 0.8f);
-    EXPECT_GT(line.g, 0.55f);
-    EXPECT_LT(line.b, 0.35f);
+    const auto line = f.Mean(50, 74, 76, 78);
+    EXPECT_GT(line.r, 0.3f);
+    EXPECT_GT(line.r, line.b + 0.2f);
     // The preview: lit sandstone rooms in the right-hand frame.
-    const auto preview = f.Mean(940, 250, 1180, 450);
-    EXPECT_GT(preview.r, 0.3f);
-    EXPECT_GT(preview.r, preview.b + 0.1f);
-    // The message window, dark red, below the grid.
-    const auto window = f.Mean(160, 560, 640, 620);
-    EXPECT_GT(window.r, window.b + 0.05f);
+    const auto preview = f.Mean(950, 300, 1200, 480);
+    EXPECT_GT(preview.r, 0.12f);
+    EXPECT_GT(preview.r, preview.b + 0.05f);
+    // The message window, night blue in its gold frame, in the middle of the screen.
+    const auto window = f.Mean(400, 320, 880, 420);
+    EXPECT_GT(window.b, window.r + 0.05f);
+    const auto rim = f.Mean(362, 300, 366, 420); // the frame's gold left edge
+    EXPECT_GT(rim.r, 0.4f);
+    EXPECT_GT(rim.r, rim.b + 0.2f);
     EXPECT_TRUE(std::filesystem::exists(data.path() / "Tables" / "Map" / "Maze.csv"));
 }
 

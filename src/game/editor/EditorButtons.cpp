@@ -1,7 +1,7 @@
 #include "game/editor/EditorButtons.h"
 
-#include "engine/ui/Text.h"
 #include "game/editor/EditorMapFiles.h"
+#include "game/editor/EditorTexts.h"
 #include "game/editor/UIEditorErrorChecker.h"
 #include "game/editor/UINodeConverter.h"
 #include "game/editor/UINodeManager.h"
@@ -15,47 +15,48 @@ namespace game {
 void UIUpdateButton::OnClick() {
     UINodeConverter* converter = m_nodeConverter.Get();
     if (!converter) return;
-    const std::string label = m_fileText ? m_fileText->text() : std::string();
+    const std::string& name = converter->DrawingName();
     // A name with the default in it (as the samples' are), or the file the drawing was loaded from.
-    const bool isLoaded = label.find(converter->DefaultFileName) != std::string::npos ||
-                          (!label.empty() && label == converter->LoadedFileName);
+    const bool isLoaded = !name.empty() && (name.find(converter->DefaultFileName) != std::string::npos ||
+                                            name == converter->LoadedFileName);
     if (isLoaded) {
-        converter->UpdateLoadedFile(label);
+        converter->UpdateLoadedFile(name);
         return;
     }
-    const std::string message = "File is NOT selected!\nFile Name = " + label;
-    Log::Info("{}", message);
-    converter->ShowMessage(message);
+    Log::Info("Nothing to overwrite: no map is loaded");
+    converter->ShowMessage(editor_text::Get(editor_text::Row::LoadFirst));
 }
 
 void UIClearButton::OnClick() {
     if (UINodeManager* grid = m_nodeManager.Get()) grid->ClearData();
-    if (engine::Text* label = m_fileNameText.Get()) label->SetText(m_noFileText);
-    if (UINodeConverter* converter = m_nodeConverter.Get()) converter->LoadedFileName.clear();
+    if (UINodeConverter* converter = m_nodeConverter.Get()) {
+        converter->SetDrawingName({});
+        converter->LoadedFileName.clear();
+    }
 }
 
 std::string UIPlayButton::CheckPlayable() const {
     const UINodeManager* grid = m_nodeManager.Get();
-    if (!grid) return "There is no grid.";
+    if (!grid) return editor_text::Get(editor_text::Row::NotPlayable);
     std::string message;
     UIEditorErrorChecker checker(*grid);
     if (checker.CheckAllErrors(message)) return message;
     // The drawing's own rules pass; the map's too (a route from start to goal, no marks on empty cells)?
     CSVReader table("//");
     table.SetData(grid->ConvertToData());
-    if (const std::string problem = EditorMapFiles::ProblemOf(table); !problem.empty())
-        return "This maze cannot be played:\n" + problem;
+    if (const std::string problem = editor_text::Problems(table); !problem.empty())
+        return editor_text::Get(editor_text::Row::NotPlayable) + "\n" + problem;
     return {};
 }
 
-// The drawing as the editor shows it again: its rows and its file label.
-static MapTable KeptDrawing(const UINodeManager& grid, const engine::Text* label) {
-    return {label ? label->text() : std::string(), grid.ConvertToData()};
+// The drawing as the editor shows it again: its rows and its name (empty: none).
+static MapTable KeptDrawing(const UINodeManager& grid, const UINodeConverter* converter) {
+    return {converter ? converter->DrawingName() : std::string(), grid.ConvertToData()};
 }
 
 void UIBackButton::OnClick() {
     LocalData* local = GameData::CurrentLocalData();
-    if (local && m_nodeManager) local->EditorDrawing = KeptDrawing(*m_nodeManager, m_fileNameText.Get());
+    if (local && m_nodeManager) local->EditorDrawing = KeptDrawing(*m_nodeManager, m_nodeConverter.Get());
     SoundManager::OnButtonClick();
     SceneFlow::ChangeScene(m_sceneToLoad);
 }
@@ -68,7 +69,7 @@ void UIPlayButton::OnClick() {
     }
     LocalData* local = GameData::CurrentLocalData();
     if (!local) return;
-    MapTable drawing = KeptDrawing(*m_nodeManager, m_fileNameText.Get());
+    MapTable drawing = KeptDrawing(*m_nodeManager, m_nodeConverter.Get());
     const std::string loaded = m_nodeConverter ? m_nodeConverter->LoadedFileName : std::string();
     StartLevel(*local, {.level = m_playLevel,
                         .mode = GameDefine::GameMode::Normal,

@@ -5,10 +5,6 @@
 
 #include <string>
 
-namespace engine {
-class Text;
-}
-
 namespace game {
 
 class UINodeConverter;
@@ -17,17 +13,14 @@ class UINodeManager;
 // Writes the drawing over the map it was loaded from (keeping a dated backup of the old file).
 class UIUpdateButton : public Component {
 public:
-    Ref<UINodeConverter> m_nodeConverter;
-    Ref<engine::Text> m_fileText;
+    Ref<UINodeConverter> m_nodeConverter; // knows the drawing's name and the file it came from
     void OnClick();
 };
 
 class UIClearButton : public Component {
 public:
     Ref<UINodeManager> m_nodeManager;
-    Ref<engine::Text> m_fileNameText;
-    Ref<UINodeConverter> m_nodeConverter; // forgets the loaded file
-    std::string m_noFileText = "No File";
+    Ref<UINodeConverter> m_nodeConverter; // forgets the drawing's name and the loaded file
     void OnClick();
 };
 
@@ -37,7 +30,6 @@ class UIPlayButton : public Component {
 public:
     Ref<UINodeManager> m_nodeManager;
     Ref<UINodeConverter> m_nodeConverter; // its message window shows why a drawing cannot be played
-    Ref<engine::Text> m_fileNameText;
     int m_playLevel = 1; // the level number the drawing plays as (never the tutorial's)
     SceneTypes m_returnScene = SceneTypes::Editor;
 
@@ -50,7 +42,7 @@ public:
 class UIBackButton : public Component {
 public:
     Ref<UINodeManager> m_nodeManager;
-    Ref<engine::Text> m_fileNameText;
+    Ref<UINodeConverter> m_nodeConverter; // the drawing's name
     SceneTypes m_sceneToLoad = SceneTypes::MainMenu;
     void OnClick();
 };

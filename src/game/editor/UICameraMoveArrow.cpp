@@ -9,13 +9,30 @@ void UICameraMoveArrow::Start() {
     if (engine::Camera* main = engine::Camera::Main()) m_moveTarget.emplace_back(&main->gameObject());
 }
 
+void UICameraMoveArrow::MoveCamera() {
+    m_isMoving = true;
+    m_heldTime = 0;
+    Move(m_step);
+}
+
 void UICameraMoveArrow::Update() {
-    const bool keyHeld = m_key != engine::Key::Unknown && engine::Input::GetKey(m_key);
+    const bool hasKey = m_key != engine::Key::Unknown;
+    if (hasKey && engine::Input::GetKeyDown(m_key)) {
+        m_heldTime = 0;
+        Move(m_step);
+        return;
+    }
+    const bool keyHeld = hasKey && engine::Input::GetKey(m_key);
     if (!m_isMoving && !keyHeld) return;
     const float dt = gameObject().GetWorld().GetTime().deltaTime;
+    m_heldTime += dt;
+    if (m_heldTime >= m_holdDelay) Move(m_moveSpeed * dt);
+}
+
+void UICameraMoveArrow::Move(float distance) {
     for (auto& target : m_moveTarget)
         if (SceneObject* o = target.Get())
-            o->transform().SetPosition(o->transform().Position() + m_moveDirection * m_moveSpeed * dt);
+            o->transform().SetPosition(o->transform().Position() + m_moveDirection * distance);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// An arrow button that moves the preview camera while it is held; on the desktop its key (an
-// arrow key) does the same.
+// An arrow button that moves the preview camera: a click moves it one step at once, and held past a
+// short delay it keeps moving until released; on the desktop its key (an arrow key) does the same.
 #include "engine/input/Input.h"
 #include "engine/ui/EventHandlers.h"
 #include "game/foundation/Engine.h"
@@ -16,11 +16,14 @@ public:
     // Scene-configured. No targets: the main camera.
     std::vector<Ref<SceneObject>> m_moveTarget;
     Vec3 m_moveDirection{0, 0, 0};
-    float m_moveSpeed = 0;
+    float m_moveSpeed = 0;  // world units per second while held
+    float m_step = 0;       // world units a press moves at once
+    float m_holdDelay = 0;  // seconds a press is held before the camera keeps moving
     engine::Key m_key = engine::Key::Unknown;
 
     bool IsMoving() const { return m_isMoving; }
-    void MoveCamera() { m_isMoving = true; }
+    // The press: one step now, then moving once held past the delay.
+    void MoveCamera();
     void StopCamera() { m_isMoving = false; }
 
     void OnPointerDown(engine::PointerEventData&) override { MoveCamera(); }
@@ -31,7 +34,9 @@ protected:
     void Update() override;
 
 private:
+    void Move(float distance);
     bool m_isMoving = false;
+    float m_heldTime = 0;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "game/editor/EditorTexts.h"
 #include "game/editor/UINodeData.h"
 #include "game/foundation/CSVReader.h"
 
@@ -26,9 +27,10 @@ bool UICheckBox::IsOn() const {
 }
 
 int UICheckBox::Value() const {
-    int value = UINodeData::INVALID_ID;
-    if (!Field() || !CSVReader::TryParseInt(Field()->text(), value)) return UINodeData::INVALID_ID;
-    return value;
+    int shown = 0;
+    if (!Field() || !CSVReader::TryParseInt(Field()->text(), shown) || shown < editor_text::Shown(0))
+        return UINodeData::INVALID_ID;
+    return shown - editor_text::Shown(0);
 }
 
 void UICheckBox::SetToggle(bool isOn) {
@@ -39,12 +41,12 @@ void UICheckBox::SetToggle(bool isOn) {
 void UICheckBox::OnToggle() {
     engine::InputField* field = Field();
     if (!field) return;
-    if (!IsOn()) field->SetText("-1");
+    if (!IsOn()) field->SetText("");
     field->gameObject().SetActive(IsOn());
 }
 
 void UICheckBox::SetInputField(int data) {
-    if (engine::InputField* field = Field()) field->SetText(std::to_string(data));
+    if (engine::InputField* field = Field()) field->SetText(editor_text::ShownText(data));
 }
 
 } // namespace game

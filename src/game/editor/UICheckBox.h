@@ -1,6 +1,7 @@
 #pragma once
 // A toggle of the property panel, with an optional number field among its children that is shown
-// exactly while the toggle is on (and reads "-1", none, while it is off).
+// exactly while the toggle is on (and is empty, none, while it is off). The field shows a view or
+// ghost number as players count, from 1; Value() and SetInputField() speak the map table's numbers.
 #include "game/foundation/Engine.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ class UICheckBox : public Component {
 public:
     bool HasInputField() const { return Field() != nullptr; }
     bool IsOn() const;
-    // The field's number; −1 (none) when it holds no integer (cleared, a lone minus) or there is no field.
+    // The field's number; −1 (none) when it holds no number from 1 up (cleared, 0, a lone minus)
+    // or there is no field.
     int Value() const;
 
     void SetToggle(bool isOn);

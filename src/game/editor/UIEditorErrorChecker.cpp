@@ -1,11 +1,23 @@
 #include "game/editor/UIEditorErrorChecker.h"
 
+#include "game/editor/EditorTexts.h"
 #include "game/editor/UINode.h"
 #include "game/editor/UINodeManager.h"
 
 #include <algorithm>
 
 namespace game {
+
+using editor_text::Row;
+
+namespace {
+
+// One problem: a line of the message.
+void AddLine(std::string& outMessage, const std::string& line) {
+    outMessage += "\n- " + line;
+}
+
+} // namespace
 
 std::vector<int> UIEditorErrorChecker::Collect(DataType type) const {
     std::vector<int> ids;
@@ -19,7 +31,7 @@ std::vector<int> UIEditorErrorChecker::Collect(DataType type) const {
 }
 
 bool UIEditorErrorChecker::CheckAllErrors(std::string& outMessage) const {
-    outMessage = "Error! \n";
+    outMessage = editor_text::Get(Row::NotReady);
     bool found = false;
     // Every check runs, so the message lists every problem at once.
     found |= HasGhostError(outMessage);
@@ -33,12 +45,12 @@ bool UIEditorErrorChecker::CheckAllErrors(std::string& outMessage) const {
 bool UIEditorErrorChecker::HasGhostError(std::string& outMessage) const {
     const std::vector<int> ids = Collect(DataType::Ghost);
     if (ids.size() == 1) {
-        outMessage += "- Only one ghost ID was found! \n";
+        AddLine(outMessage, editor_text::Get(Row::GhostAlone));
         return true;
     }
     std::vector<int> duplicates;
     if (HasInvalidID(ids, duplicates)) {
-        outMessage += CreateDuplicatedMessage("Ghost", duplicates);
+        AddLine(outMessage, CreateDuplicatedMessage(Row::GhostTwice, duplicates));
         return true;
     }
     return false;
@@ -46,7 +58,7 @@ bool UIEditorErrorChecker::HasGhostError(std::string& outMessage) const {
 
 bool UIEditorErrorChecker::HasUniqueError(std::string& outMessage) const {
     if (static_cast<int>(Collect(DataType::Unique).size()) <= UNIQUE_COUNT) return false;
-    outMessage += "- There are more than " + std::to_string(UNIQUE_COUNT) + " Unique! \n";
+    AddLine(outMessage, editor_text::Format(Row::TooManyItems, {std::to_string(UNIQUE_COUNT)}));
     return true;
 }
 
@@ -56,7 +68,8 @@ bool UIEditorErrorChecker::HasStartError(std::string& outMessage) const {
         for (const UINode* node : m_nodeManager->Nodes())
             count += node->Data().IsStart ? 1 : 0;
     if (count == 1) return false;
-    outMessage += "- There are " + std::to_string(count) + " Start \n";
+    AddLine(outMessage, count == 0 ? editor_text::Get(Row::StartMissing)
+                                   : editor_text::Format(Row::StartTooMany, {std::to_string(count)}));
     return true;
 }
 
@@ -65,25 +78,26 @@ bool UIEditorErrorChecker::HasGoalError(std::string& outMessage) const {
     const std::vector<UINode*> nodes = m_nodeManager->Nodes();
     for (const UINode* node : nodes)
         if (node->Data().IsGoal && node->Data().HasView()) {
-            outMessage += "- Goal Contains View! \n";
+            AddLine(outMessage, editor_text::Get(Row::GoalHasView));
             return true;
         }
     const auto count =
         std::count_if(nodes.begin(), nodes.end(), [](const UINode* n) { return n->Data().IsGoal; });
     if (count == 1) return false;
-    outMessage += "- There are " + std::to_string(count) + " Goals \n";
+    AddLine(outMessage, count == 0 ? editor_text::Get(Row::GoalMissing)
+                                   : editor_text::Format(Row::GoalTooMany, {std::to_string(count)}));
     return true;
 }
 
 bool UIEditorErrorChecker::HasViewPointError(std::string& outMessage) const {
     const std::vector<int> ids = Collect(DataType::View);
     if (ids.empty()) {
-        outMessage += "- There are NO view!! \n";
+        AddLine(outMessage, editor_text::Get(Row::ViewMissing));
         return true;
     }
     std::vector<int> duplicates;
     if (!HasInvalidID(ids, duplicates)) return false;
-    outMessage += CreateDuplicatedMessage("View", duplicates);
+    AddLine(outMessage, CreateDuplicatedMessage(Row::ViewTwice, duplicates));
     return true;
 }
 
@@ -96,12 +110,11 @@ bool UIEditorErrorChecker::HasInvalidID(const std::vector<int>& idList, std::vec
     return !duplicates.empty();
 }
 
-std::string UIEditorErrorChecker::CreateDuplicatedMessage(const std::string& typeText,
-                                                          const std::vector<int>& duplicates) {
-    std::string out = "- Duplicate in " + typeText + " ID! : ";
+std::string UIEditorErrorChecker::CreateDuplicatedMessage(editor_text::Row row, const std::vector<int>& duplicates) {
+    std::string numbers;
     for (int id : duplicates)
-        out += std::to_string(id) + ", ";
-    return out + "\n";
+        numbers += (numbers.empty() ? "" : ", ") + editor_text::ShownText(id);
+    return editor_text::Format(row, {numbers});
 }
 
 int UIEditorErrorChecker::FindIndexCount(const std::vector<int>& idList, int id) {

@@ -1,7 +1,9 @@
 #pragma once
 // Checks a drawing before it is written: one start, one goal without a view, at least one view,
 // no repeated view or ghost numbers, not a lone ghost, at most three unique objects. Every problem
-// found is collected into one message, a line each.
+// found is collected into one message in the player's language: a heading, then a line each.
+#include "game/editor/EditorTexts.h"
+
 #include <string>
 #include <vector>
 
@@ -25,8 +27,8 @@ public:
     bool HasViewPointError(std::string& outMessage) const;
 
     static bool HasInvalidID(const std::vector<int>& idList, std::vector<int>& duplicates);
-    static std::string CreateDuplicatedMessage(const std::string& typeText,
-                                               const std::vector<int>& duplicates);
+    // The numbers used more than once, as the editor shows them, in the text of `row`.
+    static std::string CreateDuplicatedMessage(editor_text::Row row, const std::vector<int>& duplicates);
     static int FindIndexCount(const std::vector<int>& idList, int id);
 
     void Release() { m_nodeManager = nullptr; }

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/editor/EditorMapFiles.h"
+#include "game/editor/EditorTexts.h"
 
 namespace game {
 
@@ -19,7 +20,9 @@ std::string UIFileListContent::GetFileName() const {
 void UIFileListContent::Colour(SceneObject& entry, bool selected) {
     const auto* button = entry.GetComponent<UIFileSelectButton>();
     if (auto* text = entry.GetComponentInChildren<engine::Text>(true))
-        text->color = button && button->IsInvalid ? m_invalidColour : m_entryColour;
+        text->color = selected                       ? m_selectedTextColour
+                      : button && button->IsInvalid ? m_invalidColour
+                                                    : m_entryColour;
     if (auto* image = entry.GetComponent<engine::Image>()) image->color.a = selected ? 0.9f : 0.25f;
     if (auto* image = entry.GetComponent<engine::Image>(); image && selected)
         image->color = Color(m_selectedColour.r, m_selectedColour.g, m_selectedColour.b, 0.9f);
@@ -50,7 +53,7 @@ void UIFileListContent::Refresh() {
         if (!button) button = &o->AddComponent<UIFileSelectButton>();
         button->IsInvalid = !e.problem.empty();
         if (auto* text = o->GetComponentInChildren<engine::Text>(true))
-            text->SetText(e.problem.empty() ? e.name : e.name + "  (cannot be played)");
+            text->SetText(e.problem.empty() ? e.name : e.name + "  " + editor_text::Get(editor_text::Row::CannotBePlayed));
         Colour(*o, false);
         if (e.name == selected) Select(o);
     }

@@ -15,7 +15,8 @@ public:
     Prefab m_scrollContentTemplate;
     float m_entryHeight = 30;
     Color m_entryColour{1, 1, 1, 1};
-    Color m_selectedColour{1, 0.8f, 0.3f, 1};
+    Color m_selectedColour{1, 0.8f, 0.3f, 1};      // the chosen entry's plate
+    Color m_selectedTextColour{0.2f, 0.15f, 0.05f, 1}; // and its text, dark on the plate
     Color m_invalidColour{1, 0.45f, 0.4f, 1};
 
     SceneObject* SelectedItem() const { return m_selectedItem.Get(); }

@@ -1,8 +1,8 @@
 #include "game/editor/UIFileLoadButton.h"
 
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 #include "game/editor/EditorMapFiles.h"
+#include "game/editor/EditorTexts.h"
 #include "game/editor/UIEditorFileLoader.h"
 #include "game/editor/UIFileListContent.h"
 #include "game/editor/UINodeConverter.h"
@@ -13,6 +13,8 @@
 #include "game/persistence/GameData.h"
 
 namespace game {
+
+using editor_text::Row;
 
 // A level started from the editor comes back here: the drawing it played is shown again.
 void UIFileLoadButton::Start() {
@@ -36,7 +38,7 @@ bool UIFileLoadButton::IsFileNotSelected() const {
 
 void UIFileLoadButton::OnClick() {
     if (IsFileNotSelected()) {
-        ShowMessage("Choose a map in the list first.");
+        ShowMessage(editor_text::Get(Row::ChooseMap));
         return;
     }
     const std::string name = m_fileContentHolder->GetFileName();
@@ -47,7 +49,7 @@ void UIFileLoadButton::OnClick() {
                       GameDefine::GameMode::Normal); // a malformed table is refused before the grid changes
     } catch (const std::exception& e) {
         Log::Error("Loading {} failed: {}", name, e.what());
-        ShowMessage("Cannot load " + name + ":\n" + e.what());
+        ShowMessage(editor_text::Format(Row::LoadFailed, {name}) + "\n" + e.what());
         return;
     }
     LoadTable(*table, name);
@@ -57,7 +59,7 @@ void UIFileLoadButton::LoadTable(const CSVReader& table, const std::string& name
     if (UINodeManager* grid = m_nodeManager.Get()) grid->ClearData();
     SetGridSize(table);
     ReserveLoad(table, name);
-    if (engine::Text* label = m_fileNameText.Get()) label->SetText(name);
+    if (UINodeConverter* converter = m_nodeConverter.Get()) converter->SetDrawingName(name);
 }
 
 void UIFileLoadButton::ReserveLoad(const CSVReader& table, const std::string& name) {
@@ -95,7 +97,7 @@ void UIFileLoadButton::Load() {
     try {
         UIEditorFileLoader(table, *grid).Setup();
     } catch (const std::exception& e) {
-        ShowMessage("Cannot load " + m_name + ":\n" + e.what());
+        ShowMessage(editor_text::Format(Row::LoadFailed, {m_name}) + "\n" + e.what());
         return;
     }
     if (UINodeConverter* converter = m_nodeConverter.Get()) {
@@ -104,11 +106,12 @@ void UIFileLoadButton::Load() {
     std::string notes;
     const int columns = table.RowCount() > 0 ? table.GetColumnCount(0) : 0;
     if (columns > grid->ColumnCount() || table.RowCount() > grid->RowCount())
-        notes += "Only " + std::to_string(grid->ColumnCount()) + " x " + std::to_string(grid->RowCount()) +
-                 " cells fit in the grid; the rest of the " + std::to_string(columns) + " x " +
-                 std::to_string(table.RowCount()) + " map was left out.\n";
-    if (const std::string problem = EditorMapFiles::ProblemOf(table); !problem.empty())
-        notes += m_name + " cannot be played yet:\n" + problem;
+        notes += editor_text::Format(Row::TooBig, {std::to_string(grid->ColumnCount()),
+                                                   std::to_string(grid->RowCount()), std::to_string(columns),
+                                                   std::to_string(table.RowCount())}) +
+                 "\n";
+    if (const std::string problem = editor_text::Problems(table); !problem.empty())
+        notes += editor_text::Format(Row::NotPlayableYet, {m_name}) + "\n" + problem;
     if (!notes.empty()) ShowMessage(notes);
 }
 

@@ -10,7 +10,6 @@
 
 namespace engine {
 class InputField;
-class Text;
 } // namespace engine
 
 namespace game {
@@ -30,10 +29,9 @@ public:
     Ref<UINodeManager> m_nodeManager;
     Ref<engine::InputField> m_widthInputField;
     Ref<engine::InputField> m_heightInputField;
-    Ref<engine::Text> m_fileNameText;
     Ref<UIUsedTileText> m_tileText;
     Ref<UIMessageWindow> m_messageWindow;
-    Ref<UINodeConverter> m_nodeConverter; // learns which file the drawing came from
+    Ref<UINodeConverter> m_nodeConverter; // learns the drawing's name and which file it came from
 
     // Bound to the load button.
     void OnClick();

@@ -89,10 +89,17 @@ void UILineDrawer::CreateNewLine(UINode& nextStartNode) {
     if (line) line->StartDrag();
 }
 
-// A placed bar is exactly one column spacing long, whatever it measured while dragged.
+// A placed bar runs from the edge of one node to the edge of the other, whatever it measured while
+// dragged: the nodes stay whole on screen, and bars meeting at a node never overlap.
 void UILineDrawer::AdjustSize() {
-    if (engine::RectTransform* rect = m_transform.Get(); rect && m_nodeManager)
-        rect->SetSizeDelta({static_cast<float>(m_nodeManager->SpaceWidth()), m_lineWidth});
+    engine::RectTransform* rect = m_transform.Get();
+    UINode* from = m_connectedNodes[0].Get();
+    UINode* to = m_connectedNodes[1].Get();
+    if (!rect || !m_nodeManager || !from || !to) return;
+    const float nodeSize = engine::RectOf(from->gameObject()).SizeDelta().x;
+    const Vec2 direction = glm::normalize(to->Position() - from->Position());
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + direction * (nodeSize * 0.5f));
+    rect->SetSizeDelta({static_cast<float>(m_nodeManager->SpaceWidth()) - nodeSize, m_lineWidth});
 }
 
 void UILineDrawer::OnClick() {

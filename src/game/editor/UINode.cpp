@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/editor/EditorScreen.h"
+#include "game/editor/EditorTexts.h"
 #include "game/editor/UILineDrawer.h"
 #include "game/editor/UINodeManager.h"
 #include "game/maze/RoomTypeGenerator.h"
@@ -145,10 +146,7 @@ void UINode::OnDataChange() {
 }
 
 void UINode::UpdateText() {
-    if (engine::Text* text = m_text.Get()) {
-        const std::string s = m_data.ToString();
-        text->SetText(s.empty() ? m_emptyDataString : s);
-    }
+    if (engine::Text* text = m_text.Get()) text->SetText(editor_text::NodeLabel(m_data));
 }
 
 void UINode::UpdateColour() {

@@ -1,7 +1,7 @@
 #pragma once
 // One node of the editor's grid: a maze cell. Dragging from it draws lines to its neighbours
 // (UILineDrawer), a click opens the property panel; it converts to the cell string of the map
-// format: the room code its lines give, then its tag suffix.
+// format: the room code its lines give, then its tag suffix. Its label names its marks in words.
 #include "engine/ui/EventHandlers.h"
 #include "game/editor/UINodeData.h"
 #include "game/foundation/Engine.h"
@@ -34,7 +34,6 @@ public:
     ~UINode() override;
 
     // Scene-configured.
-    std::string m_emptyDataString = "N/A";
     Color m_normalColour{1, 1, 1, 1};
     Color m_viewColour{1, 0, 0, 1};
 

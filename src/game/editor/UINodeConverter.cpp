@@ -3,6 +3,7 @@
 #include "engine/app/Device.h"
 #include "engine/ui/Text.h"
 #include "game/editor/EditorMapFiles.h"
+#include "game/editor/EditorTexts.h"
 #include "game/editor/UIEditorErrorChecker.h"
 #include "game/editor/UIFileListContent.h"
 #include "game/editor/UINodeManager.h"
@@ -34,6 +35,12 @@ void UINodeConverter::ShowMessage(const std::string& message) {
     if (UIMessageWindow* window = m_messageWindow.Get()) window->ShowMessage(message);
 }
 
+void UINodeConverter::SetDrawingName(const std::string& name) {
+    m_drawingName = name;
+    if (engine::Text* label = m_fileNameText.Get())
+        label->SetText(name.empty() ? editor_text::Get(editor_text::Row::NoMap) : name);
+}
+
 void UINodeConverter::ShowStatus(const std::string& text) {
     if (engine::Text* t = m_statusText.Get()) t->SetText(text);
 }
@@ -56,16 +63,17 @@ bool UINodeConverter::CheckAndSave() {
     } catch (const std::exception& e) {
         m_isOverWrite = false;
         Log::Error("Saving {} failed: {}", m_fileName, e.what());
-        ShowMessage("Could not save " + m_fileName + ":\n" + e.what());
+        ShowMessage(editor_text::Format(editor_text::Row::SaveFailed, {m_fileName}) + "\n" + e.what());
         return false;
     }
     GenerateMap(data);
     if (UIUsedTileText* tiles = m_tileText.Get()) tiles->SetUsedTileText(*grid);
     LoadedFileName = m_fileName;
-    if (engine::Text* label = m_fileNameText.Get()) label->SetText(m_fileName);
+    SetDrawingName(m_fileName);
     if (UIFileListContent* list = m_fileList.Get()) list->Refresh();
-    ShowStatus("Saved " + m_fileName +
-               (m_lastBackup.empty() ? "" : "  (the old one is kept in " + m_lastBackup + ")"));
+    ShowStatus(m_lastBackup.empty()
+                   ? editor_text::Format(editor_text::Row::Saved, {m_fileName})
+                   : editor_text::Format(editor_text::Row::SavedWithBackup, {m_fileName, m_lastBackup}));
     return true;
 }
 

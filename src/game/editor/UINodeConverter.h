@@ -23,13 +23,17 @@ public:
     Ref<UIMessageWindow> m_messageWindow;
     Ref<UIUsedTileText> m_tileText;
     Ref<UIFileListContent> m_fileList; // listed again after a save
-    Ref<engine::Text> m_fileNameText;  // the loaded file's name
+    Ref<engine::Text> m_fileNameText;  // the drawing's name, or that none is loaded
     Ref<engine::Text> m_statusText;    // what the last save did
 
     const std::string& FileName() const { return m_fileName; }
     std::string DefaultFileName = "Maze";
     // The file the drawing was loaded from or last saved as (empty: none).
     std::string LoadedFileName;
+    // The name the drawing goes by (the map it was loaded from or saved as; empty: none), shown in
+    // the file name label.
+    const std::string& DrawingName() const { return m_drawingName; }
+    void SetDrawingName(const std::string& name);
 
     // Bound to the save button.
     void ConvertNodes();
@@ -53,6 +57,7 @@ private:
     std::string m_fileName = "Maze";
     bool m_isOverWrite = false;
     std::string m_lastBackup;
+    std::string m_drawingName;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/editor/UIUsedTileText.h"
 
 #include "engine/ui/Text.h"
+#include "game/editor/EditorTexts.h"
 #include "game/editor/UINode.h"
 #include "game/editor/UINodeManager.h"
 #include "game/maze/RoomTypeGenerator.h"
@@ -28,13 +29,19 @@ std::string UIUsedTileText::CreateText(const UINodeManager& nodeManager) {
         default:
             break;
         }
-    return "I = " + std::to_string(i) + "\nL = " + std::to_string(l) + "\nT = " + std::to_string(t) +
-           "\nEnd = " + std::to_string(end);
+    using editor_text::Row;
+    return editor_text::Format(Row::Straight, {std::to_string(i)}) + "\n" +
+           editor_text::Format(Row::Corner, {std::to_string(l)}) + "\n" +
+           editor_text::Format(Row::Fork, {std::to_string(t)}) + "\n" +
+           editor_text::Format(Row::DeadEnd, {std::to_string(end)});
 }
 
 void UIUsedTileText::SetUsedTileText(const UINodeManager& nodeManager) {
     if (!m_text) m_text = gameObject().GetComponent<engine::Text>();
-    if (engine::Text* text = m_text.Get()) text->SetText(CreateText(nodeManager));
+    if (engine::Text* text = m_text.Get()) {
+        std::string counts = CreateText(nodeManager);
+        if (counts != text->text()) text->SetText(std::move(counts));
+    }
 }
 
 void UIMessageWindow::Start() {

@@ -1,5 +1,5 @@
 #pragma once
-// The count of room shapes in the drawing (I, L, T, End), shown after a save and after a load.
+// The count of room shapes in the drawing (I, L, T, End), following every edit.
 #include "game/foundation/Engine.h"
 
 #include <string>
@@ -14,8 +14,17 @@ class UINodeManager;
 
 class UIUsedTileText : public Component {
 public:
+    // Scene-configured: the grid it counts each frame.
+    Ref<UINodeManager> m_nodeManager;
+
     void SetUsedTileText(const UINodeManager& nodeManager);
     static std::string CreateText(const UINodeManager& nodeManager);
+
+protected:
+    // After the lines of this frame's strokes and clicks are placed or removed.
+    void LateUpdate() override {
+        if (const UINodeManager* grid = m_nodeManager.Get()) SetUsedTileText(*grid);
+    }
 
 private:
     Ref<engine::Text> m_text;

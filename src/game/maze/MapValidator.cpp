@@ -66,25 +66,30 @@ std::vector<MapFault> MapValidator::Validate(const MapData& map) {
             if (c.IsGoal()) goals.emplace_back(x, y);
             if (c.IsEmptyRoom()) {
                 if (c.IsStart() || c.IsGoal() || c.HasCameraLocator() || c.HasUniqueObject() || c.HasGhostLocator())
-                    faults.push_back({x, y, "a tag stands on an empty cell (15), where no room is built"});
+                    faults.push_back({x, y, "a tag stands on an empty cell (15), where no room is built",
+                                      MapFault::Kind::TagOnEmptyCell});
                 continue;
             }
             if (c.HasCameraLocator()) {
                 auto [it, added] = views.emplace(c.LocatorID(), Point(x, y));
                 if (!added)
                     faults.push_back({x, y, fmt::format("viewpoint ID {} is used twice (also at column {}, row {})",
-                                                        c.LocatorID(), it->second.X, it->second.Y)});
+                                                        c.LocatorID(), it->second.X, it->second.Y),
+                                      MapFault::Kind::ViewpointTwice, c.LocatorID()});
             }
             for (Directions d : RoomCodeOf(c.Type).open) {
                 const Point n = Point(x, y) + Step(d);
                 if (!Opens(map, n.X, n.Y, Reverse(d)))
-                    faults.push_back({x, y, fmt::format("the doorway {} of room code {} meets no doorway", Name(d), c.Type)});
+                    faults.push_back({x, y, fmt::format("the doorway {} of room code {} meets no doorway", Name(d), c.Type),
+                                      MapFault::Kind::OpenDoorway});
             }
         }
-    if (starts.size() != 1) faults.push_back({-1, -1, fmt::format("the map has {} start cells; it needs exactly one", starts.size())});
-    if (goals.size() != 1) faults.push_back({-1, -1, fmt::format("the map has {} goal cells; it needs exactly one", goals.size())});
+    if (starts.size() != 1) faults.push_back({-1, -1, fmt::format("the map has {} start cells; it needs exactly one", starts.size()),
+                                               MapFault::Kind::StartCount});
+    if (goals.size() != 1) faults.push_back({-1, -1, fmt::format("the map has {} goal cells; it needs exactly one", goals.size()),
+                                              MapFault::Kind::GoalCount});
     if (starts.size() == 1 && goals.size() == 1 && RouteOverCodes(map).empty())
-        faults.push_back({goals[0].X, goals[0].Y, "the goal cannot be reached from the start"});
+        faults.push_back({goals[0].X, goals[0].Y, "the goal cannot be reached from the start", MapFault::Kind::Unreachable});
     return faults;
 }
 

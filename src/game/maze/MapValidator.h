@@ -13,9 +13,13 @@ namespace game {
 class CSVReader;
 
 struct MapFault {
+    // What is wrong, for a screen that words the fault in the player's language.
+    enum class Kind { Unreadable, TagOnEmptyCell, ViewpointTwice, OpenDoorway, StartCount, GoalCount, Unreachable };
     int x = -1; // column, −1 when the fault is not one cell's
     int y = -1; // row
     std::string message;
+    Kind kind = Kind::Unreadable;
+    int id = -1; // the viewpoint ID of ViewpointTwice
 };
 
 class MapValidator {

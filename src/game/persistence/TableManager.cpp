@@ -29,11 +29,18 @@ void TableManager::LoadMenuText() {
     m_templeNameTable->Load(folder);
 }
 
+void TableManager::LoadEditorText() {
+    auto table = std::make_shared<game::EditorTextTable>();
+    table->Load(GameLanguage::GetMessageTablePath());
+    m_editorTextTable = std::move(table);
+}
+
 void TableManager::Clear() {
     m_messageTable->Clear();
     ClearTutorial();
     ClearMenuTextTable();
     ClearTempleNameTable();
+    ClearEditorText();
 }
 
 void TableManager::ClearTutorial() {
@@ -51,6 +58,10 @@ void TableManager::ClearTempleNameTable() {
     m_templeNameTable.reset();
 }
 
+void TableManager::ClearEditorText() {
+    m_editorTextTable.reset();
+}
+
 void TableManager::ClearMenuText() {
     ClearMenuTextTable();
     ClearTempleNameTable();
@@ -59,10 +70,12 @@ void TableManager::ClearMenuText() {
 void TableManager::Reload() {
     const bool hadTutorial = static_cast<bool>(m_tutorialTable);
     const bool hadMenu = static_cast<bool>(m_menuTextTable);
+    const bool hadEditor = static_cast<bool>(m_editorTextTable);
     Clear();
     Load();
     if (hadTutorial) LoadTutorial();
     if (hadMenu) LoadMenuText();
+    if (hadEditor) LoadEditorText();
 }
 
 } // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 // Owns the loaded text tables of the current language (LocalData.Language): the in-game messages
 // for the whole run, the menu texts and temple names while the menus need them, the tutorial
-// texts while the tutorial runs. A table that is not loaded is absent (nullptr).
+// texts while the tutorial runs, the editor's texts while the editor runs. A table that is not
+// loaded is absent (nullptr).
 #include "game/foundation/Singleton.h"
+#include "game/persistence/EditorTextTable.h"
 #include "game/persistence/MenuTextTable.h"
 #include "game/persistence/MessageDataTable.h"
 #include "game/persistence/TempleNameTable.h"
@@ -20,6 +22,7 @@ public:
     game::TutorialTable* TutorialTable() const { return m_tutorialTable.get(); }
     game::MenuTextTable* MenuTextTable() const { return m_menuTextTable.get(); }
     game::TempleNameTable* TempleNameTable() const { return m_templeNameTable.get(); }
+    game::EditorTextTable* EditorTextTable() const { return m_editorTextTable.get(); }
 
     // Loads the message table of the current language.
     void Load();
@@ -27,17 +30,20 @@ public:
     void LoadTutorial();
     // The menu texts and temple names of the current language (made if absent).
     void LoadMenuText();
+    // A fresh editor text table of the current language.
+    void LoadEditorText();
 
-    // Empties the message table and drops the other three.
+    // Empties the message table and drops the others.
     void Clear();
     void ClearTutorial();
     void ClearMenuTextTable();
     void ClearTempleNameTable();
+    void ClearEditorText();
     // Drops the menu texts and the temple names.
     void ClearMenuText();
 
-    // After a language change: reloads the message table and whichever of the tutorial and menu
-    // tables were loaded (the temple names follow the menu texts).
+    // After a language change: reloads the message table and whichever of the tutorial, menu and
+    // editor tables were loaded (the temple names follow the menu texts).
     void Reload();
 
 private:
@@ -45,6 +51,7 @@ private:
     std::shared_ptr<game::TutorialTable> m_tutorialTable;
     std::shared_ptr<game::MenuTextTable> m_menuTextTable;
     std::shared_ptr<game::TempleNameTable> m_templeNameTable;
+    std::shared_ptr<game::EditorTextTable> m_editorTextTable;
 };
 
 } // namespace game

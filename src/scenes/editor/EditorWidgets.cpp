@@ -19,6 +19,7 @@
 #include "scenes/config/Game.h"
 #include "scenes/maze/MazeTemplates.h"
 #include "scenes/maze/MapGeneratorSetup.h"
+#include "scenes/style/ToolControls.h"
 
 namespace scenes::editor {
 
@@ -26,62 +27,6 @@ using engine::Color;
 using engine::RectOf;
 using engine::SceneObject;
 using engine::Vec2;
-
-namespace {
-
-const Color kInk{0.05f, 0.06f, 0.12f, 1};
-
-} // namespace
-
-SceneObject* Ui::Rect(const std::string& name, Vec2 pos, Vec2 size, SceneObject* parent, Vec2 pivot) {
-    SceneObject* o = w.CreateObject(name, &(parent ? parent : root)->transform());
-    RectOf(*o).Set({0, 1}, {0, 1}, pivot, {pos.x, -pos.y}, size);
-    return o;
-}
-
-engine::Image& Ui::Box(const std::string& name, Vec2 pos, Vec2 size, Color colour, SceneObject* parent) {
-    auto& img = Rect(name, pos, size, parent)->AddComponent<engine::Image>();
-    img.color = colour;
-    return img;
-}
-
-engine::Text& Ui::Label(const std::string& name, const std::string& text, Vec2 pos, Vec2 size, int fontSize,
-                        Color colour, SceneObject* parent, engine::TextAnchor anchor) {
-    auto& t = Rect(name, pos, size, parent)->AddComponent<engine::Text>();
-    t.SetText(text);
-    t.fontSize = fontSize;
-    t.color = colour;
-    t.alignment = anchor;
-    return t;
-}
-
-engine::Button& Ui::Button(const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
-                           SceneObject* parent) {
-    SceneObject* o = Rect(name, pos, size, parent);
-    o->AddComponent<engine::Image>().color = art::palette::MenuGold;
-    auto& b = o->AddComponent<engine::Button>();
-    Label("Label", text, {0, 0}, size, 20, kInk, o, engine::TextAnchor::MiddleCenter);
-    return b;
-}
-
-engine::Toggle& Ui::Toggle(const std::string& name, const std::string& text, Vec2 pos, SceneObject* parent) {
-    SceneObject* o = Rect(name, pos, {28, 28}, parent);
-    o->AddComponent<engine::Image>().color = art::palette::Sand;
-    auto& t = o->AddComponent<engine::Toggle>();
-    t.graphic = &Box("Check", {5, 5}, {18, 18}, kInk, o);
-    Label("Label", text, {38, 0}, {120, 28}, 20, art::palette::Sand, o);
-    return t;
-}
-
-engine::InputField& Ui::NumberField(const std::string& name, Vec2 pos, Vec2 size, SceneObject* parent) {
-    SceneObject* o = Rect(name, pos, size, parent);
-    o->AddComponent<engine::Image>().color = Color(0.02f, 0.03f, 0.08f, 1);
-    auto& field = o->AddComponent<engine::InputField>();
-    field.contentType = engine::InputField::ContentType::IntegerNumber;
-    field.characterLimit = 4;
-    field.textComponent = &Label("Text", "", {8, 0}, {size.x - 10, size.y}, 20, art::palette::Sand, o);
-    return field;
-}
 
 engine::Prefab NodeTemplate() {
     return engine::Prefab("UINode", [](engine::Transform* parent) {
@@ -99,15 +44,17 @@ engine::Prefab NodeTemplate() {
         o->AddComponent<engine::Button>().onClick.AddListener([ref = engine::Ref<game::UINode>(&node)] {
             if (game::UINode* n = ref.Get()) n->OnClick();
         });
-        // The marks read below the node (a start with a view is wider than the node), over the
-        // passage that may run there, so they get an outline.
+        // The marks read below the node, a line each, over the passage that may run there, so they
+        // get an outline; they may be wider than the node, never wider than the node spacing.
         SceneObject* label = w.CreateObject("Label", &o->transform());
-        RectOf(*label).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -23}, {80, 16});
+        RectOf(*label).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0},
+                           {config::kEditorNodeSpacing, config::kEditorNodeSpacing - config::kEditorNodeSize});
         auto& text = label->AddComponent<engine::Text>();
-        text.fontSize = 13;
-        text.color = Color(1, 1, 1, 1);
-        text.alignment = engine::TextAnchor::MiddleCenter;
+        text.fontSize = config::kEditorNodeLabelFontSize;
+        text.color = style::TextColour(style::ToolText::Small);
+        text.alignment = engine::TextAnchor::UpperCenter;
         text.wrap = false;
+        text.lineSpacing = 0.85f;
         label->AddComponent<engine::Outline>().effectColor = Color(0, 0, 0, 0.9f);
         return o;
     });
@@ -139,7 +86,7 @@ engine::Prefab ListEntryTemplate(float width) {
         SceneObject* label = w.CreateObject("Label", &o->transform());
         RectOf(*label).Stretch({10, 0}, {-4, 0});
         auto& text = label->AddComponent<engine::Text>();
-        text.fontSize = 18;
+        text.fontSize = style::FontSize(style::ToolText::Label);
         text.color = art::palette::Sand;
         text.alignment = engine::TextAnchor::MiddleLeft;
         text.wrap = false;

@@ -83,7 +83,7 @@ TEST_F(FilesTest, ASaveWritesTheTableAndItsPreview) {
     EXPECT_EQ(ReadFile(file),
               "4_s_v0,8_v1,15,15,15,\n15,3_g,15,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n15,15,15,15,15,\n");
     EXPECT_EQ(Get<engine::Text>("FileName").text(), "Maze");
-    EXPECT_EQ(Get<engine::Text>("UsedTiles").text(), "I = 0\nL = 1\nT = 0\nEnd = 2");
+    EXPECT_EQ(Get<engine::Text>("UsedTiles").text(), "Straight (I): 0\nCorner (L): 1\nFork (T): 0\nDead end: 2");
     // The list names the new map first, above the samples.
     EXPECT_EQ(world.FindObjectsOfType<game::UIFileSelectButton>().front()->gameObject().Name(), "Maze");
     Step(3);
@@ -154,13 +154,13 @@ TEST_F(FilesTest, ASaveThatCannotBeWrittenSaysSo) {
     DrawSmallMaze();
     Press("SaveButton");
     EXPECT_EQ(Message().rfind("Could not save Maze:", 0), 0u) << Message();
-    EXPECT_EQ(Get<engine::Text>("FileName").text(), "No File");
+    EXPECT_EQ(Get<engine::Text>("FileName").text(), "No map loaded");
 }
 
 TEST_F(FilesTest, OverwriteNeedsALoadedFile) {
     DrawSmallMaze();
     Press("UpdateButton");
-    EXPECT_EQ(Message(), "File is NOT selected!\nFile Name = No File");
+    EXPECT_EQ(Message(), "Load a map from the list first: Overwrite replaces the map you loaded.");
     EXPECT_FALSE(fs::exists(MapFolder()));
 }
 
@@ -196,7 +196,7 @@ TEST_F(FilesTest, ATableLargerThanTheGridFillsTheNodesThatExist) {
     LoadFromList("Huge");
     EXPECT_EQ(Grid().ColumnCount(), 10);
     EXPECT_EQ(Rows()[0].substr(0, 11), "4_s_v0,2_g,");
-    EXPECT_NE(Message().find("Only 10 x 10 cells fit"), std::string::npos) << Message();
+    EXPECT_NE(Message().find("Only 10 × 10 rooms fit in the grid: the rest of the 12 × 12 map was left out."), std::string::npos) << Message();
 }
 
 TEST_F(FilesTest, ABrokenUserMapIsMarkedAndLoadingItChangesNothing) {
@@ -235,7 +235,10 @@ TEST_F(FilesTest, PlayingRefusesADrawingThatCannotBePlayed) {
     Node(0, 0).Data().ViewID = 0;
     Node(2, 2).Data().IsGoal = true; // no passage between them
     Press("PlayButton");
-    EXPECT_NE(Message().find("This maze cannot be played"), std::string::npos) << Message();
+    EXPECT_EQ(Message(), "This map cannot be played yet:\n"
+                         "Column 1 row 1: a mark stands where no room is. Draw a passage to it.\n"
+                         "Column 3 row 3: a mark stands where no room is. Draw a passage to it.\n"
+                         "No passage leads from the start to the goal.");
     EXPECT_EQ(world.GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Editor));
 }
 

@@ -44,7 +44,7 @@ TEST_F(EditorTest, StartsWithABlankGridOfTheConfiguredSize) {
     EXPECT_EQ(Grid().ColumnCount(), 5);
     EXPECT_EQ(Grid().RowCount(), 5);
     EXPECT_EQ(Rows()[0], "15,15,15,15,15");
-    EXPECT_EQ(Node(0, 0).gameObject().GetComponentInChildren<engine::Text>()->text(), "N/A");
+    EXPECT_EQ(Node(0, 0).gameObject().GetComponentInChildren<engine::Text>()->text(), ""); // a plain room has no marks
     EXPECT_EQ(Get<engine::InputField>("WidthField").text(), "5");
 }
 
@@ -54,9 +54,10 @@ TEST_F(EditorTest, AStraightStrokePlacesThreeLinesAndLeavesNothingBehind) {
     ASSERT_EQ(Lines().size(), 3u);
     for (game::UILineDrawer* line : Lines()) {
         EXPECT_TRUE(line->IsPlaced());
-        // A placed bar is one column spacing long and ends on the next node's centre.
+        // A placed bar spans the gap between its nodes' edges, so no node is covered.
+        const float nodeSize = engine::RectOf(Node(0, 0).gameObject()).SizeDelta().x;
         EXPECT_FLOAT_EQ(engine::RectOf(line->gameObject()).SizeDelta().x,
-                        static_cast<float>(Grid().SpaceWidth()));
+                        static_cast<float>(Grid().SpaceWidth()) - nodeSize);
     }
     EXPECT_EQ(Node(1, 0).Lines().at(Directions::Left).Get(), Node(0, 0).Lines().at(Directions::Right).Get());
 }
@@ -104,7 +105,7 @@ TEST_F(EditorTest, ShrinkingRemovesColumnsWithTheirLinesAndGrowingKeepsTheRest) 
     Step(2);
     EXPECT_EQ(Rows()[0], "4,5,2_v1,15,15,15");
     EXPECT_EQ(Node(5, 1).Data().ToString(), "");
-    EXPECT_EQ(Node(5, 1).gameObject().GetComponentInChildren<engine::Text>()->text(), "N/A");
+    EXPECT_EQ(Node(5, 1).gameObject().GetComponentInChildren<engine::Text>()->text(), ""); // a plain room has no marks
 }
 
 TEST_F(EditorTest, ASizeFieldWithoutASizeChangesNothing) {
@@ -142,14 +143,15 @@ TEST_F(EditorTest, StrokesWorkInALargerWindow) {
     Drag({"Node0_0", "Node0_2", "Node1_2"});
     EXPECT_EQ(Rows()[0], "1,15,15,15,15");
     EXPECT_EQ(Rows()[2], "9,2,15,15,15");
-    // The placed bar starts on its first node's centre.
+    // The placed bar starts on its first node's edge, half a node from its centre.
+    const float halfNode = 0.5f * engine::RectOf(Node(0, 0).gameObject()).SizeDelta().x * 1.5f;
     for (game::UILineDrawer* line : Lines()) {
         engine::Vec2 corners[4];
         engine::RectOf(line->gameObject()).CanvasCorners(corners);
         const engine::Vec2 start = (corners[0] + corners[1]) * 0.5f * 1.5f + engine::Vec2(960, 540);
         float nearest = 1e9f;
         for (game::UINode* n : Grid().Nodes())
-            nearest = std::min(nearest, glm::length(n->Position() - start));
+            nearest = std::min(nearest, std::abs(glm::length(n->Position() - start) - halfNode));
         EXPECT_LT(nearest, 1.0f);
     }
 }

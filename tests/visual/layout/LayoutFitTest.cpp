@@ -34,6 +34,14 @@ constexpr Screen kScreens[] = {
     {"mode", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press Level3\n", 100},
     {"settings", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n", 100},
     {"pause", "--scene game --level 1", "1 wait StartButton\n60 key-press Escape\n70 wait ResumeButton\n", 80},
+    {"editor", "--scene editor", "1 wait SaveButton\n", 10},
+    // Marks on three nodes (three lines under the middle one) and the property panel open.
+    {"editorPanel", "--scene editor",
+     "1 wait SaveButton\n2 drag Node0_0 Node1_0 Node1_1 Node2_1\n5 press Node0_0\n8 press StartToggle\n"
+     "11 press ViewToggle\n14 press Node1_1\n17 press ViewToggle\n20 press UniqueToggle\n23 press GhostToggle\n",
+     30},
+    // A save with problems: the message window over the dimmed editor.
+    {"editorMessage", "--scene editor", "1 wait SaveButton\n2 drag Node0_0 Node1_0\n5 press SaveButton\n", 10},
 };
 
 struct Case {
@@ -51,6 +59,15 @@ constexpr Case kCases[] = {
     {"mode", "1280x720", "en"},
     {"settings", "1280x720", "en"},
     {"pause", "1280x720", "en"},
+    {"editor", "800x480", "de"},
+    {"editor", "1920x1080", "zh"},
+    {"editor", "720x1280", "fr"},
+    {"editorPanel", "800x480", "zh"},
+    {"editorPanel", "1920x1080", "en"},
+    {"editorPanel", "720x1280", "de"},
+    {"editorMessage", "800x480", "fr"},
+    {"editorMessage", "1920x1080", "de"},
+    {"editorMessage", "720x1280", "zh"},
 };
 
 const Screen& ScreenOf(std::string_view name) {
