@@ -20,6 +20,7 @@
 #include "scenes/maze/MazeTemplates.h"
 #include "scenes/menus/PauseMenu.h"
 #include "scenes/maze/MapGeneratorSetup.h"
+#include "scenes/walk/WalkScene.h"
 
 namespace scenes {
 
@@ -67,6 +68,7 @@ void BuildPlayScene() {
     gsm.m_gyroCamera = rig.camera->GetComponent<game::GyroCamera>();
     gsm.m_reticle = rig.reticle;
     answer::SetupAnswerPhase(gsm, *rig.camera);
+    walk::AddWalk(w, gsm, *rig.camera, *rig.fader);
 
     AddViewingExtras(w);
 }

@@ -16,6 +16,9 @@
 #include "game/maze/Room.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/GameLanguage.h"
+#include "game/walk/AttemptLog.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -346,12 +349,18 @@ void AnswerState::StartReachGoal() {
 
 void AnswerState::StartWaitMenu() {
     m_state = States::Max;
-    PlayVoice(Voice::IsItCorrect);
+    const LocalData* local = GameData::CurrentLocalData();
+    const bool walked = local && local->IsWalkCheck();
+    if (!walked) PlayVoice(Voice::IsItCorrect); // a walk's result is shown, not asked
     if (m_answerMenu) m_answerMenu->OnAnswerCheckEnd([this](bool isComplete) { OnCompleteCheckSelect(isComplete); });
     if (m_map2D) m_map2D->PopupAllTiles();
 }
 
 void AnswerState::OnCompleteCheckSelect(bool isComplete) {
+    // A walk has gone to the history as it ended; a told attempt goes there with its answer.
+    const LocalData* local = GameData::CurrentLocalData();
+    if (!(local && local->IsWalkCheck()))
+        AttemptLog::RecordTold(isComplete, m_mapGenerator ? std::max(0, static_cast<int>(m_mapGenerator->PathList.size()) - 1) : 0);
     if (isComplete) {
         if (m_answerMenu) m_answerMenu->StartCameraImageScale(CAMERA_IMAGE_SCALE_DURATION, true);
         if (m_soundManager) m_soundManager->PlaySE(SoundManager::SEType::SE_COMPLETE, false);

@@ -81,6 +81,10 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
             v.effectsVolume = ParseVolume(table, row);
         } else if (key == "VoiceVolume") {
             v.voiceVolume = ParseVolume(table, row);
+        } else if (key == "check") {
+            const std::optional<CheckMode> check = ParseCheckMode(table.GetString(row, 1));
+            if (!check) Fail(row, "check is walk or tell");
+            v.check = *check;
         } else {
             // A key this version does not know (a later version's, or a typing slip) costs only itself.
             Log::Warning("Settings row {}: unknown setting {} is ignored", row + 1, key);
@@ -97,6 +101,7 @@ std::string PlayerSettings::Format(const Values& v) {
     out << "MusicVolume," << v.musicVolume << '\n';
     out << "EffectsVolume," << v.effectsVolume << '\n';
     out << "VoiceVolume," << v.voiceVolume << '\n';
+    out << "check," << CheckModeKey(v.check) << '\n';
     return out.str();
 }
 
@@ -130,6 +135,7 @@ void PlayerSettings::Load() {
     }
     if (LocalData* local = GameData::CurrentLocalData()) {
         local->ConfigViewDuration = m_values.viewDuration;
+        local->Check = m_values.check; // --check, applied after this, wins for its run
         if (m_values.language && !engine::Device::HasLanguageOverride() &&
             local->Language != *m_values.language) {
             local->Language = *m_values.language;
@@ -167,6 +173,11 @@ void PlayerSettings::SetVolumes(float music, float effects, float voice) {
     m_values.effectsVolume = std::clamp(effects, 0.0f, 1.0f);
     m_values.voiceVolume = std::clamp(voice, 0.0f, 1.0f);
     ApplyVolumes();
+}
+
+void PlayerSettings::SetCheck(CheckMode check) {
+    m_values.check = check;
+    if (LocalData* local = GameData::CurrentLocalData()) local->Check = check;
 }
 
 void PlayerSettings::ApplyVolumes() const {

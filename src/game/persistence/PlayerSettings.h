@@ -1,9 +1,10 @@
 #pragma once
-// The player's lasting choices: text language, viewing time and the music / effects / voice
-// volumes, kept in "<data>/Settings.csv" as "key,value" rows and written atomically by the table
+// The player's lasting choices: text language, viewing time, the music / effects / voice volumes
+// and how the route is checked (check: tell or walk), kept in "<data>/Settings.csv" as "key,value" rows and written atomically by the table
 // writer. Read when the game starts (a language given on the command line wins for that run); a
 // missing file gives the defaults, a damaged one the defaults, a warning, and is kept aside as the
 // save files are. A key this version does not know is ignored with a warning; the others are kept.
+#include "game/foundation/CheckMode.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/GameDefine.h"
 
@@ -22,6 +23,7 @@ public:
         float musicVolume = 1;
         float effectsVolume = 1;
         float voiceVolume = 1;
+        CheckMode check = CheckMode::Tell; // a file without the key: the classic question
     };
 
     // The values of a settings table; raises FormatError naming the row (from 1) for a value it cannot
@@ -42,6 +44,8 @@ public:
     // command line is kept only once the player has chosen it in the menu (languageChosen).
     bool Save(bool languageChosen = false);
     void SetVolumes(float music, float effects, float voice);
+    // The player's choice of how the route is checked, from now on (saved by Save()).
+    void SetCheck(CheckMode check);
     void ApplyVolumes() const;
 
     int ExecutionOrder() const override { return 5; } // after LocalData has started

@@ -25,6 +25,7 @@
 #include "scenes/answer/AnswerTemplates.h"
 #include "scenes/config/Answer.h"
 #include "scenes/config/Menus.h"
+#include "scenes/walk/WalkResultPanel.h"
 
 namespace scenes::answer {
 
@@ -122,6 +123,7 @@ engine::Prefab LevelClearWindowTemplate() {
         game::UILevelClearWindow* w = &window;
         yes.onClick.AddListener([w] { w->OnSelected(true); });
         no.onClick.AddListener([w] { w->OnSelected(false); });
+        walk::ShowWalkResult(window, *inner, *question, yes, no); // a walked route: its result instead
         return root;
     });
 }

@@ -11,6 +11,7 @@
 #include "scenes/config/Answer.h"
 
 #include <string>
+#include "scenes/walk/WalkPathTemplate.h"
 
 namespace scenes::answer {
 
@@ -130,6 +131,7 @@ engine::Prefab Map2DTemplate() {
         }
         map.m_viewUITemplate = ViewLabelTemplate();
         map.m_adventurerTemplate = MapAdventurerTemplate();
+        walk::AddWalkPath(*root); // a walked route: the player's path beside it
         return root;
     });
 }
