@@ -5,11 +5,13 @@
 
 namespace game {
 
-TableManager::TableManager() : m_messageTable(std::make_shared<game::MessageDataTable>()) {}
+TableManager::TableManager()
+    : m_messageTable(std::make_shared<game::MessageDataTable>()), m_answerTextTable(std::make_shared<game::AnswerTextTable>()) {}
 
 void TableManager::Load() {
     const std::string folder = GameLanguage::GetMessageTablePath();
     m_messageTable->Load(folder);
+    m_answerTextTable->Load(folder);
     engine::Log::Info("Text tables of {}", folder);
 }
 
@@ -31,6 +33,7 @@ void TableManager::LoadMenuText() {
 
 void TableManager::Clear() {
     m_messageTable->Clear();
+    m_answerTextTable->Clear();
     ClearTutorial();
     ClearMenuTextTable();
     ClearTempleNameTable();

@@ -1,8 +1,9 @@
 #pragma once
 // Owns the loaded text tables of the current language (LocalData.Language): the in-game messages
-// for the whole run, the menu texts and temple names while the menus need them, the tutorial
+// and the answer screen's texts for the whole run, the menu texts and temple names while the menus need them, the tutorial
 // texts while the tutorial runs. A table that is not loaded is absent (nullptr).
 #include "game/foundation/Singleton.h"
+#include "game/persistence/AnswerTextTable.h"
 #include "game/persistence/MenuTextTable.h"
 #include "game/persistence/MessageDataTable.h"
 #include "game/persistence/TempleNameTable.h"
@@ -18,6 +19,8 @@ public:
 
     game::MessageDataTable& MessageTable() { return *m_messageTable; }
     void SetMessageTable(std::shared_ptr<game::MessageDataTable> table) { m_messageTable = std::move(table); }
+    // The answer screen's texts, loaded with the messages.
+    game::AnswerTextTable& AnswerText() { return *m_answerTextTable; }
     game::TutorialTable* TutorialTable() const { return m_tutorialTable.get(); }
     void SetTutorialTable(std::shared_ptr<game::TutorialTable> table) { m_tutorialTable = std::move(table); }
     game::MenuTextTable* MenuTextTable() const { return m_menuTextTable.get(); }
@@ -25,14 +28,14 @@ public:
     game::TempleNameTable* TempleNameTable() const { return m_templeNameTable.get(); }
     void SetTempleNameTable(std::shared_ptr<game::TempleNameTable> table) { m_templeNameTable = std::move(table); }
 
-    // Loads the message table of the current language.
+    // Loads the message table and the answer screen's texts of the current language.
     void Load();
     // A fresh tutorial table of the current language.
     void LoadTutorial();
     // The menu texts and temple names of the current language (made if absent).
     void LoadMenuText();
 
-    // Empties the message table and drops the other three.
+    // Empties the message and answer tables and drops the other three.
     void Clear();
     void ClearTutorial();
     void ClearMenuTextTable();
@@ -46,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<game::MessageDataTable> m_messageTable;
+    std::shared_ptr<game::AnswerTextTable> m_answerTextTable;
     std::shared_ptr<game::TutorialTable> m_tutorialTable;
     std::shared_ptr<game::MenuTextTable> m_menuTextTable;
     std::shared_ptr<game::TempleNameTable> m_templeNameTable;

@@ -12,7 +12,6 @@
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/GameoverUI.h"
 #include "game/gameflow/InGameUI.h"
-#include "game/gameflow/WaitAnswerButton.h"
 #include "game/persistence/TableManager.h"
 #include "scenes/config/Game.h"
 #include "scenes/menus/TutorialSubtitle.h"
@@ -69,25 +68,6 @@ SceneObject* BuildInGameInterface(engine::World& w) {
     slider.SetInteractable(false);
     inGame.m_itemGauge = &slider;
     return ui;
-}
-
-engine::Prefab WaitAnswerInterface() {
-    return engine::Prefab("WaitAnswerUI", [](engine::Transform* parent) {
-        engine::World& w = engine::World::Current();
-        SceneObject* root = Canvas(w, "WaitAnswerUI", parent, 10);
-        SceneObject* panel = w.CreateObject("Panel", &root->transform());
-        RectOf(*panel).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {820, 360});
-        panel->AddComponent<engine::Image>().color = engine::Color(0.04f, 0.06f, 0.15f, 0.85f);
-        Label(w, panel, "Message", Text(Message::WaitAnswer) + "\n" + Text(Message::WaitAnswer2), {0, 70}, {760, 160}, 30);
-        SceneObject* button = w.CreateObject("WaitAnswerButton", &panel->transform());
-        RectOf(*button).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -95}, {360, 84});
-        button->AddComponent<engine::Image>().color = art::palette::MenuGold;
-        auto& b = button->AddComponent<engine::Button>();
-        auto& handler = button->AddComponent<game::WaitAnswerButton>();
-        b.onClick.AddListener(engine::WhileAlive(handler, [&handler] { handler.OnClick(); }));
-        Label(w, button, "Label", Text(Message::StartAnswer), {0, 0}, {360, 84}, 34).color = art::palette::MenuNight;
-        return root;
-    });
 }
 
 engine::Prefab GameoverInterface() {
