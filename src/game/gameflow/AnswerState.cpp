@@ -1,6 +1,5 @@
 #include "game/gameflow/AnswerState.h"
 
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/ColorDefine.h"
@@ -111,12 +110,7 @@ void AnswerState::OnEnter(GameStates) {
 void AnswerState::SetupCameraToStart() {
     Transform* target = m_adventurer2D ? m_adventurer2D->CameraStartLocator() : nullptr;
     if (!target) return;
-    if (CameraLocationSetter* rig = CameraLocationSetter::Find()) {
-        rig->SetupLocation(*target);
-        // The head turns the camera inside the rig: a level gaze would look into the dark above
-        // the map, so the rig looks down at it, with the map's up at the top of the view.
-        if (engine::Input::HeadMountedViewer()) rig->transform().SetRotation(engine::math::Euler(VIEWER_MAP_PITCH, 0, 0));
-    }
+    if (CameraLocationSetter* rig = CameraLocationSetter::Find()) rig->SetupLocation(*target);
     if (engine::Camera* camera = engine::Camera::Main()) {
         camera->farClip = CAMERA_FAR_CLIP;
         // The map's up (its rows toward row 0) is the top of the picture.

@@ -49,9 +49,6 @@ public:
     static constexpr float COUNT_DOWN_DURATION = 3.0f;
     static constexpr float CAMERA_IMAGE_ENTRY_DURATION = 1.0f;
     static constexpr float CAMERA_IMAGE_SCALE_DURATION = 1.0f;
-    // In the viewer the rig is pitched down this far, so the map lies straight ahead of the
-    // player's level gaze (the view still follows the head from there).
-    static constexpr float VIEWER_MAP_PITCH = 90.0f;
     static constexpr float TREASURE_PAUSE_DURATION = 1.25f;
     // While the map is shown the camera sees only what lies near it, not the maze far below.
     static constexpr float CAMERA_FAR_CLIP = 10.0f;

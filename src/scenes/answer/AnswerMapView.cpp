@@ -13,6 +13,10 @@
 
 namespace scenes::answer {
 
+namespace {
+constexpr float kStraightDown = 90; // a pitch, in degrees
+}
+
 float AnswerMapView::HeightFor(int rows, int columns, float aspect) const {
     const float halfTan = std::tan(glm::radians(fieldOfView * 0.5f));
     const float forRows = (static_cast<float>(rows) + 2 * margin) / (2 * halfTan);
@@ -34,7 +38,7 @@ void AnswerMapView::Update() {
     if (!m_layout || !map || !map->IsInitialized) return;
     const engine::Vec2 canvas = m_layout->CanvasSize();
     if (canvas.x <= 0 || canvas.y <= 0) return;
-    // The viewer keeps both eyes' full halves.
+    // A flat screen draws the map into its area; the viewer keeps both eyes' full halves.
     const bool flat = !engine::Input::HeadMountedViewer();
     const Area area = flat ? LayOutAnswerScreen(canvas).map : Area{{0, 0}, canvas};
     if (!m_heightSet) {
@@ -44,9 +48,14 @@ void AnswerMapView::Update() {
         transform().SetPosition(p);
         m_heightSet = true;
     }
-    // Every frame, so the map keeps its area when the window changes size.
-    if (engine::Camera* camera = engine::Camera::Main(); camera && flat)
+    // Every frame, so the map keeps its area when the window changes size (and, in the viewer, its
+    // place ahead of the player whatever the rig was last turned to).
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    if (flat)
         camera->viewport = {area.min.x / canvas.x, area.min.y / canvas.y, area.size.x / canvas.x, area.size.y / canvas.y};
+    else if (engine::Transform* rig = camera->transform().Parent())
+        rig->SetRotation(engine::math::Euler(kStraightDown, 0, 0)); // the map's up at the top of the view
 }
 
 } // namespace scenes::answer

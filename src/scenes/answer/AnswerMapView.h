@@ -3,7 +3,9 @@
 // map fills the map's area of the screen (higher for a large maze, lower for a small one), and on a
 // flat screen the main camera draws into that area only while the answer is shown (the layout's
 // map area: the dock with the camera image and the level-clear window and the subtitle band are
-// beside it, so they never hide a tile). In the viewer the map fills each eye.
+// beside it, so they never hide a tile). In the viewer, where each eye is drawn whole and the head
+// turns the camera inside the rig, the rig looks straight down at the map instead, so that a level
+// gaze finds the map in front of the player.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -32,6 +32,7 @@
 #include "scenes/answer/AnswerTemplates.h"
 #include "scenes/config/Answer.h"
 #include "scenes/config/Menus.h"
+#include "scenes/style/OneLine.h"
 #include "scenes/style/Style.h"
 
 namespace scenes::answer {
@@ -126,8 +127,10 @@ engine::Prefab LevelClearWindowTemplate() {
         engine::Text& heading = style::StyledLabel(*report, "Heading", result.heading, {0, 0}, {0, 0}, TextRole::Body);
         RectOf(heading.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 44});
         heading.color = art::palette::MenuGold;
+        heading.gameObject().AddComponent<style::OneLine>();
         engine::Text& detail = style::StyledLabel(*report, "Detail", result.detail, {0, 0}, {0, 0}, TextRole::Caption);
         RectOf(detail.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -46}, {0, 34});
+        detail.gameObject().AddComponent<style::OneLine>();
         engine::Text& question = style::StyledLabel(*panel, "Question", Text(Message::LevelCompleted), {0, 0}, {0, 0}, TextRole::Body);
         RectOf(question.gameObject()).Stretch({pad, 2 * pad + config::kAnswerButtonHeight}, {pad, 2 * pad + 84});
         // Yes and No side by side.

@@ -1,4 +1,5 @@
 // The 2D answer map's templates: tiles turned like their rooms, markers, the walking figure.
+#include "art/Palette.h"
 #include "art/Props.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -91,7 +92,7 @@ engine::Prefab ViewLabelTemplate() {
         number->transform().SetLocalEulerAngles({90, 0, 0});
         engine::TextLayoutOptions options;
         options.characterSize = config::kMapViewNumberSize;
-        options.color = engine::Color(0.25f, 0.16f, 0.10f, 1);
+        options.color = art::palette::CarvedInk;
         auto& text = number->AddComponent<engine::TextMesh>();
         text.SetOptions(options);
         // Over the medallion's dot and ring (blended things draw in queue order).

@@ -34,8 +34,8 @@ inline constexpr float kMapItemMarkerScale = 0.35f;
 inline constexpr float kMapUniqueMarkerScale = 0.6f;
 // The viewpoint number lies in the middle of its tile, clear of the item marks in the corners.
 inline const engine::Vec3 kMapViewLabelOffset{0, 0.03f, 0};
-inline constexpr float kMapViewBadgeScale = 0.6f;
-inline constexpr float kMapViewNumberSize = 0.085f; // about a third of a tile high
+inline constexpr float kMapViewBadgeScale = 0.8f;
+inline constexpr float kMapViewNumberSize = 0.11f; // about a third of a tile high
 inline constexpr int kMapViewNumberQueue = 10;       // over the medallion (its ring draws in 6)
 
 // The 3D adventurer's camera: behind and above him, looking past his shoulder down the corridor.
