@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
@@ -62,6 +63,11 @@ std::optional<ScriptTargets::View> WorldTargets::MainView() {
     v.position = cam->transform().Position();
     if (Transform* parent = cam->transform().Parent()) v.parentRotation = parent->Rotation();
     return v;
+}
+
+ScriptTargets::LayoutFindings WorldTargets::CheckLayout() {
+    LayoutReport r = engine::CheckLayout(m_world);
+    return {std::move(r.coveredBy), std::move(r.problems)};
 }
 
 } // namespace engine

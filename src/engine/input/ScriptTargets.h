@@ -1,13 +1,14 @@
 #pragma once
 // What a scripted input source may ask of the world it drives, so that scripts name their targets
 // instead of giving pixel positions: where a named control can be clicked, where a named object
-// stands, and where the main camera looks from. The input module knows nothing else of scenes;
+// stands, where the main camera looks from, and whether the screen's layout holds. The input module knows nothing else of scenes;
 // App sets the implementation that reads the real world (WorldTargets).
 #include "engine/core/Math.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,13 @@ public:
         Vec2 screen{0, 0};   // the centre in screen pixels (origin bottom-left), unless Missing
         std::string blocker; // Covered: the name of what the hit test reaches instead ("" for nothing)
     };
+    // The screen's layout faults (every interactable control on the screen, no two overlapping, no
+    // text past its rectangle). `coveredBy` names the layer lying over the controls (a fade) while
+    // the screen cannot be checked yet.
+    struct LayoutFindings {
+        std::string coveredBy;
+        std::vector<std::string> problems;
+    };
     // The main camera: its world position and the world rotation of its parent (identity at the root).
     struct View {
         Vec3 position{0, 0, 0};
@@ -39,6 +47,7 @@ public:
     // world canvas, else the object's position.
     virtual std::optional<Vec3> WorldCentreOf(std::string_view name) = 0;
     virtual std::optional<View> MainView() = 0;
+    virtual LayoutFindings CheckLayout() = 0;
 };
 
 } // namespace engine

@@ -42,6 +42,7 @@ ScriptedInput& ScriptedInput::Drag(int frame, std::vector<std::string> names) {
 ScriptedInput& ScriptedInput::Wait(int frame, std::string name) {
     return Add(frame, {Kind::Wait, Vec3(0), 0, Key::Unknown, {}, {std::move(name)}});
 }
+ScriptedInput& ScriptedInput::CheckLayout(int frame) { return Add(frame, {Kind::CheckLayout}); }
 ScriptedInput& ScriptedInput::Quit(int frame) { return Add(frame, {Kind::Quit}); }
 
 void ScriptedInput::SetTargets(std::unique_ptr<ScriptTargets> targets) { m_targets = std::move(targets); }
@@ -120,6 +121,9 @@ ScriptedInput ScriptedInput::Parse(const std::string& text, const std::string& s
             if (cmd == "press") s.Press(frame, name);
             else if (cmd == "gaze") s.Gaze(frame, name);
             else s.Wait(frame, name);
+        } else if (cmd == "check-layout") {
+            if (std::string extra; ls >> extra) fail("check-layout takes nothing after it");
+            s.CheckLayout(frame);
         } else if (cmd == "quit") {
             if (std::string extra; ls >> extra) fail("quit takes nothing after it");
             s.Quit(frame);
@@ -148,7 +152,8 @@ ScriptedInput ScriptedInput::FromFile(const std::filesystem::path& file) {
 namespace {
 // Named events find a target in the world and may hold the timeline; the others apply at once.
 bool IsNamed(const ScriptedInput::Event& e) {
-    return e.kind == Kind::Press || e.kind == Kind::Gaze || e.kind == Kind::Drag || e.kind == Kind::Wait;
+    return e.kind == Kind::Press || e.kind == Kind::Gaze || e.kind == Kind::Drag || e.kind == Kind::Wait ||
+           e.kind == Kind::CheckLayout;
 }
 
 Touch* FindTouch(InputState& state, int finger) {
@@ -197,6 +202,7 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::string ScriptedInput::Where(const Event& e) const {
     std::string at = e.line > 0 ? m_source + ":" + std::to_string(e.line) : m_source;
+    if (e.kind == Kind::CheckLayout) return at + ": check-layout";
     const char* what = e.kind == Kind::Press  ? "press"
                        : e.kind == Kind::Gaze ? "gaze"
                        : e.kind == Kind::Wait ? "wait"
@@ -242,7 +248,8 @@ void ScriptedInput::Apply(const Event& e, InputState& next) {
     case Kind::Press:
     case Kind::Gaze:
     case Kind::Drag:
-    case Kind::Wait: break; // TryNamed
+    case Kind::Wait:
+    case Kind::CheckLayout: break; // TryNamed
     }
 }
 
@@ -250,6 +257,19 @@ ScriptedInput::Outcome ScriptedInput::TryNamed(const Event& e, InputState& next)
     if (!m_targets) {
         m_lastReason = "this run has no scene to look in";
         return Outcome::Wait;
+    }
+    if (e.kind == Kind::CheckLayout) {
+        ScriptTargets::LayoutFindings f = m_targets->CheckLayout();
+        if (!f.coveredBy.empty()) {
+            m_lastReason = "the screen's controls are covered by " + f.coveredBy;
+            return Outcome::Wait;
+        }
+        if (!f.problems.empty()) {
+            m_failure = Where(e) + ": the layout does not hold (" + std::to_string(f.problems.size()) +
+                        (f.problems.size() == 1 ? " fault" : " faults") + "):";
+            for (const auto& p : f.problems) m_failure += "\n  " + p;
+        }
+        return Outcome::Done;
     }
     if (e.kind == Kind::Gaze || e.kind == Kind::Wait) {
         if (!m_targets->WorldCentreOf(e.names[0])) {
@@ -283,6 +303,7 @@ ScriptedInput::Outcome ScriptedInput::TryNamed(const Event& e, InputState& next)
 }
 
 std::string ScriptedInput::NotReached(const Event& e, const std::string& name, const std::string& when) const {
+    if (e.kind == Kind::CheckLayout) return Where(e) + ": the screen was not free to check " + when + " (" + m_lastReason + ")";
     std::string what = e.kind == Kind::Gaze   ? "no object named " + name + " to look at"
                        : e.kind == Kind::Wait ? "no object named " + name
                                               : "no interactable object named " + name;
@@ -312,11 +333,12 @@ bool ScriptedInput::RunTimeline(InputState& next, int frame) {
         Outcome o = TryNamed(e, next);
         if (o == Outcome::Wait) {
             m_waiting = &e;
-            CountWait(e, e.names[0]);
+            CountWait(e, e.names.empty() ? "" : e.names[0]);
             return true;
         }
         m_waiting = nullptr;
         m_waitedFrames = 0;
+        if (!m_failure.empty()) return true; // a layout check found faults: nothing after it happens
         if (o == Outcome::Stroking) {
             ++m_resumeIndex;
             return true;
@@ -405,7 +427,8 @@ std::string ScriptedInput::Unfinished() const {
     if (!m_failure.empty()) return m_failure;
     if (m_stroke && !m_stroke->lifting)
         return NotReached(*m_stroke->event, m_stroke->event->names[m_stroke->next], "before the run ended");
-    if (m_waiting) return NotReached(*m_waiting, m_waiting->names[0], "before the run ended");
+    if (m_waiting)
+        return NotReached(*m_waiting, m_waiting->names.empty() ? "" : m_waiting->names[0], "before the run ended");
     return {};
 }
 

@@ -11,6 +11,9 @@
 //   <frame> gaze NAME                  the view turns to NAME and stays on it
 //   <frame> drag NAME NAME ...         one stroke through the centres of the named controls
 //   <frame> wait NAME                  nothing happens until an active object NAME exists
+//   <frame> check-layout               the screen's layout must hold (ScriptTargets::CheckLayout):
+//                                      it waits while a layer covers the controls (a fade), and a
+//                                      fault fails the script with the list
 // and the end of the script's work:
 //   <frame> quit                       the run ends with this frame
 //
@@ -42,7 +45,7 @@ class ScriptedInput : public InputSource {
 public:
     struct Event {
         enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, KeyPress, Attitude, Look, Text, Mouse,
-                          Press, Gaze, Drag, Wait, Quit };
+                          Press, Gaze, Drag, Wait, CheckLayout, Quit };
         Kind kind;
         Vec3 value{0, 0, 0};
         int finger = 0;
@@ -75,6 +78,8 @@ public:
     ScriptedInput& Drag(int frame, std::vector<std::string> names);
     // Holds the timeline until an active object named `name` exists; no input.
     ScriptedInput& Wait(int frame, std::string name);
+    // The screen's layout is checked once nothing covers its controls; a fault fails the script.
+    ScriptedInput& CheckLayout(int frame);
     // The run ends with this frame (QuitReached).
     ScriptedInput& Quit(int frame);
 

@@ -57,6 +57,14 @@ float Text::PreferredHeight() {
     return l.height * fontSize / static_cast<float>(std::max(1, m_cachedSettings.pixelSize));
 }
 
+Vec2 Text::Overflow() {
+    const auto& l = Layout(CanvasPixelsPerUnit(*this));
+    const TextSettings& s = m_cachedSettings;
+    const float unit = static_cast<float>(std::max(1, fontSize)) / static_cast<float>(std::max(1, s.pixelSize));
+    if (m_text.empty()) return {0, 0};
+    return {std::max(0.0f, l.width - s.width) * unit, std::max(0.0f, l.height - s.height) * unit};
+}
+
 void Text::Populate(UiMeshContext& ctx) {
     if (m_text.empty()) return;
     const TextLayoutResult& l = Layout(ctx.pixelsPerUnit);

@@ -39,6 +39,9 @@ public:
     // The laid-out text at the canvas's present scale (widths in canvas units).
     float PreferredWidth();
     float PreferredHeight();
+    // How far the laid-out lines reach past the rectangle, in canvas units: zero on an axis where
+    // they fit.
+    Vec2 Overflow();
     // The last layout, in glyph pixels (for tests and tools).
     const TextLayoutResult& Layout(float pixelsPerUnit);
 

@@ -45,6 +45,7 @@ struct Walker {
     float ppu;
     std::vector<std::pair<Graphic*, std::pair<UiClip, Mat4>>>* hits;
     UiDrawList* list;
+    std::vector<UISystem::ScreenElement>* elements = nullptr;
 
     void Visit(SceneObject& o, const Mat4& toCanvas, UiClip clip) {
         if (!o.ActiveInHierarchy()) return;
@@ -60,6 +61,7 @@ struct Walker {
                 }
                 clip = Intersect(clip, {true, lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
             }
+        if (elements) elements->push_back({&o, &canvas, clip});
         for (const auto& c : o.Components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->Enabled()) continue;
@@ -129,6 +131,21 @@ void UISystem::LayOut() {
     std::erase_if(m_canvases, [](const Ref<Canvas>& c) { return !c; });
     for (auto& c : m_canvases)
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) SyncActive(c->gameObject());
+}
+
+std::vector<UISystem::ScreenElement> UISystem::ScreenElements() {
+    const RectTransform::LayoutPass pass;
+    std::erase_if(m_canvases, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Canvas*> order;
+    for (auto& c : m_canvases)
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas() && c->IsScreenSpace()) order.push_back(c.Get());
+    std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<ScreenElement> out;
+    for (Canvas* c : order) {
+        Walker w{*c, CanvasToPixels(*c), c->ScaleFactor(), nullptr, nullptr, &out};
+        w.Visit(c->gameObject(), Mat4(1.0f), {});
+    }
+    return out;
 }
 
 Graphic* UISystem::Raycast(const Vec2& screen) {

@@ -56,6 +56,17 @@ public:
     // The topmost raycast target under a point of the layout (origin bottom-left).
     Graphic* Raycast(const Vec2& screen);
 
+    // An active element of a screen canvas as it is drawn: the clip its masks give it, in the
+    // layout's pixels (origin top-left, y down; disabled when no mask clips it).
+    struct ScreenElement {
+        SceneObject* object;
+        Canvas* canvas;
+        UiClip clip;
+    };
+    // Every active element of the enabled screen canvases in draw order, bottom first, laid out
+    // as for drawing (for checks and tools that look at a screen as the player sees it).
+    std::vector<ScreenElement> ScreenElements();
+
     // Movement (screen pixels) before a press becomes a drag.
     float dragThreshold = 10;
     // Seconds between two clicks that count as a double click.

@@ -45,7 +45,8 @@ TEST(ScriptedInputTest, ParseErrorsNameTheLine) {
                           Case{"\n\n7 gaze\n", "script:3: expected the name"},
                           Case{"9 drag Node0_0\n", "script:1: a drag needs at least two names"},
                           Case{"2 wait\n", "script:1: expected the name"},
-                          Case{"8 quit now\n", "script:1: quit takes nothing after it"}}) {
+                          Case{"8 quit now\n", "script:1: quit takes nothing after it"},
+                          Case{"3 check-layout menu\n", "script:1: check-layout takes nothing after it"}}) {
         try {
             ScriptedInput::Parse(c.text);
             ADD_FAILURE() << "accepted: " << c.text;
@@ -55,7 +56,7 @@ TEST(ScriptedInputTest, ParseErrorsNameTheLine) {
     }
     EXPECT_NO_THROW(ScriptedInput::Parse("# comment only\n\n10 attitude 0 90 0\n12 text hello\n13 press Start Button\n"
                                          "14 gaze ExitObject # look\n15 drag Node0_0 Node1_0 Node1_1\n"
-                                         "16 wait Main Menu\n17 quit # done\n"));
+                                         "16 wait Main Menu\n17 check-layout\n18 quit # done\n"));
 }
 
 // A named event that never finds its target says where it is in the script and why it waited.

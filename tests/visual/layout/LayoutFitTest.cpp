@@ -1,0 +1,91 @@
+// Every screen fits every window: the game runs in a real window of the case's size, its script
+// brings up the screen and ends in check-layout, which fails the run (status 3) with the list of
+// controls off the screen or overlapping and of texts past their rectangles. A screenshot of each
+// case stays in the artifacts folder (layout-<screen>-<size>-<language>.png) to be looked at.
+//
+// A new case is one line of kCases; a new screen one line of kScreens.
+#include "TestSupport.h"
+#include "VisualSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+struct Screen {
+    std::string_view name;
+    std::string_view args;   // where the game starts
+    std::string_view script; // brings up the screen
+    int checkFrame;          // the script frame of the check, after the screen's events
+};
+
+// Each data folder is fresh: the menu opens with the first start's tips, which the script closes.
+constexpr Screen kScreens[] = {
+    {"title", "--scene title", "1 wait StartText\n", 120},
+    {"tips", "--scene menu --level 3", "1 wait SettingsButton\n", 60},
+    {"menu", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n", 90},
+    {"mode", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press Level3\n", 100},
+    {"settings", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n", 100},
+    {"pause", "--scene game --level 1", "1 wait StartButton\n60 key-press Escape\n70 wait ResumeButton\n", 80},
+};
+
+struct Case {
+    std::string_view screen;
+    std::string_view size; // the window, WIDTHxHEIGHT
+    std::string_view language;
+};
+
+// Shown by its name when a case fails.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.screen << " at " << c.size << " in " << c.language; }
+
+constexpr Case kCases[] = {
+    {"title", "1280x720", "en"},
+    {"tips", "1280x720", "en"},
+    {"mode", "1280x720", "en"},
+    {"settings", "1280x720", "en"},
+    {"pause", "1280x720", "en"},
+};
+
+const Screen& ScreenOf(std::string_view name) {
+    for (const Screen& s : kScreens)
+        if (s.name == name) return s;
+    throw std::invalid_argument("no screen named " + std::string(name) + " in kScreens");
+}
+
+class LayoutFit : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LayoutFit, EveryControlOnTheScreenNoneOverlappingNoTextCut) {
+    const Case& c = GetParam();
+    const Screen& screen = ScreenOf(c.screen);
+    testing_support::TempDir data;
+    const std::string shot =
+        visual::ArtifactPath("layout-" + std::string(c.screen) + "-" + std::string(c.size) + "-" + std::string(c.language));
+    const auto script = data.path() / "layout.txt";
+    std::ofstream(script) << screen.script << screen.checkFrame << " check-layout\n"
+                          << screen.checkFrame + 1 << " quit\n";
+    const auto log = data.path() / "log.txt";
+    const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step --frames 3000 --data-dir " +
+                            data.path().string() + " --lang " + std::string(c.language) + " --window " +
+                            std::string(c.size) + " " + std::string(screen.args) + " --script " + script.string() +
+                            " --screenshot " + shot + " > " + log.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::stringstream out;
+    out << std::ifstream(log).rdbuf();
+    ASSERT_TRUE(WIFEXITED(status)) << cmd;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << cmd << "\n" << out.str();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.screen) + "_" + std::string(info.param.size) + "_" + std::string(info.param.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutFit, ::testing::ValuesIn(kCases), CaseName);
+
+} // namespace
