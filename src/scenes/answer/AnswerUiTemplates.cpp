@@ -32,7 +32,7 @@
 #include "scenes/answer/AnswerTemplates.h"
 #include "scenes/config/Answer.h"
 #include "scenes/config/Menus.h"
-#include "scenes/style/OneLine.h"
+#include "scenes/style/ShrinkToFit.h"
 #include "scenes/style/Style.h"
 
 namespace scenes::answer {
@@ -48,6 +48,10 @@ using Message = game::MessageDataTable::MessageType;
 using style::TextRole;
 
 engine::World& W() { return engine::World::Current(); }
+
+// The level-clear window's result lines: the level and mode, then what was achieved.
+constexpr float kHeadingLine = 42;
+constexpr float kResultHeight = 74;
 
 std::string Text(Message row) { return game::TableManager::Instance()->MessageTable().GetMessage(row); }
 
@@ -123,16 +127,17 @@ engine::Prefab LevelClearWindowTemplate() {
         // further report on the route goes into "Result" below the two lines.
         const game::LevelResultText result = CurrentResult();
         SceneObject* report = W().CreateObject("Result", &panel->transform());
-        RectOf(*report).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -pad}, {-2 * pad, 84});
+        RectOf(*report).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -pad}, {-2 * pad, kResultHeight});
         engine::Text& heading = style::StyledLabel(*report, "Heading", result.heading, {0, 0}, {0, 0}, TextRole::Body);
-        RectOf(heading.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 44});
+        RectOf(heading.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeadingLine});
         heading.color = art::palette::MenuGold;
-        heading.gameObject().AddComponent<style::OneLine>();
+        heading.gameObject().AddComponent<style::ShrinkToFit>().m_oneLine = true;
         engine::Text& detail = style::StyledLabel(*report, "Detail", result.detail, {0, 0}, {0, 0}, TextRole::Caption);
-        RectOf(detail.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -46}, {0, 34});
-        detail.gameObject().AddComponent<style::OneLine>();
+        RectOf(detail.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -kHeadingLine}, {0, kResultHeight - kHeadingLine});
+        detail.gameObject().AddComponent<style::ShrinkToFit>().m_oneLine = true;
         engine::Text& question = style::StyledLabel(*panel, "Question", Text(Message::LevelCompleted), {0, 0}, {0, 0}, TextRole::Body);
-        RectOf(question.gameObject()).Stretch({pad, 2 * pad + config::kAnswerButtonHeight}, {pad, 2 * pad + 84});
+        RectOf(question.gameObject()).Stretch({pad, 2 * pad + config::kAnswerButtonHeight}, {pad, 1.5f * pad + kResultHeight});
+        question.gameObject().AddComponent<style::ShrinkToFit>();
         // Yes and No side by side.
         SceneObject* answers = W().CreateObject("Answers", &panel->transform());
         RectOf(*answers).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, pad}, {-2 * pad, config::kAnswerButtonHeight});

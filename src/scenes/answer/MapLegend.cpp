@@ -9,7 +9,7 @@
 #include "game/persistence/TableManager.h"
 #include "scenes/answer/AnswerTemplates.h"
 #include "scenes/config/Answer.h"
-#include "scenes/style/OneLine.h"
+#include "scenes/style/ShrinkToFit.h"
 #include "scenes/style/Style.h"
 
 #include <memory>
@@ -56,7 +56,7 @@ SceneObject* BuildMapLegend(SceneObject& parent) {
         engine::Text& label = style::StyledLabel(*o, "Caption", texts.GetMessage(caption), {0, 0}, {0, 0}, style::TextRole::Caption,
                                                  engine::TextAnchor::MiddleLeft);
         RectOf(label.gameObject()).Stretch({h * 1.5f, 0}, {0, 0});
-        label.gameObject().AddComponent<style::OneLine>();
+        label.gameObject().AddComponent<style::ShrinkToFit>().m_oneLine = true;
         return o;
     };
     const float x = h * 0.6f;

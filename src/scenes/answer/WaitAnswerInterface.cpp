@@ -11,6 +11,7 @@
 #include "scenes/answer/AnswerTemplates.h"
 #include "scenes/config/Answer.h"
 #include "scenes/style/FitWithin.h"
+#include "scenes/style/ShrinkToFit.h"
 #include "scenes/style/Style.h"
 
 namespace scenes::answer {
@@ -33,10 +34,12 @@ engine::Prefab WaitAnswerInterface() {
                                                    {0, 0}, TextRole::Heading);
         engine::RectOf(heading.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -pad}, {-2 * pad, config::kWaitAnswerHeadingHeight});
         heading.color = art::palette::MenuGold;
+        heading.gameObject().AddComponent<style::ShrinkToFit>();
         engine::Text& body = style::StyledLabel(panel.gameObject(), "Message", messages.GetMessage(Message::WaitAnswer2), {0, 0},
                                                 {0, 0}, TextRole::Body);
         engine::RectOf(body.gameObject()).Stretch({pad, 2 * pad + config::kWaitAnswerButtonSize.y},
                                                   {pad, pad + config::kWaitAnswerHeadingHeight});
+        body.gameObject().AddComponent<style::ShrinkToFit>();
         engine::Button& button = style::SandButton(panel.gameObject(), "WaitAnswerButton", {0, 0}, config::kWaitAnswerButtonSize);
         engine::RectOf(button.gameObject()).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, pad}, config::kWaitAnswerButtonSize);
         auto& handler = button.gameObject().AddComponent<game::WaitAnswerButton>();

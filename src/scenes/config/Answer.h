@@ -21,8 +21,8 @@ inline constexpr float kAnswerDockMinWidth = 360;
 inline constexpr float kAnswerDockMaxWidth = 520;
 inline constexpr float kAnswerScreenMargin = 16;
 inline constexpr float kAnswerSubtitleBandHeight = 96;
-inline constexpr float kLegendRowHeight = 30;
-inline constexpr float kLegendPadding = 10;
+inline constexpr float kLegendRowHeight = 28;
+inline constexpr float kLegendPadding = 8;
 // Where the answer camera starts, over the 2D adventurer, and where it zooms in to, looking
 // straight down (the map's row 0 at the top of the picture).
 inline constexpr float kMapCameraStartHeight = 4.5f; // the rig's; the camera stands at eye height on it
@@ -48,16 +48,16 @@ inline constexpr int kAdventurerCameraHeight = 360;
 // The wait-for-answer interface (1280 × 720 reference units): a panel of this size, smaller where
 // the window is, over the waiting place.
 inline constexpr int kWaitAnswerCanvasOrder = 10;
-inline const engine::Vec2 kWaitAnswerPanelSize{820, 400};
+inline const engine::Vec2 kWaitAnswerPanelSize{820, 440};
 inline const engine::Vec2 kWaitAnswerPanelMargin{24, 24};
 inline constexpr float kWaitAnswerPadding = 28;
-inline constexpr float kWaitAnswerHeadingHeight = 120;
+inline constexpr float kWaitAnswerHeadingHeight = 160; // three lines of a heading
 inline const engine::Vec2 kWaitAnswerButtonSize{360, 84};
 
 // The answer interface (1280 × 720 reference units).
 inline constexpr int kAnswerCanvasOrder = 20;                  // over the in-game interface
 inline constexpr int kCountdownFontSize = 200;
-inline constexpr float kAnswerButtonHeight = 72;
+inline constexpr float kAnswerButtonHeight = 64;
 inline constexpr float kWindowPadding = 16;
 inline constexpr float kWindowEntrySeconds = 0.45f;
 // The treasure stands beside the adventurer in the enlarged camera image, clear of his head.

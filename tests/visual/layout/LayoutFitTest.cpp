@@ -34,6 +34,12 @@ constexpr Screen kScreens[] = {
     {"mode", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press Level3\n", 100},
     {"settings", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n", 100},
     {"pause", "--scene game --level 1", "1 wait StartButton\n60 key-press Escape\n70 wait ResumeButton\n", 80},
+    // The answer's screens after every viewpoint, skipped one by one (level 1's short route, so the
+    // level-clear window comes well within the run's frames).
+    {"waitanswer", "--scene game --level 12 --auto", "1 gaze ExitObject\n2 wait WaitAnswerButton\n", 40},
+    {"levelclear", "--scene game --level 1 --auto", "1 gaze ExitObject\n2 press WaitAnswerButton\n3 wait YesButton\n", 50},
+    {"afteranswer", "--scene game --level 1 --mode time --auto",
+     "1 gaze ExitObject\n2 press WaitAnswerButton\n3 wait NoButton\n40 press NoButton\n41 wait ReturnButton\n", 60},
 };
 
 struct Case {
@@ -51,6 +57,15 @@ constexpr Case kCases[] = {
     {"mode", "1280x720", "en"},
     {"settings", "1280x720", "en"},
     {"pause", "1280x720", "en"},
+    {"waitanswer", "800x480", "de"},
+    {"waitanswer", "1920x1080", "en"},
+    {"waitanswer", "720x1280", "zh"},
+    {"levelclear", "800x480", "fr"},
+    {"levelclear", "1920x1080", "zh"},
+    {"levelclear", "720x1280", "de"},
+    {"afteranswer", "800x480", "ja"},
+    {"afteranswer", "1920x1080", "de"},
+    {"afteranswer", "720x1280", "en"},
 };
 
 const Screen& ScreenOf(std::string_view name) {
