@@ -21,7 +21,7 @@ inline constexpr float kAnswerDockMinWidth = 360;
 inline constexpr float kAnswerDockMaxWidth = 520;
 inline constexpr float kAnswerScreenMargin = 16;
 inline constexpr float kAnswerSubtitleBandHeight = 96;
-inline constexpr float kLegendRowHeight = 28;
+inline constexpr float kLegendRowHeight = 30;
 inline constexpr float kLegendPadding = 8;
 // Where the answer camera starts, over the 2D adventurer, and where it zooms in to, looking
 // straight down (the map's row 0 at the top of the picture).

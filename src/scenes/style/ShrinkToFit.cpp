@@ -29,9 +29,11 @@ void ShrinkToFit::LateUpdate() {
     m_measuredText = text->text();
     text->fontSize = m_fullSize;
     if (m_oneLine) {
-        // The width scales with the size, so one measurement at the full size gives the size that fits.
-        const float wide = text->PreferredWidth();
-        if (wide > room.x) text->fontSize = std::max(m_leastFontSize, static_cast<int>(m_fullSize * room.x / wide));
+        // The line's width and height scale with the size, so one measurement at the full size
+        // gives the size that fits.
+        const float scale = std::min({1.0f, room.x / std::max(1.0f, text->PreferredWidth()),
+                                      room.y / std::max(1.0f, text->PreferredHeight())});
+        if (scale < 1) text->fontSize = std::max(m_leastFontSize, static_cast<int>(m_fullSize * scale));
         return;
     }
     // Wrapped lines change where they break as the size falls, so each size is laid out in turn.

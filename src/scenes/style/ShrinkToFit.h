@@ -1,7 +1,7 @@
 #pragma once
 // A label whose text is set smaller, down to a least size, where it would not fit its rectangle (a
 // long German or French line, a narrow window), rather than being cut. One kept on a single line
-// shrinks to the rectangle's width; a wrapping one to its height. It follows later changes of the
+// shrinks to the rectangle's width and height; a wrapping one to its height. It follows later changes of the
 // text or of the rectangle, and gets its full size back where that fits again.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
