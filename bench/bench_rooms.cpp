@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/foundation/CSVReader.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/RoomCodes.h"
 #include "game/persistence/GameData.h"

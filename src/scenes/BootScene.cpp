@@ -1,8 +1,8 @@
 // The boot scene: the persistent game-data object and GameBoot.
 #include "engine/core/World.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/GameBoot.h"
 #include "game/gameflow/LevelRequest.h"
-#include "game/gameflow/LocalData.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/LevelData.h"

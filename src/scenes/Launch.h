@@ -1,8 +1,8 @@
 #pragma once
 // What the command line asks of a run, handed to the scene builders.
 #include "game/foundation/GameDefine.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/SceneTypes.h"
-#include "game/gameflow/LocalData.h"
 
 #include <optional>
 

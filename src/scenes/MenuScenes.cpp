@@ -108,9 +108,10 @@ void BuildMainMenuScene(engine::Scene&) {
     cam->transform().SetLocalPosition({0, game::room::kEyeHeight, 0});
     cam->AddComponent<game::GyroCamera>();
     art::ApplyTempleAtmosphere(engine::Renderer::Of(w), cam->GetComponent<engine::Camera>());
-    menus::BuildMenuGaze(w, *cam);
+    SceneObject* gaze = menus::BuildMenuGaze(w, *cam);
     SceneObject* menu = w.CreateObject("Menu");
     auto& decider = menu->AddComponent<game::MenuDecider>();
+    decider.m_viewerGaze = gaze;
     decider.m_UIMenuTemplate = menus::UIMenuTemplate();
     decider.m_3DMenuTemplate = menus::ViewerMenuTemplate();
     menu->AddComponent<game::BgmStarter>().m_bgmToPlay = game::SoundManager::BGMType::Menu;

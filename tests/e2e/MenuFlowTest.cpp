@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/GameStateManager.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/menus/LevelButtonRoot.h"
 #include "game/persistence/GameData.h"

@@ -4,8 +4,8 @@
 
 #include "engine/app/WorldTargets.h"
 #include "engine/core/Random.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/GameStateManager.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"

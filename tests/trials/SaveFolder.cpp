@@ -1,7 +1,7 @@
 #include "SaveFolder.h"
 
 #include "engine/app/Device.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/LevelData.h"
 

@@ -34,8 +34,18 @@ using engine::Vec3;
 
 constexpr int kWidth = 640, kHeight = 360;
 
+// Mesa's llvmpipe draws the same geometry on arm64, but its shader arithmetic there comes out a few
+// per cent darker in the mid-tones (measured: hardly a pixel more than 12 off the x86-64 picture,
+// the mean a few times the tolerance, core and ES alike), so arm64 keeps pictures of its own, written by the
+// cross build (scripts/cross-arm64 references), and is held to the same tolerance against them.
+#if defined(__aarch64__)
+constexpr const char* kReferenceFolder = "/tests/visual/reference/aarch64/";
+#else
+constexpr const char* kReferenceFolder = "/tests/visual/reference/";
+#endif
+
 std::string ReferencePath(const std::string& name) {
-    return std::string(WAYMARK_SOURCE_DIR) + "/tests/visual/reference/" + name + ".png";
+    return std::string(WAYMARK_SOURCE_DIR) + kReferenceFolder + name + ".png";
 }
 
 // Level16 with every room on, and the main camera in the temple's atmosphere.
@@ -162,6 +172,17 @@ TEST_P(Level16Profile, FromADoorwayMatchesTheReference) {
 
 TEST_P(Level16Profile, FromAboveMatchesTheReference) {
     ExpectMatches("level16-above-small", true, "level16-above");
+}
+
+// A driver without OpenGL 3.3 core (level16_gl_fallback_to_es holds Mesa at 3.2): the window that
+// may take either profile falls back to ES 3.0 and draws the same picture.
+TEST(Level16Fallback, WithoutCoreTheWindowTakesEsAndDrawsTheReference) {
+    if (!std::getenv("MESA_GL_VERSION_OVERRIDE"))
+        GTEST_SKIP() << "run by the test level16_gl_fallback_to_es, with Mesa held below OpenGL 3.3";
+    const visual::Frame f = Level16("level16-above-fallback", true, engine::GlProfile::Auto);
+    ASSERT_FALSE(f.rgba.empty()) << "no window at all";
+    EXPECT_EQ(engine::GlProfileName(f.gl), std::string("es"));
+    ExpectMatchesReference(f, "level16-above", "level16-above-fallback");
 }
 
 INSTANTIATE_TEST_SUITE_P(Level16Frame, Level16Profile, testing::Values(engine::GlProfile::Core, engine::GlProfile::Es),

@@ -6,7 +6,7 @@
 
 #include "engine/app/Device.h"
 #include "engine/core/World.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/Notices.h"
 #include "scenes/menus/NoticePanel.h"

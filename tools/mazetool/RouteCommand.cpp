@@ -5,7 +5,7 @@
 
 #include "engine/app/EngineModules.h"
 #include "engine/core/World.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/persistence/GameData.h"
 #include "scenes/maze/MapGeneratorSetup.h"

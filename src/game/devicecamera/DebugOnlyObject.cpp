@@ -1,7 +1,7 @@
 #include "game/devicecamera/DebugOnlyObject.h"
 
 #include "engine/app/Device.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/editor/UINodeConverter.h"
 #include "game/editor/UINodeManager.h"
 #include "game/editor/UIUsedTileText.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/maze/MapData.h"
 #include "game/persistence/GameData.h"
 

@@ -20,14 +20,14 @@ namespace fs = std::filesystem;
 void UINodeConverter::ConvertNodes() {
     Log::Info("Start Convert");
     m_isOverWrite = false;
-    _ConvertNodes();
+    CheckAndSave();
 }
 
 void UINodeConverter::UpdateLoadedFile(const std::string& fileName) {
     Log::Info("Start Update");
     m_fileName = fileName;
     m_isOverWrite = true;
-    _ConvertNodes();
+    CheckAndSave();
 }
 
 void UINodeConverter::ShowMessage(const std::string& message) {
@@ -38,7 +38,7 @@ void UINodeConverter::ShowStatus(const std::string& text) {
     if (engine::Text* t = m_statusText.Get()) t->SetText(text);
 }
 
-bool UINodeConverter::_ConvertNodes() {
+bool UINodeConverter::CheckAndSave() {
     UINodeManager* grid = m_nodeManager.Get();
     if (!grid) return false;
     std::string message;

@@ -46,7 +46,8 @@ protected:
     void Start() override { DefaultFileName = m_fileName; }
 
 private:
-    bool _ConvertNodes();
+    // Checks the drawing; when it holds, writes it (a new file, or over the loaded one).
+    bool CheckAndSave();
     void ShowStatus(const std::string& text);
 
     std::string m_fileName = "Maze";

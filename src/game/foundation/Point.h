@@ -34,7 +34,6 @@ struct Point {
     // "{X:3 Y:-1}"
     std::string ToString() const { return "{X:" + std::to_string(X) + " Y:" + std::to_string(Y) + "}"; }
     std::string DebugDisplayString() const { return std::to_string(X) + "  " + std::to_string(Y); }
-    engine::Vec2 ToVector2() const { return {static_cast<float>(X), static_cast<float>(Y)}; }
 
 private:
     static constexpr int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }

@@ -18,11 +18,6 @@ public:
         if (!m_instance) m_instance = std::make_shared<T>();
         return m_instance.get();
     }
-    static std::shared_ptr<T> SharedInstance() {
-        Instance();
-        return m_instance;
-    }
-    static void SetInstance(std::shared_ptr<T> value) { m_instance = std::move(value); }
     static bool HasInstance() { return static_cast<bool>(m_instance); }
     // Makes a new T and stores it as the shared instance, replacing an earlier one.
     template <class... A> static std::shared_ptr<T> Create(A&&... args) {

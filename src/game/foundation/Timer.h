@@ -16,7 +16,6 @@ public:
         m_duration = duration;
         if (isReset) m_currentTime = 0;
     }
-    void SetToTimeup() { m_currentTime = m_duration; }
     void Reset() { m_currentTime = 0; }
     // Grows the duration, so the remaining time grows by the amount.
     void AddRemainingTime(float amountToAdd) { m_duration += amountToAdd; }

@@ -12,7 +12,6 @@ public:
 
     BootState(StateManager<States>& owner, States startState) : IState(owner), m_startState(startState) {}
 
-    bool IsChangingToTitle() const { return m_startState == States::Fading; }
 
     void Update(float delta) override;
     void Initialize() override {}

@@ -27,14 +27,12 @@ public:
     int UsedLocationCount() const { return static_cast<int>(m_usedLocations.size()); }
     int LocationCount() const { return static_cast<int>(m_locations.size()); }
     int RemainingLocationCount() const { return LocationCount() - UsedLocationCount(); }
-    bool HasUsedLocation() const { return !m_usedLocations.empty(); }
     Transform* LastLocationUsed() const;
     // The viewpoint the next SetupLocation will use (chosen now if not yet); nullptr when all are used.
     Transform* CurrentLocation();
     // In ID order, the viewpoint after the current one; nullptr at the end or in random order.
     Transform* NextLocation();
     const std::vector<Ref<SceneObject>>& Locations() const { return m_locations; }
-    const std::vector<Ref<SceneObject>>& UsedLocations() const { return m_usedLocations; }
 
     // Collects and sorts the markers if not done yet (again next frame while none exist).
     void CheckLocatorValidity();
@@ -48,7 +46,6 @@ public:
     void CreateIconsInLocators();
     // 1 for the viewpoint of this ID seen first, 2 for the next, ...; 0 for one not seen.
     int VisitNumber(int locatorId) const;
-    bool IsLocatorListValid() const { return !m_locations.empty(); }
     static int CompareLocators(const SceneObject& a, const SceneObject& b);
 
 protected:

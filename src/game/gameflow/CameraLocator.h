@@ -14,7 +14,6 @@ public:
     void SetID(int id) { m_id = id; }
     // The label shows `number`: the place of this viewpoint in the order the player saw them.
     void CreateIcon(int number);
-    static int CompareID(const CameraLocator& a, const CameraLocator& b) { return a.ID() - b.ID(); }
 
 private:
     int m_id = -1;

@@ -1,9 +1,9 @@
 #include "game/gameflow/ExitObject.h"
 
 #include "game/foundation/ColorDefine.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/GameStateManager.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"

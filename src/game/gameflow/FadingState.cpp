@@ -2,10 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "game/foundation/ColorDefine.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/CameraLocationSetter.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
 

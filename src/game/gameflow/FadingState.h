@@ -27,8 +27,6 @@ public:
 
     bool IsEndGame() const;
     void SkipFade();
-    States NextState() const { return m_nextState; }
-    SoundManager::SEType PlaybackSE() const { return m_playbackSE; }
 
 private:
     void SetupFromPreviousState(States prevState);

@@ -1,9 +1,9 @@
 #include "game/gameflow/GameBoot.h"
 
 #include "engine/app/Device.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/LevelRequest.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/persistence/GameData.h"
 

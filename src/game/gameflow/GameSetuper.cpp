@@ -1,7 +1,7 @@
 #include "game/gameflow/GameSetuper.h"
 
+#include "game/foundation/LocalData.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/LocalData.h"
 
 namespace game {
 

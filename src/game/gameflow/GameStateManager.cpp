@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/devicecamera/GyroCamera.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/Utility.h"
@@ -9,7 +10,6 @@
 #include "game/gameflow/FadingState.h"
 #include "game/gameflow/GameOverState.h"
 #include "game/gameflow/InGameUI.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/PauseMenuUI.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/gameflow/ViewingState.h"
@@ -137,7 +137,7 @@ void GameStateManager::UpdatePause() {
 
     InGameUI* ui = InGameInterface();
     if (m_pauseMenuTemplate) {
-        engine::Transform* parent = ui ? ui->transform().GetChild(0) : nullptr;
+        engine::Transform* parent = ui && ui->m_pauseMenuParent ? &ui->m_pauseMenuParent->transform() : nullptr;
         if (SceneObject* menu = World::Current().Instantiate(m_pauseMenuTemplate, parent)) {
             TransformExtension::ResetLocal(menu->transform());
             if (auto* pause = menu->GetComponent<PauseMenuUI>()) pause->m_gameStateManager = this;

@@ -1,11 +1,11 @@
 #include "game/gameflow/InGameUI.h"
 
 #include "engine/ui/Slider.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/GameStateManager.h"
-#include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
 
 #include <algorithm>

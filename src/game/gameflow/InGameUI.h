@@ -19,6 +19,7 @@ public:
     // Scene-configured.
     Ref<engine::Slider> m_itemGauge;
     Ref<SceneObject> m_textParent;
+    Ref<SceneObject> m_pauseMenuParent;
     Prefab m_tutorialSubtitleTemplate;
     Ref<IFader> m_fader;
 

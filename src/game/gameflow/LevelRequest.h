@@ -4,8 +4,8 @@
 // LevelRequest, and StartLevel writes it into the play settings in one go: nothing else writes the
 // level's fields of LocalData, so no caller has to know which field must come after which.
 #include "game/foundation/GameDefine.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/SceneTypes.h"
-#include "game/gameflow/LocalData.h"
 
 #include <optional>
 

@@ -3,10 +3,10 @@
 #include "engine/app/Device.h"
 #include "engine/input/Input.h"
 #include "game/foundation/ColorDefine.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/GameStateManager.h"
-#include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 

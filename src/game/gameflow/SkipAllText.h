@@ -1,7 +1,7 @@
 #pragma once
 // The skip-all label: shown only while skipping every viewpoint is enabled (debug runs).
 #include "game/foundation/Engine.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 
 namespace game {

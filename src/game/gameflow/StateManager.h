@@ -14,7 +14,6 @@ public:
     // Switches without calling any hook.
     void SetCurrentState(T state) { m_currentState = state; }
     IState<T>* CurrentGameState() const { return GetState(m_currentState); }
-    void SetCurrentGameState(std::unique_ptr<IState<T>> state) { m_gameStates[m_currentState] = std::move(state); }
 
     IState<T>* GetState(T type) const {
         auto it = m_gameStates.find(type);
@@ -34,10 +33,6 @@ public:
             raw->OnEnter(key);
         }
     }
-    void PushState(T key, std::unique_ptr<IState<T>> toAdd) {
-        AddState(key, std::move(toAdd));
-        ChangeState(key);
-    }
     bool RemoveState(T key) { return m_gameStates.erase(key) > 0; }
 
     void ChangeState(T newState) {
@@ -52,7 +47,7 @@ public:
     void Update(float delta) {
         if (m_isChangeStateThisFrame) {
             m_isChangeStateThisFrame = false;
-            _ChangeState(m_nextState);
+            ApplyStateChange(m_nextState);
         }
         if (IState<T>* s = GetState(m_currentState)) s->Update(delta);
     }
@@ -62,10 +57,8 @@ public:
         m_gameStates.clear();
     }
 
-    bool IsChangePending() const { return m_isChangeStateThisFrame; }
-
 private:
-    void _ChangeState(T newState) {
+    void ApplyStateChange(T newState) {
         T prev = m_currentState;
         if (IState<T>* s = GetState(m_currentState)) s->OnExit(newState);
         m_currentState = newState;

@@ -1,7 +1,7 @@
 #include "game/gameflow/UITreasureIcon.h"
 
 #include "game/foundation/ColorDefine.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/menus/UIImageEntryAnimation.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"

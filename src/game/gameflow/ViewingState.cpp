@@ -2,10 +2,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/TextMesh.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/ExitObject.h"
 #include "game/gameflow/InGameUI.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"

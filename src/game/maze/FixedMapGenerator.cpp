@@ -2,10 +2,10 @@
 
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/Utility.h"
 #include "game/gameflow/GhostLocator.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/maze/FixedMapPathFinder.h"
 #include "game/maze/FixedMapSettings.h"

@@ -1,6 +1,6 @@
 #include "game/maze/Grid.h"
 
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/maze/RoomConnector.h"
 #include "game/maze/RoomDisabler.h"
 #include "game/persistence/GameData.h"

@@ -1,7 +1,7 @@
 #include "game/maze/Item.h"
 
+#include "game/foundation/LocalData.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/maze/ItemManager.h"
 
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/maze/ItemCreator.h"
 #include "game/maze/ItemRecorder.h"
 #include "game/maze/Room.h"

@@ -31,7 +31,6 @@ public:
     int RandomIndex() const;
     bool HasSpawnableItem() const;
     Item::ItemTypes LastItemSpawned() const { return m_lastItemSpawned; }
-    const std::vector<Item::ItemTypes>& CurrentStock() const { return m_currentStock; }
 
     Prefab GrabItemTemplate(ItemCreator& creator, int index);
     Prefab GetNextItem(ItemCreator& creator, int itemListIndex);

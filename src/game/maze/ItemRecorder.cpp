@@ -2,7 +2,7 @@
 
 #include "engine/app/Device.h"
 #include "game/foundation/CSVReader.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/maze/Grid.h"
 #include "game/maze/ItemCreator.h"
 #include "game/maze/Room.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/maze/RoomTypeGenerator.h"
 #include "game/persistence/GameData.h"
 

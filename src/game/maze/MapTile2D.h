@@ -17,7 +17,6 @@ public:
 
     Ref<SceneObject> LocatorUI;
 
-    Transform& GetTransform() const { return transform(); }
     bool IsScaling() const { return m_isScaling; }
 
     void Setup() { m_isScaling = false; }

@@ -1,6 +1,6 @@
 #include "game/maze/QuitLocationRoot.h"
 
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 
 namespace game {

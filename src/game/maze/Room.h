@@ -39,10 +39,8 @@ public:
 
     bool HasLocator() const { return CameraLocatorID >= 0; }
     bool HasUnique() const { return UniqueType >= 0; }
-    int ItemListCount() const { return static_cast<int>(m_itemList.size()); }
     CameraLocator* GetCameraLocator() const { return m_cameraLocator.Get(); }
     Point Index() const { return m_index; }
-    SceneObject* ConnectorRoot() const { return m_connectorRoot.Get(); }
     SceneObject* RoomData() const { return m_roomData.Get(); }
     bool IsDeadEnd() const;
 
@@ -53,7 +51,6 @@ public:
     // Yaw in degrees that turns a marker facing +x towards the first doorway.
     float GetStartRotation() const;
     void Rotate(bool isReverse);
-    static bool IsDeadend(const Room& room) { return room.Type == RoomType::End; }
     void SetColliderEnable(bool isEnabled);
     // Whether the room may stay where it stands, hung on `excludedConnector`: every other doorway
     // that meets another room must meet one of that room's doorways (which are then marked joined).

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/GameDefine.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "game/menus/LanguageMenu.h"
 
 #include "engine/ui/Button.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
-#include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/PlayerSettings.h"
 #include "game/persistence/SoundManager.h"

@@ -1,9 +1,9 @@
 #include "game/menus/LevelButtonRoot.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/LocalData.h"
 #include "game/menus/HorizontalScrollSnap.h"
 #include "game/menus/MainMenuBackground.h"
 #include "game/persistence/GameData.h"

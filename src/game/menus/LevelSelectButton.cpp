@@ -2,9 +2,9 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
-#include "game/gameflow/LocalData.h"
 #include "game/menus/HorizontalScrollSnap.h"
 #include "game/menus/LevelButtonManager.h"
 #include "game/persistence/GameData.h"
@@ -28,52 +28,44 @@ void LevelSelectButton::Start() {
     if (m_scrollRect) m_scrollSnap = m_scrollRect->gameObject().GetComponent<HorizontalScrollSnap>();
 }
 
-void LevelSelectButton::DisableAllIcons(Transform& child) {
-    for (int i = 0; i < child.ChildCount(); ++i)
-        child.GetChild(i)->gameObject().SetActive(false);
-}
-
 void LevelSelectButton::SetupIcons() {
-    Transform* icons = transform().GetChild(ICONS_INDEX);
-    if (!icons) return;
     if (m_level == 0) {
-        DisableAllIcons(*icons);
+        for (const Ref<engine::Image>& icon : m_modeIcons)
+            if (icon) icon->gameObject().SetActive(false);
         return;
     }
     GameData* data = GameData::Instance();
     ScoreData* record = data && m_manager ? data->GetScoreData(m_manager->PageNumber()) : nullptr;
-    for (int k = 0; k < icons->ChildCount(); ++k) {
-        const bool done = record && record->IsCompleted(static_cast<GameDefine::GameMode>(k), m_level - 1);
-        if (done || k >= static_cast<int>(m_itemIcons.size())) continue;
-        if (auto* image = icons->GetChild(k)->gameObject().GetComponent<engine::Image>())
-            image->sprite = m_itemIcons[k];
+    for (size_t k = 0; k < m_modeIcons.size(); ++k) {
+        const bool done =
+            record && record->IsCompleted(static_cast<GameDefine::GameMode>(k), m_level - 1);
+        if (done || k >= m_itemIcons.size() || !m_modeIcons[k]) continue;
+        m_modeIcons[k]->sprite = m_itemIcons[k];
     }
 }
 
-void LevelSelectButton::SetChildText(Transform& t, int index, const std::string& text) {
-    Transform* child = t.GetChild(index);
-    if (auto* label = child ? child->gameObject().GetComponent<engine::Text>() : nullptr)
-        label->SetText(text);
+void LevelSelectButton::SetText(engine::Text* label, const std::string& text) {
+    if (label) label->SetText(text);
 }
 
 void LevelSelectButton::SetupText() {
     if (m_level != 0) {
         if (m_manager) m_level += m_manager->IndexToAdd();
         gameObject().SetName("Level" + std::to_string(m_level)); // the stable name scripts press
-        SetChildText(transform(), TEXT_INDEX, CreateLevelText(m_level, m_messageType));
+        SetText(m_nameText.Get(), CreateLevelText(m_level, m_messageType));
         SetupViewNumber(getViewNumberByLevel(m_level));
     } else {
-        SetChildText(transform(), TEXT_INDEX, GetText());
+        SetText(m_nameText.Get(), GetText());
     }
 }
 
 void LevelSelectButton::ReloadMessage() {
-    SetChildText(transform(), TEXT_INDEX,
-                 m_level != 0 ? CreateLevelText(m_level, m_messageType) : GetText());
+    SetText(m_nameText.Get(),
+            m_level != 0 ? CreateLevelText(m_level, m_messageType) : GetText());
 }
 
 void LevelSelectButton::SetupViewNumber(int viewNumber) {
-    SetChildText(transform(), VIEW_NUMBER_INDEX, std::to_string(viewNumber));
+    SetText(m_viewCountText.Get(), std::to_string(viewNumber));
 }
 
 std::string LevelSelectButton::CreateLevelText(int level, MenuTextTable::MessageType messageType) {

@@ -4,6 +4,7 @@
 // drag that starts on the button scrolls the pages instead, and a short, steady one still taps.
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/SceneTypes.h"
 #include "game/persistence/UIMainMenuText.h"
 
@@ -26,13 +27,14 @@ class LevelSelectButton : public UIMainMenuText,
                           public engine::IScrollHandler {
 public:
     static constexpr float MIN_DRAG_DISTANCE_TO_SCROLL = 2.5f;
-    static constexpr int ICONS_INDEX = 0;
-    static constexpr int VIEW_NUMBER_INDEX = 2;
-    static constexpr int TEXT_INDEX = 3;
 
     // Scene-configured.
     Prefab m_windowTemplate;
     std::vector<std::shared_ptr<engine::UiSprite>> m_itemIcons;
+    // The button's parts: one icon per mode (in mode order), the viewpoint count, the level's name.
+    std::vector<Ref<engine::Image>> m_modeIcons;
+    Ref<engine::Text> m_viewCountText;
+    Ref<engine::Text> m_nameText;
 
     void Setup(int levelIndex, SceneObject* windowParent, LevelButtonManager* manager);
     void OnClick();
@@ -48,7 +50,6 @@ public:
     void SetupIcons();
     void SetupText();
     void SetupViewNumber(int viewNumber);
-    static void DisableAllIcons(Transform& child);
     void SetWindowParent(SceneObject* windowParent) { m_windowParent = windowParent; }
 
     int Level() const { return m_level; }
@@ -61,7 +62,7 @@ protected:
 private:
     void UpdateDragInfo(const engine::PointerEventData& e);
     template <class F> void Forward(F&& f);
-    static void SetChildText(Transform& t, int index, const std::string& text);
+    static void SetText(engine::Text* label, const std::string& text);
 
     int32_t m_level = 0;
     Ref<SceneObject> m_windowParent;

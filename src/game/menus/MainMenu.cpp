@@ -1,9 +1,9 @@
 #include "game/menus/MainMenu.h"
 
 #include "engine/input/Input.h"
-#include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/foundation/UIFader.h"
+#include "game/menus/UIMenuWindowBase.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
 
@@ -19,7 +19,7 @@ void MainMenu::Update() {
     if (m_state != States::Initialize || (m_fader && m_fader->IsFading())) return;
     CreateWindow();
     if (m_tutorialButton && m_firstTimeWindow)
-        m_tutorialButton->transform().SetParent(&m_firstTimeWindow->transform(), true);
+        if (auto* tips = m_firstTimeWindow->GetComponent<FirstTimeTipsWindow>()) tips->Borrow(*m_tutorialButton);
     m_state = States::Normal;
     World::Current().Destroy(this);
 }
@@ -34,19 +34,11 @@ void MainMenu::CreateWindow() {
         m_fader->transform().SetSiblingIndex(window->transform().SiblingIndex());
 }
 
-void MainMenu::OnDestory() {
-    if (TableManager* t = TableManager::Instance()) {
-        t->ClearMenuTextTable();
-        t->ClearTempleNameTable();
-    }
-}
-
 void MenuDecider::Start() {
     const bool viewer = engine::Input::HeadMountedViewer();
     if (viewer) {
         engine::Input::SetGyroEnabled(false);
-        if (SceneObject* cam = World::Current().FindWithTag(TagDefine::CAMERA_MAIN))
-            if (Transform* first = cam->transform().GetChild(0)) first->gameObject().SetActive(true);
+        if (SceneObject* gaze = m_viewerGaze.Get()) gaze->SetActive(true);
     }
     const Prefab& chosen = viewer ? m_3DMenuTemplate : m_UIMenuTemplate;
     if (SceneObject* menu =

@@ -24,8 +24,6 @@ public:
     void CreateWindow();
     States State() const { return m_state; }
     SceneObject* FirstTimeWindow() const { return m_firstTimeWindow.Get(); }
-    // Releases the menu texts and temple names (not called: the menu loads them again on entry).
-    static void OnDestory();
 
 protected:
     void Start() override;
@@ -41,6 +39,7 @@ public:
     // Scene-configured.
     Prefab m_3DMenuTemplate;
     Prefab m_UIMenuTemplate;
+    Ref<SceneObject> m_viewerGaze; // switched on for the viewer's menu
 
 protected:
     void Start() override;

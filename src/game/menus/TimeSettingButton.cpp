@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/PlayerSettings.h"
 

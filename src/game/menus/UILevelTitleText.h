@@ -1,6 +1,6 @@
 #pragma once
 // The chosen level's name ("Level 12"), shown once (mode window, loading scene).
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/menus/LevelSelectButton.h"
 #include "game/persistence/GameData.h"
 

@@ -27,13 +27,15 @@ void UIMenuWindowBase::Close() {
     if (m_closeDuration <= 0) end();
 }
 
+void FirstTimeTipsWindow::Borrow(SceneObject& button) {
+    Transform* home = button.transform().Parent();
+    m_borrowed = &button;
+    m_borrowedHome = home ? &home->gameObject() : nullptr;
+    button.transform().SetParent(&transform(), true);
+}
+
 void FirstTimeTipsWindow::OnCloseEnd() {
-    Transform* button = transform().GetChild(1);
-    Transform* parent = transform().Parent();
-    Transform* grand = parent ? parent->Parent() : nullptr;
-    if (!button || !grand) return;
-    Transform* home = grand->GetChild(parent->SiblingIndex() - 1);
-    if (home) button->SetParent(home, true);
+    if (m_borrowed && m_borrowedHome) m_borrowed->transform().SetParent(&m_borrowedHome->transform(), true);
 }
 
 void FirstTimeTipsWindow::OnDestroy() {

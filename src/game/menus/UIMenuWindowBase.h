@@ -31,10 +31,16 @@ protected:
 // cleared and saved.
 class FirstTimeTipsWindow : public UIMenuWindowBase {
 public:
+    // Moves the button into the window until it closes (the main menu lends the tutorial button).
+    void Borrow(SceneObject& button);
     void OnCloseEnd() override;
 
 protected:
     void OnDestroy() override;
+
+private:
+    Ref<SceneObject> m_borrowed;
+    Ref<SceneObject> m_borrowedHome;
 };
 
 } // namespace game

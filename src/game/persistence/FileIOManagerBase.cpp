@@ -11,10 +11,6 @@ std::string FileIOManagerBase::SdkPersistentDataPath() {
     return FilePathUtil::Combine({engine::Device::PersistentDataPath().string(), sdkDirectoryName});
 }
 
-std::string FileIOManagerBase::SdkTemporaryCachePath() {
-    return FilePathUtil::Combine({engine::Device::TemporaryCachePath().string(), sdkDirectoryName});
-}
-
 int32_t FileIOManagerBase::ToMagicID(char16_t id0, char16_t id1, char16_t id2, char16_t id3) {
     // Wrapping arithmetic: for ASCII the result is exactly the four bytes in order.
     uint32_t v = static_cast<uint32_t>(id0) + static_cast<uint32_t>(id1) * 256u + static_cast<uint32_t>(id2) * 65536u +

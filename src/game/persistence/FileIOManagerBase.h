@@ -29,9 +29,8 @@ public:
     static constexpr const char* sdkDirectoryName = "GameFile/";
     static constexpr int maxWorkBufferSize = 262144;
 
-    // The persistent data folder joined with "GameFile/"; the temporary cache the same way.
+    // The persistent data folder joined with "GameFile/".
     static std::string SdkPersistentDataPath();
-    static std::string SdkTemporaryCachePath();
 
     // id0 + id1 × 256 + id2 × 65536 + id3 × 16777216: the four characters' bytes, little-endian.
     static int32_t ToMagicID(char16_t id0, char16_t id1, char16_t id2, char16_t id3);

@@ -1,13 +1,15 @@
 #include "game/persistence/GameData.h"
 
 #include "engine/core/Log.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/AtomicFile.h"
 #include "game/persistence/DataFile.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/FilePathUtil.h"
+#include "game/persistence/GameLanguage.h"
 #include "game/persistence/LevelData.h"
 #include "game/persistence/Notices.h"
+#include "game/persistence/TableManager.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -33,6 +35,11 @@ void GameData::Start() {
     if (m_isDuplicate) return;
     m_levelData = gameObject().GetComponent<game::LevelData>();
     m_localData = gameObject().GetComponent<game::LocalData>();
+    if (m_localData) {
+        // The run starts in the device's language (the player's settings may change it next).
+        m_localData->Language = GameLanguage::GetDeviceLanguage();
+        TableManager::Create()->Load();
+    }
     m_fileManager = gameObject().GetComponent<FileIOManager>();
     m_systemData = std::make_unique<game::SystemData>(ToFilePath(m_systemFileName));
     m_scoreDataList.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // The hub of the game's data: lives on the persistent game-data object with LevelData, LocalData
 // and FileIOManager, survives every scene change, and owns the save records: one system record and
-// one score record per level page. Each file is loaded on its own: a damaged one is reported, kept
+// one score record per level page. As the run starts it sets LocalData's language from the device
+// and loads the text tables in it. Each file is loaded on its own: a damaged one is reported, kept
 // aside under another name and its record starts from defaults, while the others load as usual.
 #include "game/foundation/Point.h"
 #include "game/foundation/Singleton.h"
@@ -27,9 +28,7 @@ public:
     game::LocalData* LocalData() const;
     // The play settings of the running game, or nullptr before the game-data object exists.
     static game::LocalData* CurrentLocalData();
-    void SetLocalData(game::LocalData* value) { m_localData = value; }
     game::LevelData* LevelData() const;
-    void SetLevelData(game::LevelData* value) { m_levelData = value; }
     FileIOManager* FileManager() const { return m_fileManager; }
 
     int LevelPageCount() const { return m_levelPageCount; }

@@ -1,7 +1,7 @@
 #include "game/persistence/GameLanguage.h"
 
 #include "engine/app/Device.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/PathDefine.h"
 

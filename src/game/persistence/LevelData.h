@@ -17,7 +17,6 @@ public:
     std::vector<int> LocatorRemoveRate;
 
     LevelSettingTable* SettingTable() const { return m_settingTable.get(); }
-    void SetSettingTable(std::unique_ptr<LevelSettingTable> table) { m_settingTable = std::move(table); }
     int RoundCount() const { return static_cast<int>(MapSizes.size()); }
 
 protected:

@@ -3,7 +3,7 @@
 #include "engine/app/Device.h"
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/AtomicFile.h"
 #include "game/persistence/CSVWriter.h"
 #include "game/persistence/DataFile.h"

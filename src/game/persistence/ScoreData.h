@@ -40,7 +40,6 @@ public:
     int32_t GetScore(int index) const { return IsInvalidIndex(index) ? -1 : m_scores[static_cast<size_t>(index)]; }
     static bool IsInvalidIndex(int index) { return index < 0 || index >= SLOT_COUNT; }
     bool IsCompleted(GameDefine::GameMode mode, int index) const;
-    bool IsCompletedTime(int index) const { return GetScore(index) > 0; }
     bool HasClearedNormal(int index) const { return !IsInvalidIndex(index) && m_hasCleardNormal[static_cast<size_t>(index)]; }
     bool HasClearedExtra(int index) const { return !IsInvalidIndex(index) && m_hasCleardExtra[static_cast<size_t>(index)]; }
     // Normal and Reverse only; other modes change nothing.

@@ -118,7 +118,6 @@ public:
     // Read-outs for tests and tools.
     BGMType CurrentBgm() const { return m_currentBgm; }
     BGMType PreviousBgm() const { return m_previousBgm; }
-    BGMType ReservedBgm() const { return m_reservedBgm; }
     engine::AudioSource* BgmSource(BGMType type) const;
     engine::AudioSource* SESource(SEType type) const;
     engine::AudioSource* VoiceSource(VoiceType type) const;

@@ -18,15 +18,11 @@ public:
     TableManager();
 
     game::MessageDataTable& MessageTable() { return *m_messageTable; }
-    void SetMessageTable(std::shared_ptr<game::MessageDataTable> table) { m_messageTable = std::move(table); }
     // The answer screen's texts, loaded with the messages.
     game::AnswerTextTable& AnswerText() { return *m_answerTextTable; }
     game::TutorialTable* TutorialTable() const { return m_tutorialTable.get(); }
-    void SetTutorialTable(std::shared_ptr<game::TutorialTable> table) { m_tutorialTable = std::move(table); }
     game::MenuTextTable* MenuTextTable() const { return m_menuTextTable.get(); }
-    void SetMenuTextTable(std::shared_ptr<game::MenuTextTable> table) { m_menuTextTable = std::move(table); }
     game::TempleNameTable* TempleNameTable() const { return m_templeNameTable.get(); }
-    void SetTempleNameTable(std::shared_ptr<game::TempleNameTable> table) { m_templeNameTable = std::move(table); }
 
     // Loads the message table and the answer screen's texts of the current language.
     void Load();

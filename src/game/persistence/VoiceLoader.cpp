@@ -2,7 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "game/foundation/Errors.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 
 #include <charconv>

@@ -1,8 +1,8 @@
 #pragma once
 // The boot scene's values: GameBoot, the persistent game-data object and the sound manager.
+#include "game/foundation/LocalData.h"
 #include "game/foundation/Point.h"
 #include "game/foundation/SceneTypes.h"
-#include "game/gameflow/LocalData.h"
 
 #include <vector>
 
@@ -10,7 +10,6 @@ namespace scenes::config {
 
 // Boot scene.
 inline constexpr int kBootWaitFrames = 2; // frames GameBoot waits before the first scene
-inline constexpr game::SceneTypes kBootNextScene = game::SceneTypes::Title;
 inline constexpr bool kBenchmarkMode = false;
 inline constexpr bool kDebugMode = false;
 // Levels are furnished from their packaged item tables, so they look the same every time

@@ -50,8 +50,9 @@ SceneObject* BuildInGameInterface(engine::World& w) {
     SceneObject* ui = Canvas(w, "InGameUI", nullptr, 0);
     ui->SetTag(game::TagDefine::IN_GAME_UI);
     auto& inGame = ui->AddComponent<game::InGameUI>();
-    // First child: the parent of the pause menu.
-    RectOf(*w.CreateObject("Overlay", &ui->transform())).Stretch();
+    SceneObject* overlay = w.CreateObject("Overlay", &ui->transform());
+    RectOf(*overlay).Stretch();
+    inGame.m_pauseMenuParent = overlay;
     SceneObject* subtitles = w.CreateObject("Subtitles", &ui->transform());
     RectOf(*subtitles).Stretch();
     inGame.m_textParent = subtitles;

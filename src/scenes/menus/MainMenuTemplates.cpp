@@ -144,16 +144,18 @@ engine::Prefab LevelButtonTemplate() {
         button.onClick.AddListener([self] {
             if (self) self->OnClick();
         });
-        // 0: one icon per mode (completed pictures; the button swaps in the "not yet" ones).
+        // One icon per mode (completed pictures; the button swaps in the "not yet" ones).
         SceneObject* icons = Box(*root, "Icons", {0, -56}, {180, 44});
-        for (int k = 0; k < 3; ++k)
-            Picture(*icons, "ModeIcon", {-56.0f + 56.0f * k, 0}, {40, 40}).sprite =
-                art::ModeIcon(kModes[k], true);
-        // 1: the eye beside 2: the number of viewpoints; 3: the level's name.
+        for (int k = 0; k < 3; ++k) {
+            engine::Image& icon = Picture(*icons, "ModeIcon", {-56.0f + 56.0f * k, 0}, {40, 40});
+            icon.sprite = art::ModeIcon(kModes[k], true);
+            level.m_modeIcons.push_back(&icon);
+        }
+        // The eye beside the number of viewpoints; the level's name.
         Picture(*root, "Eye", {-28, 2}, {44, 28}).sprite = art::EyeIcon();
-        Label(*root, "ViewCount", "", {26, 2}, {60, 40}, 30, art::palette::Sand,
-              engine::TextAnchor::MiddleLeft);
-        Label(*root, "LevelName", "", {0, 54}, {240, 46}, 30, art::palette::MenuGold);
+        level.m_viewCountText = &Label(*root, "ViewCount", "", {26, 2}, {60, 40}, 30, art::palette::Sand,
+                                       engine::TextAnchor::MiddleLeft);
+        level.m_nameText = &Label(*root, "LevelName", "", {0, 54}, {240, 46}, 30, art::palette::MenuGold);
         return root;
     });
 }
@@ -233,7 +235,7 @@ engine::Prefab TipsWindowTemplate() {
         MenuText(*panel, "Message", Row::FirstTimeMessage, {0, 10}, {660, 160}, 38, art::palette::Sand);
         engine::Button& close = CornerClose(*panel, size);
         scope.backControl = &close;
-        // The tutorial button joins as child 1 (the main menu moves it in) and takes the focus.
+        // The main menu lends it the tutorial button, which takes the focus.
         ClosingWindow(root->AddComponent<game::FirstTimeTipsWindow>(), close);
         return root;
     });

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/Errors.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/BgmStarter.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SEStarter.h"

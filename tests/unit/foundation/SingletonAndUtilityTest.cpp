@@ -2,10 +2,10 @@
 #include "TestSupport.h"
 
 #include "engine/app/Device.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/UIFader.h"
 #include "game/foundation/Utility.h"
-#include "game/gameflow/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/GameLanguage.h"
 #include "game/persistence/VoiceLoader.h"

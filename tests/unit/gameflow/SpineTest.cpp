@@ -2,12 +2,12 @@
 #include "TestSupport.h"
 
 #include "engine/app/Device.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/GameBoot.h"
 #include "game/gameflow/GameSetuper.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/InGameUI.h"
 #include "game/gameflow/LevelRequest.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"

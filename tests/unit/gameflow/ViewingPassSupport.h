@@ -3,9 +3,9 @@
 // its states and to hear what it plays.
 #include "TestSupport.h"
 
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/GameStateManager.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/ViewingState.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A headless game scene with the real maze templates: a map generator over a table given as text.
+#include "game/foundation/LocalData.h"
 #include "support/TestSupport.h"
 #include "game/foundation/CSVReader.h"
-#include "game/gameflow/LocalData.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/FixedMapSettings.h"
 #include "game/maze/Grid.h"

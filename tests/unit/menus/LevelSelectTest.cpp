@@ -19,8 +19,10 @@ using menus_test::MenuTest;
 
 namespace {
 
-std::string ChildText(engine::SceneObject& o, int index) {
-    return o.transform().GetChild(index)->gameObject().GetComponent<engine::Text>()->text();
+// The text of a button's named part ("LevelName", "ViewCount").
+std::string PartText(engine::SceneObject& o, const char* part) {
+    engine::Transform* t = o.transform().Find(part);
+    return t ? t->gameObject().GetComponent<engine::Text>()->text() : "(no " + std::string(part) + ")";
 }
 
 TEST(LevelSelectRules, StartPageFollowsTheLevelLastChosen) {
@@ -42,10 +44,10 @@ TEST(LevelSelectRules, ViewpointCountsByLevel) {
 
 TEST_F(MenuTest, EachButtonShowsItsLevelAndViewpoints) {
     OpenMainMenu();
-    EXPECT_EQ(ChildText(Object("Level3"), LevelSelectButton::TEXT_INDEX), "Level 3 ");
-    EXPECT_EQ(ChildText(Object("Level3"), LevelSelectButton::VIEW_NUMBER_INDEX), "4");
-    EXPECT_EQ(ChildText(Object("Level12"), LevelSelectButton::TEXT_INDEX), "Level 12 ");
-    EXPECT_EQ(ChildText(Object("Level12"), LevelSelectButton::VIEW_NUMBER_INDEX), "7");
+    EXPECT_EQ(PartText(Object("Level3"), "LevelName"), "Level 3 ");
+    EXPECT_EQ(PartText(Object("Level3"), "ViewCount"), "4");
+    EXPECT_EQ(PartText(Object("Level12"), "LevelName"), "Level 12 ");
+    EXPECT_EQ(PartText(Object("Level12"), "ViewCount"), "7");
     EXPECT_EQ(Get<LevelSelectButton>("Level16").Level(), 16);
 }
 
@@ -67,7 +69,8 @@ TEST_F(MenuTest, CompletionIconsShowWhatWasCompletedInEachMode) {
     Data().SystemData()->EnableFirstTimeFlag();
     Data().GetScoreData(0)->SetComplete(GameDefine::GameMode::Normal, 2, true); // level 3, Normal only
     Load(game::SceneTypes::MainMenu, 50);
-    engine::Transform* icons = Object("Level3").transform().GetChild(LevelSelectButton::ICONS_INDEX);
+    engine::Transform* icons = Object("Level3").transform().Find("Icons");
+    ASSERT_NE(icons, nullptr);
     auto icon = [&](GameDefine::GameMode m) {
         return icons->GetChild(static_cast<int>(m))->gameObject().GetComponent<engine::Image>()->sprite;
     };

@@ -3,8 +3,8 @@
 // scene a test needs; presses go through the pointer at a control's centre.
 #include "TestSupport.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
-#include "game/gameflow/LocalData.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/persistence/GameData.h"
 #include "scenes/Scenes.h"

@@ -86,6 +86,7 @@ TEST_F(MenuTest, ClosingThePauseMenuResumesWhereTheGameStood) {
     hw.script().KeyPress(Frame() + 1, engine::Key::Escape);
     hw.Step(3);
     ASSERT_NE(world.Find("PauseMenu"), nullptr);
+    EXPECT_EQ(world.Find("PauseMenu")->Parent(), world.Find("Overlay")) << "over the level's interface";
     EXPECT_FALSE(gsm->Enabled());
     const float atPause = game::GameStateManager::RemainingViewingTime();
     hw.Step(120);

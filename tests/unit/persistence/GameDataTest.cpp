@@ -4,7 +4,7 @@
 #include "engine/app/Device.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/Errors.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/AtomicFile.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/GameData.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
-#include "game/gameflow/LocalData.h"
 #include "game/maze/QuitLocationRoot.h"
 #include "game/maze/Room.h"
 #include "game/maze/RoomConnector.h"

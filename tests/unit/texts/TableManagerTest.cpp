@@ -6,7 +6,7 @@
 #include "engine/app/Device.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/Errors.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/GameLanguage.h"

@@ -1,13 +1,12 @@
-// The table-backed texts with the packaged tables: what they show, the Chinese spacing, the score line.
+// The table-backed texts with the packaged tables: what they show, the Chinese spacing.
 #include "UiFixture.h"
 #include "engine/app/Device.h"
 #include "engine/ui/Text.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
 #include "game/persistence/UIMainMenuText.h"
 #include "game/persistence/UIMessageText.h"
-#include "game/persistence/UIScoreText.h"
 #include "game/persistence/UITempleNameText.h"
 #include "game/persistence/UITextSetup.h"
 
@@ -76,20 +75,6 @@ TEST_F(TableTexts, AChineseDeviceSpacesTheLettersAndDropsTheOutline) {
     ASSERT_NE(spacing, nullptr);
     EXPECT_EQ(spacing->spacing, 15);
     EXPECT_FALSE(text.gameObject().GetComponent<Outline>()->Enabled());
-}
-
-TEST_F(TableTexts, AScoreLineWithoutTheRecordIsEmptyOutsideTimeTrial) {
-    StartWith(SystemLanguage::English);
-    local->GameMode = game::GameDefine::GameMode::Normal;
-    Text& empty = Make<game::UIScoreText>([](auto& c) {
-        c.m_messageType = Msg::Score;
-        c.m_isShowCurrentRecord = false;
-    });
-    EXPECT_EQ(empty.text(), "");
-    local->SelectedLevel = 3; // no record yet
-    Text& record = Make<game::UIScoreText>([](auto& c) { c.m_messageType = Msg::Score; });
-    const std::string score = game::TableManager::Instance()->MessageTable().GetMessage(Msg::Score);
-    EXPECT_EQ(record.text(), score + "0");
 }
 
 TEST_F(TableTexts, MenuTextsAndTempleNamesNeedTheMenuTables) {

@@ -7,7 +7,7 @@
 #include "game/devicecamera/DebugInfo.h"
 #include "game/devicecamera/DebugOnlyObject.h"
 #include "game/devicecamera/TextMeshFpsCounter.h"
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/GameData.h"
 #include "scenes/Scenes.h"
 

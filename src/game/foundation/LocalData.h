@@ -1,18 +1,16 @@
 #pragma once
 // The player's current choices (mode, level, language, view time, flags), carried from the menus
 // into the game scene. Lives on the persistent game-data object for the whole run; never saved.
+// GameData, beside it, sets the language from the device and loads its texts as the run starts.
 #include "game/foundation/Engine.h"
 #include "game/foundation/GameDefine.h"
 #include "game/foundation/SceneTypes.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace game {
-
-class TableManager;
 
 // A map table held in memory: its name and its rows of cell strings.
 struct MapTable {
@@ -25,7 +23,6 @@ class LocalData : public Component {
 public:
     enum class MapObjectRecordMode : int32_t { None = 0, Record = 1, Playback = 2 };
 
-    std::shared_ptr<TableManager> m_tableManager;
     GameDefine::Languages Language = GameDefine::Languages::English;
     int CurrentRound = 0;
     int SelectedLevel = 0;
@@ -50,7 +47,6 @@ public:
     MapTable EditorDrawing;
 
     bool IsTutorial() const { return GameMode == GameDefine::GameMode::Tutorial; }
-    bool IsNormalMode() const { return GameMode == GameDefine::GameMode::Normal; }
     bool IsReverseMode() const { return GameMode == GameDefine::GameMode::Reverse; }
     bool IsTimeTrial() const { return GameMode == GameDefine::GameMode::Time; }
     bool IsRecordObject() const { return ObjectRecordMode == MapObjectRecordMode::Record; }

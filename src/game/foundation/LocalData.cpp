@@ -1,8 +1,6 @@
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 
 #include "engine/app/Device.h"
-#include "game/persistence/GameLanguage.h"
-#include "game/persistence/TableManager.h"
 
 namespace game {
 
@@ -17,12 +15,9 @@ void LocalData::Reset() {
 }
 
 void LocalData::Start() {
-    Language = GameLanguage::GetDeviceLanguage();
     // Recording item tables is a developer's job: only the authoring tool's --dev runs record.
     if (!(engine::Device::IsAuthoringTool() && engine::Device::IsDev()) && ObjectRecordMode == MapObjectRecordMode::Record)
         ObjectRecordMode = MapObjectRecordMode::None;
-    m_tableManager = TableManager::Create();
-    m_tableManager->Load();
 }
 
 } // namespace game
