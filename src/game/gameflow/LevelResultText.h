@@ -2,7 +2,7 @@
 // The result the level-clear window shows above its question, in every mode: which level and mode
 // was played, then what the player achieved in it (the viewpoints seen, or in a time trial the
 // whole seconds left).
-#include "game/gameflow/LocalData.h"
+#include "game/foundation/LocalData.h"
 #include "game/persistence/AnswerTextTable.h"
 #include "game/persistence/MessageDataTable.h"
 

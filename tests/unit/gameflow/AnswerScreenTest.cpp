@@ -146,9 +146,9 @@ TEST_F(AnswerScreen, ViewpointsAreNumberedInTheOrderTheyWereSeen) {
     EXPECT_GE(labels, rig.LocationCount() - 1);
     EXPECT_GE(*shown.begin(), 1);
     EXPECT_LE(*shown.rbegin(), rig.LocationCount());
-    // The first viewpoint seen is 1 whatever its place in the map's table.
-    auto* first = rig.UsedLocations().front()->GetComponent<game::CameraLocator>();
-    EXPECT_EQ(rig.VisitNumber(first->ID()), 1);
+    // The last viewpoint seen has the last number whatever its place in the map's table.
+    auto* last = rig.LastLocationUsed()->gameObject().GetComponent<game::CameraLocator>();
+    EXPECT_EQ(rig.VisitNumber(last->ID()), rig.LocationCount());
 }
 
 TEST_F(AnswerScreen, TheLevelClearWindowDocksBesideTheMapWhichHasItsOwnPartOfTheScreen) {
