@@ -60,7 +60,7 @@ void BuildPlayScene() {
     gsm.m_fader = screenFader;
     gsm.m_exitObject = rig.exitObject;
     gsm.m_exitEffect = exitEffect;
-    gsm.m_waitAnswerUI = game_scene::WaitAnswerInterface();
+    gsm.m_waitAnswerUI = answer::WaitAnswerInterface();
     gsm.m_gameoverUITemplate = game_scene::GameoverInterface();
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;

@@ -230,12 +230,20 @@ void AnswerState::UpdateCountdown(float delta) {
 }
 
 Vec3 AnswerState::CalculateCameraPosition() const {
+    // Over the middle of the tiles' bounds, so the map is centred in its view both ways.
     Vec3 centre(0, 0, 0);
     if (m_map2D) {
-        MapTile2D* left = m_map2D->FindLeftMostTile();
-        MapTile2D* right = m_map2D->FindRightMostTile();
-        if (left && right)
-            centre = (left->transform().Position() + right->transform().Position()) * 0.5f;
+        bool any = false;
+        Vec3 low(0), high(0);
+        for (int y = 0; y < m_map2D->NumberOfRows(); ++y)
+            for (int x = 0; x < m_map2D->NumberOfColumns(); ++x) {
+                if (!m_map2D->GetTile(x, y)) continue;
+                const Vec3 p = m_map2D->GetTilePosition(x, y);
+                low = any ? glm::min(low, p) : p;
+                high = any ? glm::max(high, p) : p;
+                any = true;
+            }
+        if (any) centre = (low + high) * 0.5f;
     }
     if (m_answerCameraLocation) centre.y = m_answerCameraLocation->transform().Position().y;
     Log::Info("Center = ({}, {}, {})", centre.x, centre.y, centre.z);

@@ -17,7 +17,6 @@
 #include "game/gameflow/InGameUI.h"
 #include "game/foundation/LocalData.h"
 #include "game/gameflow/ShownInStates.h"
-#include "game/gameflow/WaitAnswerButton.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
 #include "game/persistence/UIMessageText.h"
@@ -39,17 +38,6 @@ using Mode = game::GameDefine::GameMode;
 namespace {
 
 std::string Text(Message type) { return game::TableManager::Instance()->MessageTable().GetMessage(type); }
-
-engine::Text& Label(engine::World& w, SceneObject* parent, const char* name, std::string text, Vec2 pos, Vec2 size, int fontSize) {
-    SceneObject* o = w.CreateObject(name, &parent->transform());
-    RectOf(*o).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    auto& t = o->AddComponent<engine::Text>();
-    t.SetText(std::move(text));
-    t.fontSize = fontSize;
-    t.color = art::palette::Sand;
-    t.alignment = engine::TextAnchor::MiddleCenter;
-    return t;
-}
 
 SceneObject* Canvas(engine::World& w, const char* name, engine::Transform* parent, int sortingOrder) {
     SceneObject* root = w.CreateObject(name, parent);
@@ -131,25 +119,6 @@ SceneObject* BuildInGameInterface(engine::World& w) {
     if (const game::LocalData* local = game::GameData::CurrentLocalData(); local && local->IsTutorial())
         BuildTutorialControls(w, *ui);
     return ui;
-}
-
-engine::Prefab WaitAnswerInterface() {
-    return engine::Prefab("WaitAnswerUI", [](engine::Transform* parent) {
-        engine::World& w = engine::World::Current();
-        SceneObject* root = Canvas(w, "WaitAnswerUI", parent, 10);
-        SceneObject* panel = w.CreateObject("Panel", &root->transform());
-        RectOf(*panel).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {820, 360});
-        panel->AddComponent<engine::Image>().color = engine::Color(0.04f, 0.06f, 0.15f, 0.85f);
-        Label(w, panel, "Message", Text(Message::WaitAnswer) + "\n" + Text(Message::WaitAnswer2), {0, 70}, {760, 160}, 30);
-        SceneObject* button = w.CreateObject("WaitAnswerButton", &panel->transform());
-        RectOf(*button).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -95}, {360, 84});
-        button->AddComponent<engine::Image>().color = art::palette::MenuGold;
-        auto& b = button->AddComponent<engine::Button>();
-        auto& handler = button->AddComponent<game::WaitAnswerButton>();
-        b.onClick.AddListener(engine::WhileAlive(handler, [&handler] { handler.OnClick(); }));
-        Label(w, button, "Label", Text(Message::StartAnswer), {0, 0}, {360, 84}, 34).color = art::palette::MenuNight;
-        return root;
-    });
 }
 
 // GameoverUI: the panel (Title, Reason, TryAgainButton, GameOverMenuButton) and the fader over it.

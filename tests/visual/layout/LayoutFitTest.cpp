@@ -46,6 +46,12 @@ constexpr Screen kScreens[] = {
      30},
     // A save with problems: the message window over the dimmed editor.
     {"editorMessage", "--scene editor", "1 wait SaveButton\n2 drag Node0_0 Node1_0\n5 press SaveButton\n", 10},
+    // The answer's screens after every viewpoint, skipped one by one (level 1's short route, so the
+    // level-clear window comes well within the run's frames).
+    {"waitanswer", "--scene game --level 12 --auto", "1 gaze ExitObject\n2 wait WaitAnswerButton\n", 40},
+    {"levelclear", "--scene game --level 1 --auto", "1 gaze ExitObject\n2 press WaitAnswerButton\n3 wait YesButton\n", 50},
+    {"afteranswer", "--scene game --level 1 --mode time --auto",
+     "1 gaze ExitObject\n2 press WaitAnswerButton\n3 wait NoButton\n40 press NoButton\n41 wait ReturnButton\n", 60},
 };
 
 struct Case {
@@ -77,6 +83,15 @@ constexpr Case kCases[] = {
     {"editorMessage", "800x480", "fr"},
     {"editorMessage", "1920x1080", "de"},
     {"editorMessage", "720x1280", "zh"},
+    {"waitanswer", "800x480", "de"},
+    {"waitanswer", "1920x1080", "en"},
+    {"waitanswer", "720x1280", "zh"},
+    {"levelclear", "800x480", "fr"},
+    {"levelclear", "1920x1080", "zh"},
+    {"levelclear", "720x1280", "de"},
+    {"afteranswer", "800x480", "ja"},
+    {"afteranswer", "1920x1080", "de"},
+    {"afteranswer", "720x1280", "en"},
 };
 
 const Screen& ScreenOf(std::string_view name) {
