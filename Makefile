@@ -6,7 +6,7 @@ WERROR ?= $(if $(WAYMARK_WERROR),$(WAYMARK_WERROR),OFF)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps deps-play play build test bench fuzz trials soak install deb cross-arm64 deb-arm64 clean
+.PHONY: deps deps-play play build test bench fuzz trials soak install deb cross-arm64 deb-arm64 web web-serve test-web bench-web clean
 
 deps:
 	@scripts/setup-deps
@@ -74,6 +74,33 @@ cross-arm64:
 # The arm64 Debian package of the cross build: build/cross-arm64/waymark_<version>_arm64.deb
 deb-arm64:
 	scripts/cross-arm64 deb
+
+# The web edition in build/web/ (scripts/web-build): SDL2, Bullet, FreeType and libsndfile built for
+# wasm from Debian's source packages once (build/web-deps), then the game with Debian's emscripten.
+web:
+	scripts/web-build
+
+# Serves build/web/ to the network (a phone on the same network): WEB_HOST, WEB_PORT; WEB_CERT and
+# WEB_KEY for https (see the README: a phone's browser gives device orientation to https only).
+WEB_HOST ?= 0.0.0.0
+WEB_PORT ?= 8080
+web-serve: web
+	node web/serve.js --root build/web --host $(WEB_HOST) --port $(WEB_PORT) \
+	  $(if $(WEB_CERT),--cert $(WEB_CERT) --key $(WEB_KEY))
+
+# The web edition in a real browser (headless Chromium through playwright-core): tests/web/run.
+test-web: web
+	@cmake --preset $(TEST_PRESET) -DWAYMARK_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset $(TEST_PRESET) -j $(JOBS) --target waymark
+	tests/web/run build/$(TEST_PRESET)/waymark build/web
+
+# The web edition's figures beside the desktop's (bench/web-figures.mjs): download size, time to the
+# title in headless Chromium, the level-16 frame cost in wasm as a ratio to native.
+bench-web: web
+	@cmake --preset play -DWAYMARK_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset play -j $(JOBS) --target waymark
+	scripts/web-deps tools
+	NODE_PATH=build/web-test/node_modules node bench/web-figures.mjs build/play/waymark build/web
 
 clean:
 	rm -rf build

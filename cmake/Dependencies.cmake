@@ -1,4 +1,8 @@
 # Every outside library the project uses. scripts/setup-deps installs them.
+if(EMSCRIPTEN) # the web edition: its own wasm builds of them (scripts/web-deps)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

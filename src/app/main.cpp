@@ -8,6 +8,7 @@
 #include "game/persistence/PlayerSettings.h"
 #include "scenes/config/Editor.h"
 #include "game/foundation/ProductName.h"
+#include "game/walk/History.h"
 #include "scenes/Scenes.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -35,6 +37,7 @@ const std::map<std::string, GameDefine::GameMode> kModes = {
     {"normal", GameDefine::GameMode::Normal},     {"time", GameDefine::GameMode::Time},
     {"reverse", GameDefine::GameMode::Reverse},   {"tutorial", GameDefine::GameMode::Tutorial},
     {"automatic", GameDefine::GameMode::Automatic}};
+const std::map<std::string, game::CheckMode> kChecks = {{"tell", game::CheckMode::Tell}, {"walk", game::CheckMode::Walk}};
 const std::map<std::string, engine::GlProfile> kGlProfiles = {{"core", engine::GlProfile::Core},
                                                                {"es", engine::GlProfile::Es}};
 const std::map<std::string, engine::SystemLanguage> kLanguages = {
@@ -46,6 +49,19 @@ template <class M> std::vector<std::string> Keys(const M& m) {
     std::vector<std::string> k;
     for (const auto& [name, v] : m) k.push_back(name);
     return k;
+}
+
+// --history: the player's attempts as CSV on stdout, the header first; a damaged file is said,
+// never changed.
+int PrintHistory() {
+    const std::string path = game::History::DefaultPath();
+    try {
+        std::cout << game::History::Format(game::History::Read(path).attempts) << std::flush;
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "waymark: --history: the history cannot be read: %s\n", e.what());
+        return 1;
+    }
 }
 
 // "720x1280" as a window size; anything else (a sign, a missing side, a size no screen has) is nothing.
@@ -116,6 +132,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Validator([](const std::string& size) { return ParseWindowSize(size) ? "" : "not WIDTHxHEIGHT (e.g. 720x1280, each 200 to 8192)"; },
                                "WIDTHxHEIGHT"));
     cli.add_flag("--benchmark", benchmark, "Benchmark run, then frame statistics on stdout");
+    std::string check;
+    cli.add_option("--check", check, "How the route is checked, for this run: walk it, or tell whether it was right")
+        ->check(CLI::IsMember(Keys(kChecks)));
+    bool history = false;
+    cli.add_flag("--history", history, "Print the history of attempts as CSV (see --data-dir) and exit");
 
     try {
         cli.parse(argc, argv);
@@ -133,12 +154,18 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) app.screenshot = screenshot;
     if (!script.empty()) app.script = script;
     if (scriptWait > 0) app.scriptWaitFrames = scriptWait;
+#if __EMSCRIPTEN__
+    // The page runs the frames after main has returned (App::Run): the game outlives this call.
+    engine::App& game = *new engine::App(app);
+#else
     engine::App game(app); // names the product, so the folders below are the game's
+#endif
     engine::Random::Seed(seed);
     if (!lang.empty()) engine::Device::SetLanguageOverride(kLanguages.at(lang));
     if (!dataDir.empty()) engine::Device::SetPersistentDataPath(std::filesystem::absolute(dataDir));
     engine::Device::SetDev(dev);
     engine::Resources::AddSearchPath(engine::Device::PersistentDataPath());
+    if (history) return PrintHistory();
     // The window opens at the size and place it had when the game last ended, unless this run gives a size.
     if (app.rememberWindow && !app.headless)
         if (const auto placed = game::PlayerSettings::RememberedWindow()) game.PlaceWindow(*placed);
@@ -177,6 +204,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!check.empty()) launch.check = kChecks.at(check);
     launch.autoView = autoView;
     launch.benchmark = benchmark;
     launch.recordItems = recordItems;

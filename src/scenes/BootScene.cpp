@@ -29,6 +29,7 @@ protected:
         if (!local) return;
         if (m_launch.benchmark) local->IsBenchmarkMode = true;
         if (m_launch.recordItems) local->ObjectRecordMode = game::LocalData::MapObjectRecordMode::Record;
+        if (m_launch.check) local->Check = *m_launch.check; // the settings were read before
         if (std::optional<game::LevelRequest> request = Request())
             game::StartLevel(*local, std::move(*request));
         else if (m_launch.autoView)

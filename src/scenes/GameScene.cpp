@@ -20,6 +20,7 @@
 #include "scenes/maze/MazeTemplates.h"
 #include "scenes/menus/PauseMenu.h"
 #include "scenes/maze/MapGeneratorSetup.h"
+#include "scenes/walk/WalkScene.h"
 
 namespace scenes {
 
@@ -59,7 +60,7 @@ void BuildPlayScene() {
     gsm.m_fader = screenFader;
     gsm.m_exitObject = rig.exitObject;
     gsm.m_exitEffect = exitEffect;
-    gsm.m_waitAnswerUI = game_scene::WaitAnswerInterface();
+    gsm.m_waitAnswerUI = answer::WaitAnswerInterface();
     gsm.m_gameoverUITemplate = game_scene::GameoverInterface();
     gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
@@ -67,6 +68,7 @@ void BuildPlayScene() {
     gsm.m_gyroCamera = rig.camera->GetComponent<game::GyroCamera>();
     gsm.m_reticle = rig.reticle;
     answer::SetupAnswerPhase(gsm, *rig.camera);
+    walk::AddWalk(w, gsm, *rig.camera, *rig.fader);
 
     AddViewingExtras(w);
 }

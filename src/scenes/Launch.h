@@ -16,6 +16,7 @@ struct Launch {
     bool benchmark = false;                                 // --benchmark
     bool recordItems = false;                               // --record-items (with --dev)
     std::optional<game::MapTable> map;                      // --map: the table to play, already checked
+    std::optional<game::CheckMode> check;                   // --check, for this run only
 };
 
 } // namespace scenes

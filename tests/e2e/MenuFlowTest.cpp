@@ -146,7 +146,7 @@ TEST_F(LevelStart, ANewMazeOnAFirstStartIsATimedLevelWhoseFirstViewpointEndsOnIt
     EXPECT_EQ(Active(), static_cast<int>(SceneTypes::Game));
 }
 
-TEST_F(LevelStart, TheTutorialHasNoTimerAndItsExitLeadsBackToTheMenu) {
+TEST_F(LevelStart, TheTutorialButtonPlaysTheTutorialsMapWithoutATimer) {
     Boot();
     hw.Step(80);
     Press("StartText");
@@ -158,9 +158,7 @@ TEST_F(LevelStart, TheTutorialHasNoTimerAndItsExitLeadsBackToTheMenu) {
     EXPECT_TRUE(local->IsTutorial());
     EXPECT_EQ(local->SelectedLevel, game::GameDefine::TUTORIAL_LEVEL);
     EXPECT_TRUE(engine::Log::Contains("Loaded map name = Level0"));
-    EXPECT_TRUE(Viewing()->IsPermanentLevel()) << "no time limit";
-    hw.script().Gaze(Frame() + 1, "ExitObject");
-    ASSERT_TRUE(StepUntil(SceneTypes::MainMenu, 600)) << "the tutorial's exit leads to the menu";
+    EXPECT_TRUE(Viewing()->IsPermanentLevel()) << "no time limit (its exit moves on; ViewingPass plays it through)";
 }
 
 } // namespace

@@ -87,8 +87,9 @@ TEST(ViewingPass, ReverseViewsFourViewpointsOfThirtySeconds) {
 }
 
 TEST(ViewingPass, ATimeTrialThatLooksAtNothingRunsOutAndReturnsToTheMenu) {
-    // Starts the first viewpoint, then looks straight ahead until the budget is spent.
-    ScriptedLevel l(5, Mode::Time, false, "1 gaze StartButton\n400 attitude 0 0 0\n");
+    // Starts the first viewpoint, then looks straight ahead until the budget is spent; the game
+    // over then waits for its "Back to menu".
+    ScriptedLevel l(5, Mode::Time, false, "1 gaze StartButton\n400 attitude 0 0 0\n401 press GameOverMenuButton\n");
     l.RunUntil([&] { return l.Scene() == static_cast<int>(game::SceneTypes::MainMenu); }, 7 * 62 * 60);
     EXPECT_EQ(l.Scene(), static_cast<int>(game::SceneTypes::MainMenu));
     EXPECT_EQ(l.Count("Viewing State"), 1) << "one budget for the whole level, spent at the first viewpoint";
@@ -113,12 +114,19 @@ TEST(ViewingPass, ATimeTrialSkippingEveryViewpointReachesTheAnswerWithTimeLeft) 
     EXPECT_GT(l.Viewing()->RemainingTime(), 7 * 60 - 7 * 5) << "each skip took about two seconds of gaze";
 }
 
-TEST(ViewingPass, TheTutorialNeverEndsByItselfAndLeavesThroughItsExit) {
-    ScriptedLevel l(0, Mode::Tutorial, false, "1 gaze StartButton\n300 attitude 0 0 0\n9000 gaze ExitObject\n");
-    l.RunUntil([&] { return l.hw.world().GetTime().frameCount >= 8900; }, 9000);
-    EXPECT_TRUE(l.In(States::Viewing)) << "two minutes and more in the tutorial's viewpoint";
-    l.RunUntil([&] { return l.Scene() == static_cast<int>(game::SceneTypes::MainMenu); }, 600);
-    EXPECT_EQ(l.Scene(), static_cast<int>(game::SceneTypes::MainMenu));
+TEST(ViewingPass, TheTutorialTeachesTheWholeLoopThenReturnsToTheMenu) {
+    // Every viewpoint (the tutorial's viewing has no time limit: its exit moves on), the route's
+    // replay, the answer, and back to the menu, as a new player goes through it.
+    ScriptedLevel l(0, Mode::Tutorial, false,
+                    "1 gaze StartButton\n2 gaze ExitObject\n3 gaze StartButton\n4 gaze ExitObject\n"
+                    "5 press WaitAnswerButton\n6 press YesButton\n7 press ReturnButton\n8 wait SettingsButton\n");
+    l.RunUntil([&] { return l.Scene() == static_cast<int>(game::SceneTypes::MainMenu); }, 20000);
+    EXPECT_EQ(l.Scene(), static_cast<int>(game::SceneTypes::MainMenu)) << l.Unfinished();
+    EXPECT_EQ(l.Count("Viewing State"), 2) << "both of the tutorial's viewpoints";
+    EXPECT_EQ(l.Count("Used camera Locations : 2 out of 2 locations are used"), 1);
+    EXPECT_EQ(l.Count("Wait Answer State"), 1);
+    EXPECT_EQ(l.Count("Answer State"), 1) << "the route was played back and answered";
+    l.RunUntil([&] { return l.Unfinished().empty(); }, 120);
     EXPECT_EQ(l.Unfinished(), "");
 }
 

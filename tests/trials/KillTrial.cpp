@@ -17,22 +17,6 @@
 
 namespace trials {
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The mean time of one save of every file, from an uninterrupted run.
-std::chrono::microseconds TimeOfOneSave(const Options& o, const std::filesystem::path& data) {
-    constexpr int kSaves = 20;
-    WriterProcess writer(o.writer, {data.string(), "1", std::to_string(kSaves)});
-    writer.WaitFor("ready");
-    const auto start = Clock::now();
-    writer.Wait();
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start) / kSaves;
-}
-
-} // namespace
-
 int KillTrial(const Options& o) {
     const auto data = o.work / "kill";
     std::filesystem::remove_all(data);
@@ -46,7 +30,8 @@ int KillTrial(const Options& o) {
         }
         for (const auto& name : SaveFolder::FileNames()) held[name] = 0;
     }
-    const auto save = TimeOfOneSave(o, data);
+    // The mean time of one save of every file, from an uninterrupted run.
+    const auto save = MeanTimePerGeneration(o.writer, {data.string(), "1"}, 20);
     for (const auto& name : SaveFolder::FileNames()) held[name] = 20;
     // Kills spread over the start-up and the first few saves of each run.
     std::mt19937_64 rng(o.seed);

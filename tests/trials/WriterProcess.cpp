@@ -1,5 +1,7 @@
 #include "WriterProcess.h"
 
+#include <algorithm>
+
 #include <csignal>
 #include <iterator>
 #include <sstream>
@@ -79,6 +81,17 @@ std::vector<int> Generations(const std::string& output, const std::string& word)
         if (ls >> w >> g && w == word) found.push_back(g);
     }
     return found;
+}
+
+std::chrono::microseconds MeanTimePerGeneration(const std::filesystem::path& program, std::vector<std::string> args,
+                                                int generations) {
+    args.push_back(std::to_string(generations));
+    WriterProcess writer(program, args);
+    writer.WaitFor("ready");
+    const auto start = std::chrono::steady_clock::now();
+    writer.Wait();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) /
+           std::max(1, generations);
 }
 
 } // namespace trials

@@ -1,6 +1,7 @@
 #pragma once
 // save_writer as a child process, its stdout and stderr on one pipe (a file would be held to the
 // size limit of a full-disc run like the saves).
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -28,6 +29,11 @@ private:
     std::string m_output;
     size_t m_scanned = 0;
 };
+
+// The mean time of one generation of an uninterrupted run of `program` with `args` and then the
+// count of generations (the kill trials spread their kills over a few of them).
+std::chrono::microseconds MeanTimePerGeneration(const std::filesystem::path& program, std::vector<std::string> args,
+                                                int generations);
 
 // The numbers G of the output's lines "<word> G", in order.
 std::vector<int> Generations(const std::string& output, const std::string& word);

@@ -1,7 +1,8 @@
 // The save-file trials: kills during saves, a full disc, damaged files.
-//   save_trials kill|full-disc|damage|all --work DIR [--writer PATH] [--kills N] [--random N]
-//               [--file NAME|all] [--seed N]
-// DIR is emptied first. --writer defaults to save_writer beside this program. Figures go to
+//   save_trials kill|full-disc|damage|history-kill|all --work DIR [--writer PATH] [--kills N]
+//               [--history-kills N] [--random N] [--file NAME|all] [--seed N]
+// DIR is emptied first. --writer defaults to save_writer beside this program (history_writer is
+// looked for beside it). Figures go to
 // stdout, failures to stderr; the exit status is 1 when anything was lost or mishandled.
 #include "Trials.h"
 
@@ -16,8 +17,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: save_trials kill|full-disc|damage|all --work DIR [--writer PATH] [--kills N] "
-                         "[--random N] [--file NAME|all] [--seed N]\n");
+    std::fprintf(stderr, "usage: save_trials kill|full-disc|damage|history-kill|all --work DIR [--writer PATH] [--kills N] "
+                         "[--history-kills N] [--random N] [--file NAME|all] [--seed N]\n");
     return 2;
 }
 
@@ -41,12 +42,13 @@ int main(int argc, char** argv) {
         if (arg == "--work") o.work = value;
         else if (arg == "--writer") o.writer = value;
         else if (arg == "--kills") o.kills = std::atoi(value);
+        else if (arg == "--history-kills") o.historyKills = std::atoi(value);
         else if (arg == "--random") o.randomDamages = std::atoi(value);
         else if (arg == "--file") o.damageFiles = value;
         else if (arg == "--seed") o.seed = std::strtoull(value, nullptr, 10);
         else return Usage();
     }
-    if (o.work.empty() || o.kills < 0 || o.randomDamages < 0) return Usage();
+    if (o.work.empty() || o.kills < 0 || o.historyKills < 0 || o.randomDamages < 0) return Usage();
     engine::Log::SetConsoleEnabled(false); // the game's own lines; the trials say what matters
     trials::UnmountLeftovers(o);
     std::filesystem::remove_all(o.work);
@@ -57,7 +59,9 @@ int main(int argc, char** argv) {
     if (trial == "kill" || trial == "all") failures += trials::KillTrial(o);
     if (trial == "full-disc" || trial == "all") failures += trials::FullDiscTrial(o);
     if (trial == "damage" || trial == "all") failures += trials::DamageTrial(o);
-    if (trial != "kill" && trial != "full-disc" && trial != "damage" && trial != "all") return Usage();
+    if (trial == "history-kill" || trial == "all") failures += trials::HistoryKillTrial(o);
+    if (trial != "kill" && trial != "full-disc" && trial != "damage" && trial != "history-kill" && trial != "all")
+        return Usage();
     std::fflush(stdout);
     return failures == 0 ? 0 : 1;
 }

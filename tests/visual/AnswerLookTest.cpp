@@ -13,6 +13,7 @@
 #include "game/gameflow/WaitAnswerButton.h"
 #include "game/gameflow/WaitAnswerState.h"
 #include "scenes/Scenes.h"
+#include "scenes/answer/AnswerLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -105,13 +106,15 @@ TEST(AnswerLook, MapMidWalkWithTheCameraImageAndASubtitle) {
     ASSERT_GT(run.frame.width, 0);
     ASSERT_TRUE(run.held);
     EXPECT_EQ(run.subtitle, "Turn left");
-    // Papyrus in the middle (the revealed tiles), the lit maze in the camera image at the top right,
-    // the subtitle's white letters at the bottom.
-    const auto map = run.frame.Mean(560, 200, 720, 300);
+    // Papyrus in the map's area (the revealed tiles), the lit maze in the camera image at the top
+    // right, the subtitle's white letters on their band under the map.
+    const auto map = run.frame.Mean(500, 200, 620, 300);
     EXPECT_GT(map.r, 0.3f);
     const auto image = run.frame.Mean(900, 40, 1240, 220);
     EXPECT_GT(image.r, image.b + 0.1f);
-    EXPECT_GT(run.frame.Mean(560, 620, 720, 680).g, 0.15f);
+    const engine::Vec2 line = scenes::answer::LayOutAnswerScreen({1280, 720}).subtitle.Centre();
+    const int x = static_cast<int>(line.x), y = 720 - static_cast<int>(line.y);
+    EXPECT_GT(run.frame.Mean(x - 60, y - 15, x + 60, y + 15).g, 0.15f);
 }
 
 TEST(AnswerLook, TheLevelClearWindowAsksWithYesAndNo) {
@@ -121,14 +124,19 @@ TEST(AnswerLook, TheLevelClearWindowAsksWithYesAndNo) {
     });
     ASSERT_GT(run.frame.width, 0);
     ASSERT_TRUE(run.held);
-    // A night-blue panel in a gold rim (not a white box), sand letters on it.
-    const auto inner = run.frame.Mean(280, 330, 310, 360);
+    // Docked beside the map: a night-blue panel in a gold rim (not a white box), pale letters on it.
+    const scenes::answer::Area slot = scenes::answer::LayOutAnswerScreen({1280, 720}).slot;
+    const int left = static_cast<int>(slot.min.x), top = 720 - static_cast<int>(slot.Max().y);
+    const int right = static_cast<int>(slot.Max().x);
+    const auto inner = run.frame.Mean(left + 10, top + 70, left + 22, top + 90);
     EXPECT_GT(inner.b, inner.r);
     EXPECT_LT(inner.r, 0.2f);
-    const auto rim = run.frame.Mean(261, 300, 264, 340);
+    const auto rim = run.frame.Mean(left + 1, top + 100, left + 4, top + 140);
     EXPECT_GT(rim.r, 0.7f);
     EXPECT_LT(rim.b, 0.4f);
-    EXPECT_GT(run.frame.Mean(400, 220, 880, 320).r, inner.r + 0.05f) << "the question";
+    EXPECT_GT(run.frame.Mean(left + 40, top + 110, right - 40, top + 180).r, inner.r + 0.05f) << "the question";
+    // The map keeps its papyrus where the old window covered it.
+    EXPECT_GT(run.frame.Mean(380, 300, 460, 340).r, 0.3f);
 }
 
 TEST(AnswerLook, TreasureAfterAYes) {

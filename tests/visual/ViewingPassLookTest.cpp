@@ -30,6 +30,7 @@ int Count(const visual::Frame& f, int x0, int y0, int x1, int y1, bool (*match)(
 bool Ink(const engine::Color& c) { return c.r < 0.3f && c.g < 0.25f; }
 bool Gold(const engine::Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.5f; }
 bool Pale(const engine::Color& c) { return c.r > 0.85f && c.g > 0.8f && c.b > 0.55f; }
+bool Night(const engine::Color& c) { return c.b > c.r && c.r < 0.15f; }
 
 TEST(ViewingPassLook, TheWaitingPlaceShowsItsMessageOnTheLitWall) {
     const visual::Frame f = Play("waiting-place", "--level 5 --mode time --frames 150");
@@ -37,9 +38,11 @@ TEST(ViewingPassLook, TheWaitingPlaceShowsItsMessageOnTheLitWall) {
     const engine::Color wall = f.Mean(200, 450, 1080, 700);
     EXPECT_GT(wall.r, 0.45f) << "a lit sandstone wall";
     EXPECT_GT(wall.r, wall.b + 0.15f);
-    // Three lines of dark ink across the middle of the wall, none above or below.
-    EXPECT_GT(Count(f, 200, 270, 1080, 370, Ink), 2000);
-    EXPECT_LT(Count(f, 300, 450, 980, 700, Ink), 200);
+    // The message's lines of dark ink across the middle of the wall, the controls line in smaller
+    // ink below them, and nothing lower.
+    EXPECT_GT(Count(f, 300, 230, 980, 390, Ink), 2000);
+    EXPECT_GT(Count(f, 300, 410, 980, 485, Ink), 500) << "the controls line";
+    EXPECT_LT(Count(f, 300, 500, 980, 700, Ink), 200);
 }
 
 TEST(ViewingPassLook, AViewpointShowsTheTimerAndTheExitButtonAbove) {
@@ -48,7 +51,8 @@ TEST(ViewingPassLook, AViewpointShowsTheTimerAndTheExitButtonAbove) {
                                    "/tests/data/scripts/look-up-while-viewing.txt");
     ASSERT_EQ(f.width, 1280);
     EXPECT_GT(Count(f, 400, 0, 880, 300, Gold), 3000) << "the exit button's glowing ring overhead";
-    EXPECT_GT(Count(f, 560, 470, 720, 540, Pale), 80) << "the timer low in the view";
+    EXPECT_GT(Count(f, 580, 535, 700, 595, Pale), 80) << "the timer low in the view";
+    EXPECT_GT(Count(f, 580, 535, 700, 595, Night), 3000) << "on its night plate";
 }
 
 } // namespace

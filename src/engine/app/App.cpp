@@ -7,12 +7,16 @@
 #include "engine/app/WorldTargets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Product.h"
+#include "engine/input/DeviceAttitude.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#if __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +24,12 @@
 #include <thread>
 
 namespace engine {
+
+#if __EMSCRIPTEN__
+namespace {
+SdlInputSource* g_pageInput = nullptr; // the page's input, for the page's own sensor events
+}
+#endif
 
 struct App::Window {
     SDL_Window* window = nullptr;
@@ -92,6 +102,9 @@ bool App::Init(std::string& outError) {
         auto src = std::make_unique<SdlInputSource>();
         src->SetScreenSize(Vec2(m_options.width, m_options.height));
         m_window->input = src.get();
+#if __EMSCRIPTEN__
+        g_pageInput = src.get();
+#endif
         backends.input = std::move(src);
     }
     EngineModules modules = AddEngineModules(*m_world, std::move(backends));
@@ -128,78 +141,106 @@ bool App::OpenWindow(std::string& outError) {
     m_window->fullscreen = gl.fullscreen;
     m_glProfile = gl.profile;
     Log::Info("Video driver: {}", driver);
+#if !__EMSCRIPTEN__ // the page's loop follows the display (emscripten_set_main_loop)
     SDL_GL_SetSwapInterval(m_window->pacer.Interval());
+#endif
     return true;
 }
 
+bool App::RunEnds() const {
+    // The game quit, the frame limit was reached, or the script gave up or reached its `quit`.
+    return m_world->QuitRequested() || (m_options.frames >= 0 && m_framesRun >= m_options.frames) ||
+           (m_script && (m_script->Failed() || m_script->QuitReached()));
+}
+
 int App::Run() {
+    m_last = std::chrono::steady_clock::now();
+#if __EMSCRIPTEN__
+    // In the browser the page owns the loop: one frame per animation frame, so the page keeps
+    // drawing and taking events. Headless (node) has no page and runs its frames straight through.
+    if (m_window) {
+        emscripten_set_main_loop_arg(
+            [](void* self) {
+                auto& app = *static_cast<App*>(self);
+                if (!app.RunEnds()) {
+                    app.Frame();
+                    return;
+                }
+                emscripten_cancel_main_loop();
+                const int code = app.Finish();
+                // The page shows that the game has ended; tests read the status from it.
+                EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, code);
+            },
+            this, 0, true);
+    }
+#endif
+    while (!RunEnds()) Frame();
+    return Finish();
+}
+
+void App::Frame() {
     World& world = *m_world;
     auto* renderer = world.GetModule<Renderer>();
     auto* input = world.GetModule<InputSystem>();
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    bool screenshotTaken = false;
-
-    // The game quit, the frame limit was reached, or the script gave up or reached its `quit`.
-    auto runEnds = [&] {
-        return world.QuitRequested() || (m_options.frames >= 0 && m_framesRun >= m_options.frames) ||
-               (m_script && (m_script->Failed() || m_script->QuitReached()));
-    };
-    while (!runEnds()) {
-        if (m_window) {
-            SDL_Event e;
-            int w = 0, h = 0;
-            SDL_GetWindowSize(m_window->window, &w, &h);
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) world.RequestQuit();
-                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                    m_window->fullscreen = !m_window->fullscreen;
-                    SDL_SetWindowFullscreen(m_window->window,
-                                            m_window->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                }
-                if (m_window->input) m_window->input->Handle(e, h);
+    if (m_window) {
+        SDL_Event e;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(m_window->window, &w, &h);
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) world.RequestQuit();
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                m_window->fullscreen = !m_window->fullscreen;
+                SDL_SetWindowFullscreen(m_window->window, m_window->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             }
-            int pw = 0, ph = 0;
-            SDL_GL_GetDrawableSize(m_window->window, &pw, &ph);
-            renderer->SetFrameSize(pw, ph);
-            input->Mutable().screenSize = Vec2(w, h);
-            if (m_window->input) m_window->input->SetScreenSize(Vec2(w, h));
+            if (m_window->input) m_window->input->Handle(e, h);
         }
+        int pw = 0, ph = 0;
+        SDL_GL_GetDrawableSize(m_window->window, &pw, &ph);
+        renderer->SetFrameSize(pw, ph);
+        input->Mutable().screenSize = Vec2(w, h);
+        if (m_window->input) m_window->input->SetScreenSize(Vec2(w, h));
+    }
 
-        float dt;
-        if (world.GetTime().realClock) {
-            auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            dt = std::clamp(dt, 0.0f, 0.25f);
-        } else {
-            dt = world.GetTime().FixedDelta();
-        }
-        auto workStart = Clock::now();
-        if (m_framesRun > 0)
-            m_frameIntervalMs.push_back(std::chrono::duration<float, std::milli>(workStart - m_lastFrameStart).count());
-        m_lastFrameStart = workStart;
-        world.Step(dt);
-        m_frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - workStart).count());
-        ++m_framesRun;
+    float dt;
+    if (world.GetTime().realClock) {
+        auto now = Clock::now();
+        dt = std::chrono::duration<float>(now - m_last).count();
+        m_last = now;
+        dt = std::clamp(dt, 0.0f, 0.25f);
+    } else {
+        dt = world.GetTime().FixedDelta();
+    }
+    auto workStart = Clock::now();
+    if (m_framesRun > 0)
+        m_frameIntervalMs.push_back(std::chrono::duration<float, std::milli>(workStart - m_lastFrameStart).count());
+    m_lastFrameStart = workStart;
+    world.Step(dt);
+    m_frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - workStart).count());
+    ++m_framesRun;
 
-        if (runEnds() && m_options.screenshot && !screenshotTaken) {
-            renderer->SaveScreenshot(*m_options.screenshot);
-            screenshotTaken = true;
-        }
-        if (m_window) {
-            const auto swapStart = Clock::now();
-            SDL_GL_SwapWindow(m_window->window);
-            Pace(std::chrono::duration<double>(Clock::now() - swapStart).count());
-            // Cap at the target rate; vsync usually does it already.
-            int fps = world.TargetFrameRate();
-            if (fps > 0) {
-                auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-                if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
-            }
+    if (RunEnds() && m_options.screenshot && !m_screenshotTaken) {
+        renderer->SaveScreenshot(*m_options.screenshot);
+        m_screenshotTaken = true;
+    }
+#if !__EMSCRIPTEN__ // the browser presents the frame and paces the loop itself
+    if (m_window) {
+        const auto swapStart = Clock::now();
+        SDL_GL_SwapWindow(m_window->window);
+        Pace(std::chrono::duration<double>(Clock::now() - swapStart).count());
+        // Cap at the target rate; vsync usually does it already.
+        int fps = world.TargetFrameRate();
+        if (fps > 0) {
+            auto frameEnd = m_last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
     }
-    if (m_options.screenshot && !screenshotTaken) renderer->SaveScreenshot(*m_options.screenshot);
+#endif
+}
+
+int App::Finish() {
+    World& world = *m_world;
+    if (m_options.screenshot && !m_screenshotTaken) world.GetModule<Renderer>()->SaveScreenshot(*m_options.screenshot);
     // A named event still waiting when the run ends never happened: the script did not do its job.
     std::string unfinished = m_script ? m_script->Unfinished() : "";
     m_script = nullptr; // the input module goes with the world's modules
@@ -248,3 +289,18 @@ FrameStats App::Stats() const {
 }
 
 } // namespace engine
+
+#if __EMSCRIPTEN__
+// The browser's deviceorientation (web/page.js): the attitude in degrees, and the screen's angle
+// from the device's natural orientation, so a phone held in landscape looks along its screen.
+// The first reading's heading is the game's forward.
+extern "C" EMSCRIPTEN_KEEPALIVE void waymark_device_orientation(double alpha, double beta, double gamma,
+                                                                 double screenAngle) {
+    static std::optional<double> firstAlpha;
+    if (!engine::g_pageInput) return;
+    if (!firstAlpha) firstAlpha = alpha;
+    engine::g_pageInput->SetDeviceAttitude(engine::deviceattitude::FromOrientation(
+        static_cast<float>(alpha - *firstAlpha), static_cast<float>(beta), static_cast<float>(gamma),
+        static_cast<float>(screenAngle)));
+}
+#endif

@@ -75,6 +75,9 @@ private:
     struct Window;
     bool OpenWindow(std::string& outError);
     void Pace(double swapSeconds); // the swap interval follows how late the swaps are
+    bool RunEnds() const;
+    void Frame();  // one turn of the main loop: events, the world's step, the swap
+    int Finish();  // after the last frame: the screenshot, the script's verdict, the world's end
     AppOptions m_options;
     std::unique_ptr<World> m_world;
     std::unique_ptr<Window> m_window;
@@ -84,6 +87,8 @@ private:
     std::vector<float> m_frameMs;
     std::vector<float> m_frameIntervalMs;
     std::chrono::steady_clock::time_point m_lastFrameStart;
+    std::chrono::steady_clock::time_point m_last; // the previous frame's clock reading (real clock)
+    bool m_screenshotTaken = false;
 };
 
 } // namespace engine

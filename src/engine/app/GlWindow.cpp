@@ -56,16 +56,27 @@ bool OnSomeDisplay(int x, int y, int width) {
 
 GlWindow OpenGlWindow(const std::string& title, int width, int height, std::optional<std::pair<int, int>> position,
                       GlProfile wanted, std::string& error) {
+#if __EMSCRIPTEN__
+    const std::vector<GlProfile> tries{GlProfile::Es}; // WebGL 2
+    (void)wanted;
+#else
     const std::vector<GlProfile> tries =
         wanted == GlProfile::Auto ? std::vector{GlProfile::Core, GlProfile::Es} : std::vector{wanted};
+#endif
     error.clear();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#if __EMSCRIPTEN__
+    // The page sizes the canvas (its style fills the browser's window); fullscreen is the
+    // player's choice there, since a browser grants it only on a tap.
+    const bool fullscreen = false;
+#else
     SDL_Rect usable{};
     const bool fullscreen = SDL_GetDisplayUsableBounds(0, &usable) == 0 && (width > usable.w || height > usable.h);
     if (fullscreen) {
         Log::Info("The screen ({}x{}) is smaller than the window: fullscreen", usable.w, usable.h);
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+#endif
     for (GlProfile profile : tries) {
         RequestProfile(profile);
         // A window is made for each try: SDL picks the window's pixel format and GL library by the

@@ -92,7 +92,7 @@ std::shared_ptr<const AudioClip> DecodeOpened(SNDFILE* sf, const SF_INFO& info, 
     // and is not cleared: libsndfile fills what it returns.
     const auto channels = static_cast<size_t>(info.channels);
     const size_t blockFrames = std::max<size_t>(1, kBlockSamples / channels);
-    const auto block = std::make_unique_for_overwrite<float[]>(blockFrames * channels);
+    const std::unique_ptr<float[]> block(new float[blockFrames * channels]);
     std::vector<float> stereo;
     for (sf_count_t got; (got = sf_readf_float(sf, block.get(), static_cast<sf_count_t>(blockFrames))) > 0;) {
         // To stereo: mono is doubled, more channels keep the first two.

@@ -10,7 +10,7 @@
 // after Update; `co_await EndOfFrame{}` resumes it after rendering of this frame; `co_await OtherTask()`
 // runs the other task inside this one and resumes when it has finished. A task started by a component
 // is stopped (its frames destroyed) when the component's object is destroyed or deactivated.
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <exception>
 #include <memory>
 #include <utility>

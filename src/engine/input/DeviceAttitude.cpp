@@ -12,6 +12,12 @@ Quat Integrate(const Quat& attitude, const Vec3& rate, float dt) {
     return glm::normalize(attitude * glm::angleAxis(angle, glm::normalize(rate)));
 }
 
+Quat FromOrientation(float alpha, float beta, float gamma, float screenAngle) {
+    const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    return glm::angleAxis(glm::radians(alpha), z) * glm::angleAxis(glm::radians(beta), x) *
+           glm::angleAxis(glm::radians(gamma), y) * glm::angleAxis(glm::radians(-screenAngle), z);
+}
+
 Quat ToView(const Quat& a) { return BaseRotation() * Quat(a.w, -a.x, -a.y, a.z); }
 
 } // namespace engine::deviceattitude

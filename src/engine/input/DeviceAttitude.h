@@ -14,6 +14,12 @@ Quat BaseRotation();
 Quat Upright();
 // The device's attitude after turning at `rate` (radians per second about its own axes) for `dt` s.
 Quat Integrate(const Quat& attitude, const Vec3& rate, float dt);
+// The attitude of a sensor that reports orientation angles (the browser's deviceorientation, in
+// degrees): alpha about z, then beta about x, then gamma about y, in the frame of the device's
+// natural (portrait) orientation, so (0, 90, 0) is Upright(). `screenAngle` is how far the screen's
+// picture is turned from that orientation (90: landscape, its top on the left): the attitude is the
+// screen's, so a phone held upright in landscape looks at the horizon as one held in portrait does.
+Quat FromOrientation(float alpha, float beta, float gamma, float screenAngle);
 // The view attitude of a device attitude: BaseRotation × (−x, −y, z, w).
 Quat ToView(const Quat& deviceAttitude);
 

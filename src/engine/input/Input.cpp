@@ -82,5 +82,6 @@ bool Input::HeadMountedViewer() {
     return in && in->HeadMountedViewer();
 }
 Vec2 Input::ScreenSize() { return State().screenSize; }
+InputDevice Input::LastDevice() { return State().lastDevice; }
 
 } // namespace engine

@@ -38,6 +38,9 @@ std::string_view KeyName(Key key);
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
+// The kind of device the player used last: what a screen explains follows it.
+enum class InputDevice { KeyboardMouse, Gamepad, Touch };
+
 struct InputState {
     std::vector<Touch> touches;
     std::array<bool, static_cast<size_t>(Key::Count)> keys{};
@@ -56,6 +59,7 @@ struct InputState {
     // Right stick / arrow keys style look input, degrees per second (yaw, pitch).
     Vec2 lookRate{0, 0};
     Vec2 screenSize{1280, 720};
+    InputDevice lastDevice = InputDevice::KeyboardMouse;
 };
 
 // Fills the state of the next frame from the previous one.
@@ -109,6 +113,7 @@ public:
     static Vec2 LookRate();
     static bool HeadMountedViewer();
     static Vec2 ScreenSize();
+    static InputDevice LastDevice();
 
 private:
     static const InputState& State();

@@ -1,6 +1,7 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -211,6 +212,17 @@ std::string ScriptedInput::Where(const Event& e) const {
 }
 
 void ScriptedInput::Apply(const Event& e, InputState& next) {
+    // Touch events come from a touch screen; keys, the mouse and look rates from the desk.
+    switch (e.kind) {
+    case Kind::TouchDown:
+    case Kind::TouchMove:
+    case Kind::TouchUp: next.lastDevice = InputDevice::Touch; break;
+    case Kind::KeyDown:
+    case Kind::KeyPress:
+    case Kind::Look:
+    case Kind::Mouse: next.lastDevice = InputDevice::KeyboardMouse; break;
+    default: break;
+    }
     switch (e.kind) {
     case Kind::TouchDown: {
         Touch t;
@@ -237,6 +249,7 @@ void ScriptedInput::Apply(const Event& e, InputState& next) {
         m_gaze.reset();
         next.gyroSupported = true;
         next.attitude = math::Euler(e.value);
+        next.lookRate = {0, 0};
         break;
     case Kind::Look:
         m_gaze.reset();
@@ -282,6 +295,7 @@ ScriptedInput::Outcome ScriptedInput::TryNamed(const Event& e, InputState& next)
             return Outcome::Wait;
         }
         m_gaze = e.names[0];
+        next.lookRate = {0, 0};
         return Outcome::Done;
     }
     if (FindTouch(next, 0)) { // a click or stroke starts from a lifted pointer
@@ -395,6 +409,19 @@ void ScriptedInput::HoldGaze(InputState& next) {
     next.attitude = glm::normalize(glm::inverse(view->parentRotation) * math::LookRotation(forward));
 }
 
+void ScriptedInput::ApplyLookRate(InputState& next, float deltaTime) const {
+    if (m_gaze || (next.lookRate.x == 0 && next.lookRate.y == 0)) return;
+    // As the arrow keys turn the view: the yaw about the vertical, the pitch about the view's own
+    // sideways axis, never past looking straight up or down.
+    const Vec2 turn = next.lookRate * deltaTime;
+    Quat turned = math::Euler(0, turn.x, 0) * next.attitude * math::Euler(turn.y, 0, 0);
+    if (std::abs((turned * Vec3(0, 0, 1)).y) > std::sin(glm::radians(kMaxLookPitch)))
+        turned = math::Euler(0, turn.x, 0) * next.attitude;
+    next.gyroSupported = true;
+    next.attitude = glm::normalize(turned);
+    next.rotationRate = glm::radians(Vec3(next.lookRate.y, next.lookRate.x, 0));
+}
+
 void ScriptedInput::Poll(InputState& next, int frame, float deltaTime) {
     m_deltaTime = deltaTime;
     for (Key k : m_releaseNext) next.keys[static_cast<size_t>(k)] = false;
@@ -417,6 +444,7 @@ void ScriptedInput::Poll(InputState& next, int frame, float deltaTime) {
         if (!held) held = RunTimeline(next, frame);
         if (held) ++m_delay;
         HoldGaze(next);
+        ApplyLookRate(next, deltaTime);
     }
     next.mouseButtons[0] = false;
     for (const auto& t : next.touches)

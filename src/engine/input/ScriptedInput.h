@@ -117,6 +117,9 @@ private:
     bool RunTimeline(InputState& next, int frame);
     bool StepStroke(InputState& next);
     void HoldGaze(InputState& next);
+    // A `look` rate turns the attitude every frame until the next `look`, `attitude` or `gaze`.
+    void ApplyLookRate(InputState& next, float deltaTime) const;
+    static constexpr float kMaxLookPitch = 89.0f;
     // One more frame waited for `name`; past maxWaitFrames the script has failed.
     void CountWait(const Event& e, const std::string& name);
     std::string NotReached(const Event& e, const std::string& name, const std::string& when) const;

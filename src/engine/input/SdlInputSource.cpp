@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -72,7 +73,9 @@ struct SdlInputSource::Pending {
     bool hasGyro = false;
     Vec3 gyroRate{0, 0, 0};
     Quat deviceAttitude = deviceattitude::Upright();
+    bool absoluteAttitude = false; // the attitude is given whole (SetDeviceAttitude), not added up
     Vec3 acceleration{0, 0, -1};
+    InputDevice lastDevice = InputDevice::KeyboardMouse;
 };
 
 namespace {
@@ -92,6 +95,22 @@ void EnablePadGyro(SdlInputSource::Pending& p) {
     if (p.hasGyro) p.deviceAttitude = deviceattitude::Upright();
 }
 
+// Which kind of device an event comes from; none for events of no device (window, sensors) and
+// for a stick resting in its dead zone.
+std::optional<InputDevice> DeviceOf(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_MOUSEWHEEL: return InputDevice::KeyboardMouse;
+    case SDL_MOUSEMOTION: return e.motion.which == SDL_TOUCH_MOUSEID ? std::nullopt : std::optional(InputDevice::KeyboardMouse);
+    case SDL_MOUSEBUTTONDOWN: return e.button.which == SDL_TOUCH_MOUSEID ? std::nullopt : std::optional(InputDevice::KeyboardMouse);
+    case SDL_FINGERDOWN: return InputDevice::Touch;
+    case SDL_CONTROLLERBUTTONDOWN: return InputDevice::Gamepad;
+    case SDL_CONTROLLERAXISMOTION:
+        return std::abs(e.caxis.value) > 32767 / 2 ? std::optional(InputDevice::Gamepad) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 SdlInputSource::SdlInputSource() : m_p(new Pending) {
@@ -108,6 +127,7 @@ SdlInputSource::~SdlInputSource() {
 void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
     Pending& p = *m_p;
     auto flipY = [&](float y) { return static_cast<float>(windowHeight) - y; };
+    if (auto device = DeviceOf(e)) p.lastDevice = *device;
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -165,7 +185,7 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
         if (p.pad) {
             SDL_GameControllerClose(p.pad);
             p.pad = nullptr;
-            if (!p.gyro) p.hasGyro = false;
+            if (!p.gyro && !p.absoluteAttitude) p.hasGyro = false;
         }
         break;
     case SDL_SENSORUPDATE:
@@ -216,6 +236,7 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
     next.scrollDelta = p.scroll;
     next.textInput = p.text;
     next.screenSize = m_screen;
+    next.lastDevice = p.lastDevice;
     p.scroll = {0, 0};
     p.text.clear();
 
@@ -271,13 +292,19 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
     if (p.hasGyro) {
         // The real gyroscope turns the view; mouse-look still turns it further, about the vertical
         // and the view's own sideways axis.
-        p.deviceAttitude = deviceattitude::Integrate(p.deviceAttitude, p.gyroRate, dt);
+        if (!p.absoluteAttitude) p.deviceAttitude = deviceattitude::Integrate(p.deviceAttitude, p.gyroRate, dt);
         next.attitude = math::Euler(0, p.yaw, 0) * deviceattitude::ToView(p.deviceAttitude) * math::Euler(p.pitch, 0, 0);
         next.rotationRate = p.gyroRate;
     } else {
         next.attitude = math::Euler(p.pitch, p.yaw, 0);
         next.rotationRate = glm::radians(Vec3(rate.y, rate.x, 0));
     }
+}
+
+void SdlInputSource::SetDeviceAttitude(const Quat& deviceAttitude) {
+    m_p->hasGyro = true;
+    m_p->absoluteAttitude = true;
+    m_p->deviceAttitude = deviceAttitude;
 }
 
 } // namespace engine

@@ -18,6 +18,9 @@ public:
     void Handle(const SDL_Event& e, int windowHeight);
     void Poll(InputState& next, int frame, float deltaTime) override;
     void SetScreenSize(Vec2 size) { m_screen = size; }
+    // A sensor that reports the attitude itself rather than turn rates (the browser's
+    // deviceorientation): from now on it is the device's attitude, in the gyroscope's frame.
+    void SetDeviceAttitude(const Quat& deviceAttitude);
 
     struct Pending;
 

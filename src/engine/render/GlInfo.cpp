@@ -1,6 +1,6 @@
 #include "engine/render/GlInfo.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 namespace engine {
 

@@ -42,10 +42,19 @@ struct TextLayoutOptions {
     TextAnchor anchor = TextAnchor::MiddleCenter;
     TextAlignment alignment = TextAlignment::Center;
     Color color{1, 1, 1, 1};
+    // Lines longer than this (world units) break where the UI's text breaks them (at spaces, and
+    // between CJK characters); 0: a line runs as long as its text.
+    float maxLineWidth = 0;
+    // An outline around every glyph keeps a text readable on bright and dark ground alike: its
+    // width in font pixels (0: none) and its colour.
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 0.85f};
 };
 
-// Lays `utf8` out into `mesh` (cleared first): lines split at '\n', each line aligned within the
-// widest, the whole block placed by its anchor at the origin. Returns the block's size.
+// Lays `utf8` out into `mesh` (cleared first): lines split at '\n' (and wrapped at the widest line
+// allowed), each line aligned within the widest, the whole block placed by its anchor at the
+// origin. Returns the block's size. An outline is drawn as copies of each glyph around it, a
+// little behind the text (+z).
 Vec2 LayoutText(GlyphSource& glyphs, std::string_view utf8, const TextLayoutOptions& options, Mesh& mesh);
 
 class TextMesh : public RenderComponent {
@@ -58,7 +67,8 @@ public:
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
     Color Colour() const { return m_options.color; }
-    void SetColor(const Color& c) { m_options.color = c; }
+    // Free without an outline (the colour is the material's); with one the mesh carries both colours.
+    void SetColor(const Color& c);
     const TextLayoutOptions& Options() const { return m_options; }
     void SetOptions(const TextLayoutOptions& o);
     // Unlit by default (readable in the dark); lit text takes the scene's light.
@@ -67,6 +77,8 @@ public:
     void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) override;
 
 private:
+    bool HasOutline() const { return m_options.outlineWidth > 0; }
+
     std::string m_text;
     TextLayoutOptions m_options;
     std::shared_ptr<Mesh> m_mesh;

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#if !__EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -22,6 +24,17 @@ struct Found {
     std::string family;
 };
 
+#if __EMSCRIPTEN__
+// The page bundles the two fonts under /fonts (web/CMakeLists.txt); there is no fontconfig.
+Found MatchFamily(const char* family) {
+    const std::string name = family;
+    if (name == "DejaVu Sans") return {"/fonts/DejaVuSans.ttf", 0, name};
+    if (name == "Droid Sans Fallback") return {"/fonts/DroidSansFallbackFull.ttf", 0, name};
+    return {};
+}
+Found MatchCharacter(char32_t) { return {}; }
+bool FcInit() { return true; }
+#else
 // The file fontconfig picks for a family name, with the family it actually chose.
 Found MatchFamily(const char* family) {
     Found out;
@@ -68,6 +81,7 @@ Found MatchCharacter(char32_t c) {
     FcPatternDestroy(pat);
     return out;
 }
+#endif
 
 uint64_t Key(int face, unsigned glyph, int size) {
     return (static_cast<uint64_t>(face) << 48) | (static_cast<uint64_t>(size & 0xFFFF) << 32) | glyph;

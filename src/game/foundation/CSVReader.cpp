@@ -115,8 +115,20 @@ bool CSVReader::TryParseFloat(std::string_view text, float& outValue) {
     if (s.empty() || (plus && s.front() == '-')) return false; // one sign only
     // Decimal notation only: from_chars would also take "inf" and "nan".
     if (s.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return false;
+#if __EMSCRIPTEN__
+    // The web build's libc++ has no floating-point from_chars; its strtof reads the same decimal
+    // notation (its locale is always "C").
+    const std::string copy(s);
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size()) return false;
+    outValue = value;
+    return true;
+#else
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), outValue, std::chars_format::general);
     return ec == std::errc() && ptr == s.data() + s.size();
+#endif
 }
 
 int CSVReader::GetInt(int row, int col) const {

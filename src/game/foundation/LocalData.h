@@ -2,6 +2,7 @@
 // The player's current choices (mode, level, language, view time, flags), carried from the menus
 // into the game scene. Lives on the persistent game-data object for the whole run; never saved.
 // GameData, beside it, sets the language from the device and loads its texts as the run starts.
+#include "game/foundation/CheckMode.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/GameDefine.h"
 #include "game/foundation/SceneTypes.h"
@@ -38,6 +39,8 @@ public:
     bool IsExhibitionMode = false;
     MapObjectRecordMode ObjectRecordMode = MapObjectRecordMode::None; // scene-configured
     GameDefine::GameMode GameMode = GameDefine::GameMode::Normal;
+    // How the player's route is checked: the settings' choice, or --check for one run.
+    CheckMode Check = CheckMode::Tell;
     // The table a level plays instead of the selected level's (the editor's drawing, --map).
     MapTable PlayMap;
     // Where the level goes when it ends or is left, when it is not where it usually goes (the
@@ -49,6 +52,8 @@ public:
     bool IsTutorial() const { return GameMode == GameDefine::GameMode::Tutorial; }
     bool IsReverseMode() const { return GameMode == GameDefine::GameMode::Reverse; }
     bool IsTimeTrial() const { return GameMode == GameDefine::GameMode::Time; }
+    // The tutorials (the endless one too) always ask.
+    bool IsWalkCheck() const { return Check == CheckMode::Walk && !IsTutorial(); }
     bool IsRecordObject() const { return ObjectRecordMode == MapObjectRecordMode::Record; }
     bool IsPlaybackObject() const { return ObjectRecordMode == MapObjectRecordMode::Playback; }
 

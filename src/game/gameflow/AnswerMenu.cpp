@@ -128,7 +128,10 @@ void AnswerMenu::DestroyScoreText() {
 
 void AnswerMenu::OnAnswerCheckEnd(std::function<void(bool isComplete)> onAnswered) {
     ClearSubtitle();
-    if (SceneObject* window = CreateInContent(m_levelCompleteWindowTemplate))
+    SceneObject* window = m_windowParent && m_levelCompleteWindowTemplate
+                              ? World::Current().Instantiate(m_levelCompleteWindowTemplate, &m_windowParent->transform())
+                              : CreateInContent(m_levelCompleteWindowTemplate);
+    if (window)
         if (auto* clear = window->GetComponentInChildren<UILevelClearWindow>()) clear->m_onAnswered = std::move(onAnswered);
 }
 

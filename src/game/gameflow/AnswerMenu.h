@@ -32,6 +32,8 @@ public:
     Ref<UIAdventurerCameraImage> m_cameraImage;
     Ref<IFader> m_treasureBackground;
     Prefab m_levelCompleteWindowTemplate;
+    // Where the level-clear window docks (the interface's content when none is given).
+    Ref<SceneObject> m_windowParent;
     Prefab m_treasureTemplate;
     Prefab m_resultScoreTemplate;
     SceneTypes m_returnScene = SceneTypes::MainMenu;

@@ -16,6 +16,9 @@
 #include "game/maze/Room.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/GameLanguage.h"
+#include "game/walk/AttemptLog.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -227,12 +230,20 @@ void AnswerState::UpdateCountdown(float delta) {
 }
 
 Vec3 AnswerState::CalculateCameraPosition() const {
+    // Over the middle of the tiles' bounds, so the map is centred in its view both ways.
     Vec3 centre(0, 0, 0);
     if (m_map2D) {
-        MapTile2D* left = m_map2D->FindLeftMostTile();
-        MapTile2D* right = m_map2D->FindRightMostTile();
-        if (left && right)
-            centre = (left->transform().Position() + right->transform().Position()) * 0.5f;
+        bool any = false;
+        Vec3 low(0), high(0);
+        for (int y = 0; y < m_map2D->NumberOfRows(); ++y)
+            for (int x = 0; x < m_map2D->NumberOfColumns(); ++x) {
+                if (!m_map2D->GetTile(x, y)) continue;
+                const Vec3 p = m_map2D->GetTilePosition(x, y);
+                low = any ? glm::min(low, p) : p;
+                high = any ? glm::max(high, p) : p;
+                any = true;
+            }
+        if (any) centre = (low + high) * 0.5f;
     }
     if (m_answerCameraLocation) centre.y = m_answerCameraLocation->transform().Position().y;
     Log::Info("Center = ({}, {}, {})", centre.x, centre.y, centre.z);
@@ -346,12 +357,18 @@ void AnswerState::StartReachGoal() {
 
 void AnswerState::StartWaitMenu() {
     m_state = States::Max;
-    PlayVoice(Voice::IsItCorrect);
+    const LocalData* local = GameData::CurrentLocalData();
+    const bool walked = local && local->IsWalkCheck();
+    if (!walked) PlayVoice(Voice::IsItCorrect); // a walk's result is shown, not asked
     if (m_answerMenu) m_answerMenu->OnAnswerCheckEnd([this](bool isComplete) { OnCompleteCheckSelect(isComplete); });
     if (m_map2D) m_map2D->PopupAllTiles();
 }
 
 void AnswerState::OnCompleteCheckSelect(bool isComplete) {
+    // A walk has gone to the history as it ended; a told attempt goes there with its answer.
+    const LocalData* local = GameData::CurrentLocalData();
+    if (!(local && local->IsWalkCheck()))
+        AttemptLog::RecordTold(isComplete, m_mapGenerator ? std::max(0, static_cast<int>(m_mapGenerator->PathList.size()) - 1) : 0);
     if (isComplete) {
         if (m_answerMenu) m_answerMenu->StartCameraImageScale(CAMERA_IMAGE_SCALE_DURATION, true);
         if (m_soundManager) m_soundManager->PlaySE(SoundManager::SEType::SE_COMPLETE, false);

@@ -107,9 +107,17 @@ void CameraLocationSetter::SetupLocation(const Transform& target) {
 }
 
 void CameraLocationSetter::CreateIconsInLocators() {
-    for (const auto& used : m_usedLocations)
-        if (used)
-            if (auto* locator = used->GetComponent<CameraLocator>()) locator->CreateIcon();
+    for (size_t i = 0; i < m_usedLocations.size(); ++i)
+        if (SceneObject* used = m_usedLocations[i].Get())
+            if (auto* locator = used->GetComponent<CameraLocator>()) locator->CreateIcon(static_cast<int>(i) + 1);
+}
+
+int CameraLocationSetter::VisitNumber(int locatorId) const {
+    for (size_t i = 0; i < m_usedLocations.size(); ++i)
+        if (SceneObject* used = m_usedLocations[i].Get())
+            if (auto* locator = used->GetComponent<CameraLocator>(); locator && locator->ID() == locatorId)
+                return static_cast<int>(i) + 1;
+    return 0;
 }
 
 CameraLocationSetter* CameraLocationSetter::Find() { return Utility::FindByTag<CameraLocationSetter>(TagDefine::VR_CAMERA_RIG); }

@@ -42,7 +42,10 @@ public:
     Transform* SetupLocation();
     // Puts the rig at the position and rotation of `target`.
     void SetupLocation(const Transform& target);
+    // Hangs on every viewpoint seen its number in the order they were seen.
     void CreateIconsInLocators();
+    // 1 for the viewpoint of this ID seen first, 2 for the next, ...; 0 for one not seen.
+    int VisitNumber(int locatorId) const;
     static int CompareLocators(const SceneObject& a, const SceneObject& b);
 
 protected:

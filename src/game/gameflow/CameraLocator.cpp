@@ -6,12 +6,12 @@
 
 namespace game {
 
-void CameraLocator::CreateIcon() {
+void CameraLocator::CreateIcon(int number) {
     if (!m_uiTemplate) return;
     SceneObject* icon = gameObject().GetWorld().Instantiate(m_uiTemplate, &transform());
     if (!icon) return;
     TransformExtension::ResetLocal(icon->transform());
-    if (auto* ui = icon->GetComponent<CameraLocatorUI>()) ui->Index = m_id;
+    if (auto* ui = icon->GetComponent<CameraLocatorUI>()) ui->Index = number;
 }
 
 void CameraLocatorUI::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 // A camera viewpoint marker inside a room; the room gives it the viewpoint ID from the map.
-// CreateIcon hangs the viewpoint's number label on it (the answer map shows it).
+// CreateIcon hangs the viewpoint's number label on it (the answer's camera image shows it).
 #include "game/foundation/Engine.h"
 
 namespace game {
@@ -12,7 +12,8 @@ public:
 
     int ID() const { return m_id; }
     void SetID(int id) { m_id = id; }
-    void CreateIcon();
+    // The label shows `number`: the place of this viewpoint in the order the player saw them.
+    void CreateIcon(int number);
 
 private:
     int m_id = -1;

@@ -1,6 +1,6 @@
 #pragma once
-// The number label of a viewpoint: shows its Index (the viewpoint's ID) in plain decimal on the
-// 3D text of its object.
+// The number label of a viewpoint: shows its Index (1 for the viewpoint seen first, and so on, as the
+// waiting place counts them) in plain decimal on the 3D text of its object.
 #include "game/foundation/Engine.h"
 
 namespace game {

@@ -1,12 +1,8 @@
 #include "game/gameflow/ExitObject.h"
 
-#include "game/foundation/ColorDefine.h"
-#include "game/foundation/LocalData.h"
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/GameStateManager.h"
-#include "game/gameflow/SceneFlow.h"
 #include "game/gameflow/ViewingState.h"
-#include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 
 namespace game {
@@ -29,25 +25,11 @@ void ExitObject::UpdateVisual() {
 }
 
 void ExitObject::OnMaxRate() {
-    LocalData* local = GameData::CurrentLocalData();
+    // Everywhere, the tutorial too, a full exit ends the viewpoint: the tutorial then goes on to its
+    // next viewpoint, the route's replay and the answer, as a level does.
     if (SoundManager* sound = SoundManager::Instance()) sound->StopSE(SoundManager::SEType::SE_FILL);
-    if (!local || !local->IsTutorial()) {
-        GameStateManager* gsm = GameStateManager::Find();
-        if (auto* viewing = gsm ? gsm->State<ViewingState>() : nullptr)
-            viewing->EndView();
-        return;
-    }
-    // The tutorial has no end of its own: its exit leads back to the menu. The screen fader is the
-    // game's (it may be hidden, so a lookup by tag would miss it).
     GameStateManager* gsm = GameStateManager::Find();
-    if (IFader* screen = gsm && gsm->m_fader ? gsm->m_fader.Get() : IFader::Find()) {
-        screen->FadeToScene(m_targetColour, GameDefine::FADE_DURATION, [] {
-            SceneFlow::LeaveLevel(SceneTypes::MainMenu);
-        });
-    } else {
-        SceneFlow::LeaveLevel(SceneTypes::MainMenu);
-    }
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(GameDefine::FADE_DURATION);
+    if (auto* viewing = gsm ? gsm->State<ViewingState>() : nullptr) viewing->EndView();
 }
 
 } // namespace game

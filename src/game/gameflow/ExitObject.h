@@ -1,7 +1,6 @@
 #pragma once
 // The exit gaze button that hangs above the viewer while viewing, filled by the distant cursor:
-// its glow brightens with the fill; when full it ends the viewpoint (a skip), or in the tutorial
-// leads back to the main menu.
+// its glow brightens with the fill; when full it ends the viewpoint (a skip).
 #include "game/gameflow/StairCursor.h"
 
 namespace game {

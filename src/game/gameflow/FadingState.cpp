@@ -73,7 +73,8 @@ void FadingState::SetupFromViewState(States) {
     m_playbackSE = SoundManager::SEType::SE_End_View;
     LocalData* local = GameData::CurrentLocalData();
     if (IsEndGame()) {
-        m_nextState = States::WaitAnswer;
+        const bool walks = local && local->IsWalkCheck() && Manager().GetState(States::Walk);
+        m_nextState = walks ? States::Walk : States::WaitAnswer;
         m_playbackSE = SoundManager::SEType::SE_End_All_View;
     } else if (local && local->IsGameOver) {
         m_nextState = States::Gameover;

@@ -1,6 +1,6 @@
 #pragma once
-// The end of a time trial that ran out: the game-over interface plays at the waiting place, then
-// the game returns to the main menu.
+// The end of a time trial that ran out: the game-over interface plays at the waiting place and
+// asks what next; the level then starts again, or the game returns to the main menu.
 #include "game/foundation/Engine.h"
 #include "game/gameflow/GameStateManager.h"
 

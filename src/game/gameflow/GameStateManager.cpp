@@ -54,6 +54,7 @@ void GameStateManager::Start() {
     sm.AddState(States::Answer,
                 m_answerStateTemplate ? m_answerStateTemplate(*this, sm) : std::make_unique<AnnouncingState>(sm));
     sm.AddState(States::Gameover, std::make_unique<GameOverState>(sm, m_gameoverUITemplate));
+    if (m_walkStateTemplate) sm.AddState(States::Walk, m_walkStateTemplate(*this, sm));
 }
 
 void GameStateManager::OnDestroy() {

@@ -24,7 +24,10 @@ public:
 
     enum class States : int32_t {
         Boot = 0, WaitingForInput = 1, Viewing = 2, Fading = 3, NextPlayer = 4, WaitAnswer = 5, Answer = 6,
-        Gameover = 7, Max = 8
+        Gameover = 7, Max = 8,
+        // Only where the scene provides it (m_walkStateTemplate): after Max, which counts the states
+        // every level has.
+        Walk = 9
     };
 
     // Scene-configured.
@@ -54,6 +57,9 @@ public:
     // provides it; without one, Answer is a state that only announces itself.
     using StateTemplate = std::function<std::unique_ptr<IState<States>>(GameStateManager&, StateManager<States>&)>;
     StateTemplate m_answerStateTemplate;
+    // The walk (registered under Walk), which a level whose route is checked by walking goes to after
+    // its last viewpoint. Without one, every level asks.
+    StateTemplate m_walkStateTemplate;
 
     float PauseTime() const { return m_pauseStartTime; }
 

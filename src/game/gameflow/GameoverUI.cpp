@@ -1,38 +1,38 @@
 #include "game/gameflow/GameoverUI.h"
 
+#include "engine/ui/Selectable.h"
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/persistence/SoundManager.h"
 
 namespace game {
 
-void GameoverUI::Start() {
-    m_state = States::Idle;
-    m_timer = Timer(m_waitDuration);
+void GameoverUI::Update() {
+    for (auto& button : m_buttons)
+        if (button) button->SetInteractable(m_state == States::Choosing);
+    if (m_state != States::Idle) return;
+    m_state = States::FadeIn;
+    Fade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK);
 }
 
-void GameoverUI::Update() {
-    switch (m_state) {
-    case States::Idle:
-        m_state = States::FadeIn;
-        if (m_fader) m_fader->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, m_fadeDuration, engine::WhileAlive(*this, [this] { OnTweenEnd(); }));
-        else OnTweenEnd();
-        break;
-    case States::Wait:
-        m_timer.Update(gameObject().GetWorld().GetTime().deltaTime);
-        if (!m_timer.IsTimeUp()) break;
-        m_state = States::FadeOut;
-        if (m_fader) m_fader->StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, m_fadeDuration, engine::WhileAlive(*this, [this] { OnTweenEnd(); }));
-        else OnTweenEnd();
-        break;
-    default: break;
-    }
+void GameoverUI::Fade(const Color& from, const Color& to) {
+    if (m_fader)
+        m_fader->StartFade(from, to, m_fadeDuration, engine::WhileAlive(*this, [this] { OnTweenEnd(); }));
+    else
+        OnTweenEnd();
+}
+
+void GameoverUI::Choose(Choice choice) {
+    if (m_state != States::Choosing || choice == Choice::None) return;
+    m_choice = choice;
+    m_state = States::FadeOut;
+    Fade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK);
 }
 
 void GameoverUI::OnTweenEnd() {
     if (m_state == States::FadeIn) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayVoice(SoundManager::VoiceType::Gameover);
-        m_state = States::Wait;
+        m_state = States::Choosing;
     } else if (m_state == States::FadeOut) {
         m_state = States::End;
     }

@@ -19,4 +19,12 @@ void StartLevel(LocalData& data, LevelRequest request) {
     if (request.viewDuration) data.ViewDuration = *request.viewDuration;
 }
 
+void RestartLevel(LocalData& data) {
+    // The viewing time stays as the request left it (a time trial's budget is made whole again
+    // when its map is read).
+    const float viewDuration = data.ViewDuration;
+    GameSetuper::Setup(data);
+    data.ViewDuration = viewDuration;
+}
+
 } // namespace game

@@ -32,5 +32,8 @@ struct LevelRequest {
 // Writes the request into `data`: level, mode, map, return scene, viewing time and the flags of a
 // fresh game. It loads no scene: the caller goes on to the scene it starts from.
 void StartLevel(LocalData& data, LevelRequest request);
+// The level in `data` once more, as it was asked for (its level, mode, map, return scene and
+// viewing time), with the flags of a fresh game: "Try again" after a game over.
+void RestartLevel(LocalData& data);
 
 } // namespace game

@@ -71,7 +71,9 @@ void StairCursor::OnExit(SceneObject& target) {
 }
 
 void StairCursor::UpdateText() {
-    if (m_text) m_text->SetText(std::to_string(static_cast<int>(std::lround(m_rate))) + "%");
+    // An empty button shows no "0%": the figure appears once the gaze starts filling it.
+    const int percent = static_cast<int>(std::lround(m_rate));
+    if (m_text) m_text->SetText(percent > 0 ? std::to_string(percent) + "%" : std::string());
 }
 
 void StairCursor::OnMaxRate() {

@@ -41,7 +41,15 @@ void UIAdventurerCameraImage::FadeOut(float) { m_colourTweener.StartReverse(); }
 
 void UIAdventurerCameraImage::ScaleUp(float duration) {
     const Vec3 p = transform().LocalPosition();
-    m_scaleTweener.Start(m_startSize, m_transform->ParentSize(), duration);
+    // From where the layout put it, to the largest picture of its shape the parent holds.
+    m_startSize = m_transform->SizeDelta();
+    const Vec2 parent = m_transform->ParentSize();
+    Vec2 target = parent;
+    if (m_startSize.x > 0 && m_startSize.y > 0) {
+        const float aspect = m_startSize.x / m_startSize.y;
+        target = parent.x / parent.y > aspect ? Vec2(parent.y * aspect, parent.y) : Vec2(parent.x, parent.x / aspect);
+    }
+    m_scaleTweener.Start(m_startSize, target, duration);
     m_positionTweener.Start({p.x, p.y}, {0, 0}, duration);
     ApplyPlacement();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The picture-in-picture of the 3D adventurer's camera: fades in during the countdown, grows to fill
-// its parent when the player answers yes, and fades out at the end.
+// as much of its parent as its shape allows when the player answers yes, and fades out at the end.
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Engine.h"

@@ -12,8 +12,8 @@
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace game {
 
@@ -131,7 +131,12 @@ void ViewingState::UpdateTimerText() {
 
 void ViewingState::SetTimerText(float duration) {
     if (!m_timerText) return;
-    if (auto* t = m_timerText->GetComponent<engine::TextMesh>()) t->SetText(fmt::format("{:.2f}", duration));
+    if (auto* t = m_timerText->GetComponent<engine::TextMesh>()) t->SetText(WholeSeconds(duration));
+}
+
+std::string ViewingState::WholeSeconds(float seconds) {
+    // Rounded up: "1" is the last second, and the viewpoint ends as "0" would show.
+    return std::to_string(std::max(0, static_cast<int>(std::ceil(seconds - 1e-4f))));
 }
 
 void ViewingState::UpdateCountDown() {

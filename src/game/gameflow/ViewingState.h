@@ -9,6 +9,7 @@
 #include "game/gameflow/GameStateManager.h"
 
 #include <array>
+#include <string>
 
 namespace game {
 
@@ -45,6 +46,8 @@ public:
     Timer& GetTimer() { return m_timer; }
     int CountDownStart() const { return m_countDownStart; }
     bool IsIncreasingScore() const { return m_isIncreasingScore; }
+    // The timer's read-out: whole seconds, rounded up.
+    static std::string WholeSeconds(float seconds);
 
 private:
     void SetupCountdownStartIndex();

@@ -27,7 +27,7 @@ void WaitAnswerState::OnEnter(States) {
         Utility::AdjustFrameRate(GameDefine::SLOW_FPS);
     }
     SetCameraToWaitLocation();
-    if (m_waitAnswerUI) World::Current().Instantiate(m_waitAnswerUI, nullptr, Vec3(0), engine::math::Identity());
+    if (m_waitAnswerUI && !m_isAnswerWhenReady) World::Current().Instantiate(m_waitAnswerUI, nullptr, Vec3(0), engine::math::Identity());
 }
 
 void WaitAnswerState::Update(float) {
@@ -39,6 +39,7 @@ void WaitAnswerState::Update(float) {
     case StepStates::SetupAnswer:
         if (auto* answer = Manager().GetState(States::Answer)) answer->Initialize();
         m_state = StepStates::Normal;
+        if (m_isAnswerWhenReady) OnSelect();
         break;
     default: break;
     }

@@ -36,6 +36,8 @@ public:
     // "2DMap is NOT ready!" and the player may select again.
     void OnSelect() override;
     bool IsReady() const { return m_state == StepStates::Normal; }
+    // After a walk: no wait-answer button, the answer follows as soon as it is prepared.
+    void AnswerWhenReady() { m_isAnswerWhenReady = true; }
 
     void SetCameraToWaitLocation();
     void ClearText();
@@ -54,6 +56,7 @@ private:
     Prefab m_mapTemplate;
     Ref<SceneObject> m_map2D;
     StepStates m_state = StepStates::Initialize;
+    bool m_isAnswerWhenReady = false;
 };
 
 } // namespace game

@@ -16,7 +16,6 @@
 #include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
 
-#include <fmt/format.h>
 
 namespace game {
 
@@ -90,7 +89,7 @@ void WaitInputState::SetupText() {
     LocalData* local = GameData::CurrentLocalData();
     if (local && local->IsTimeTrial())
         message += "\n" + table.GetMessage(MessageDataTable::MessageType::RemainingSeconds) +
-                   fmt::format("{:.2f}", GameStateManager::RemainingViewingTime());
+                   ViewingState::WholeSeconds(GameStateManager::RemainingViewingTime());
     SetTextToObjects(message);
     m_isTextSetup = true;
 }

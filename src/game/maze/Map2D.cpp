@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/gameflow/Adventurer.h"
+#include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/CameraLocatorUI.h"
 #include "game/maze/Cell.h"
 #include "game/maze/FixedMapGenerator.h"
@@ -156,7 +157,10 @@ void Map2D::AddViewMarker(MapTile2D& tile, const Room& room) {
     if (!marker) return;
     tile.LocatorUI = marker;
     marker->SetActive(room.IsTarget);
-    if (auto* label = marker->GetComponent<CameraLocatorUI>()) label->Index = room.CameraLocatorID;
+    // Numbered as the waiting place counted them: in the order the player saw them.
+    const CameraLocationSetter* rig = CameraLocationSetter::Find();
+    const int number = rig ? rig->VisitNumber(room.CameraLocatorID) : 0;
+    if (auto* label = marker->GetComponent<CameraLocatorUI>()) label->Index = number > 0 ? number : room.CameraLocatorID + 1;
 }
 
 void Map2D::AddUnique(MapTile2D& tile, const Room& room) {

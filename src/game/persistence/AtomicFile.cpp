@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#if __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace game {
 
@@ -73,6 +76,13 @@ void AtomicFile::Commit() {
         ::fsync(dir);
         ::close(dir);
     }
+    FolderChanged();
+}
+
+void AtomicFile::FolderChanged() {
+#if __EMSCRIPTEN__
+    EM_ASM({ if (Module.storeChanged) Module.storeChanged(); });
+#endif
 }
 
 int AtomicFile::RemoveLeftovers(const std::string& path) {
@@ -93,6 +103,7 @@ int AtomicFile::RemoveLeftovers(const std::string& path) {
         std::error_code removeError;
         if (std::filesystem::remove(entry.path(), removeError)) ++removed;
     }
+    if (removed > 0) FolderChanged();
     return removed;
 }
 

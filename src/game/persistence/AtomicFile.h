@@ -27,6 +27,10 @@ public:
     // Removes the temporary files of `path` that a process killed in the middle of a save left
     // behind (their writer no longer runs); returns how many. A running writer's file is kept.
     static int RemoveLeftovers(const std::string& path);
+    // Tells the platform that the data folder changed (a file written, renamed or removed): in the
+    // browser it is held in memory and mirrored to the page's IndexedDB store (web/page.js), which
+    // this brings up to date so a reload finds it. Nothing to do on the desktop.
+    static void FolderChanged();
 
 private:
     [[noreturn]] void Fail(const char* what);

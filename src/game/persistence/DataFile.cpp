@@ -1,5 +1,7 @@
 #include "game/persistence/DataFile.h"
 
+#include "game/persistence/AtomicFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -53,6 +55,7 @@ std::string SetAsideDamaged(const std::string& path, const std::string& suffix) 
     for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(target)); ++n)
         target = path + suffix + "." + std::to_string(n);
     std::filesystem::rename(path, target);
+    AtomicFile::FolderChanged();
     return target;
 }
 

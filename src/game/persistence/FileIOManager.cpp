@@ -137,6 +137,7 @@ void FileIOManager::Delete(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) throw std::runtime_error("Cannot delete save file " + path + ": " + ec.message());
+    AtomicFile::FolderChanged();
 }
 
 } // namespace game

@@ -39,7 +39,24 @@ public:
         NoticeLevelNotBuilt = 23,
         ReasonDiscFull = 24,
         ReasonNotWritable = 25,
-        Max = 26,
+        // The controls line: how to look around with the input in use, and how to start a viewing
+        // where a click or a button starts it.
+        LookKeyboardMouse = 26,
+        LookGamepad = 27,
+        LookTouch = 28,
+        LookViewer = 29,
+        StartClick = 30,
+        StartGamepad = 31,
+        // The end of a time trial that ran out.
+        TimeRanOut = 32,
+        TryAgain = 33,
+        // The mode badge during play.
+        ModeNormal = 34,
+        ModeTimeTrial = 35,
+        ModeMirror = 36,
+        ModeTutorial = 37,
+        ModeNewMaze = 38,
+        Max = 39,
     };
     static constexpr const char* FILE_NAME = "MessageTable";
 

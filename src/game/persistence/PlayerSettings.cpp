@@ -103,6 +103,10 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
         } else if (key == "WindowWidth" || key == "WindowHeight") {
             const int side = ParseWhole(table, row, kMinWindowSide, kMaxWindowSide, "a window side in pixels");
             (key == "WindowWidth" ? windowWidth : windowHeight) = side;
+        } else if (key == "check") {
+            const std::optional<CheckMode> check = ParseCheckMode(table.GetString(row, 1));
+            if (!check) Fail(row, "check is walk or tell");
+            v.check = *check;
         } else {
             // A key this version does not know (a later version's, or a typing slip) costs only itself.
             Log::Warning("Settings row {}: unknown setting {} is ignored", row + 1, key);
@@ -125,6 +129,7 @@ std::string PlayerSettings::Format(const Values& v) {
     out << "MusicVolume," << v.musicVolume << '\n';
     out << "EffectsVolume," << v.effectsVolume << '\n';
     out << "VoiceVolume," << v.voiceVolume << '\n';
+    out << "check," << CheckModeKey(v.check) << '\n';
     if (v.window) {
         out << "WindowX," << v.window->x << '\n' << "WindowY," << v.window->y << '\n';
         out << "WindowWidth," << v.window->width << '\n' << "WindowHeight," << v.window->height << '\n';
@@ -180,6 +185,7 @@ void PlayerSettings::Load() {
     }
     if (LocalData* local = GameData::CurrentLocalData()) {
         local->ConfigViewDuration = m_values.viewDuration;
+        local->Check = m_values.check; // --check, applied after this, wins for its run
         if (m_values.language && !engine::Device::HasLanguageOverride() &&
             local->Language != *m_values.language) {
             local->Language = *m_values.language;
@@ -217,6 +223,11 @@ void PlayerSettings::SetVolumes(float music, float effects, float voice) {
     m_values.effectsVolume = std::clamp(effects, 0.0f, 1.0f);
     m_values.voiceVolume = std::clamp(voice, 0.0f, 1.0f);
     ApplyVolumes();
+}
+
+void PlayerSettings::SetCheck(CheckMode check) {
+    m_values.check = check;
+    if (LocalData* local = GameData::CurrentLocalData()) local->Check = check;
 }
 
 void PlayerSettings::ApplyVolumes() const {

@@ -1,10 +1,12 @@
 #pragma once
-// The player's lasting choices: text language, viewing time, the music / effects / voice volumes and
-// the window's last size and place, kept in "<data>/Settings.csv" as "key,value" rows and written atomically by the table
+// The player's lasting choices: text language, viewing time, the music / effects / voice volumes,
+// how the route is checked (check: tell or walk) and the window's last size and place, kept in
+// "<data>/Settings.csv" as "key,value" rows and written atomically by the table
 // writer. Read when the game starts (a language given on the command line wins for that run); a
 // missing file gives the defaults, a damaged one the defaults, a warning, and is kept aside as the
 // save files are. A key this version does not know is ignored with a warning; the others are kept.
 #include "engine/app/Device.h"
+#include "game/foundation/CheckMode.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/GameDefine.h"
 
@@ -25,6 +27,7 @@ public:
         float voiceVolume = 1;
         // The window's last size and place (none: the default window, centred).
         std::optional<engine::Device::WindowPlacement> window;
+        CheckMode check = CheckMode::Tell; // a file without the key: the classic question
     };
 
     // The values of a settings table; raises FormatError naming the row (from 1) for a value it cannot
@@ -50,6 +53,8 @@ public:
     // command line is kept only once the player has chosen it in the menu (languageChosen).
     bool Save(bool languageChosen = false);
     void SetVolumes(float music, float effects, float voice);
+    // The player's choice of how the route is checked, from now on (saved by Save()).
+    void SetCheck(CheckMode check);
     void ApplyVolumes() const;
 
     int ExecutionOrder() const override { return 5; } // after LocalData has started

@@ -55,6 +55,8 @@ public:
         Count_30 = 106,
         EndAll = 200,
         Gameover = 201,
+        WalkPrompt = 300,
+        OutOfMoves = 301,
         Prepare0 = 1000,
         StartGame0_0 = 1100,
         StartGame0_1 = 1101,

@@ -5,11 +5,13 @@
 
 namespace game {
 
-TableManager::TableManager() : m_messageTable(std::make_shared<game::MessageDataTable>()) {}
+TableManager::TableManager()
+    : m_messageTable(std::make_shared<game::MessageDataTable>()), m_answerTextTable(std::make_shared<game::AnswerTextTable>()) {}
 
 void TableManager::Load() {
     const std::string folder = GameLanguage::GetMessageTablePath();
     m_messageTable->Load(folder);
+    m_answerTextTable->Load(folder);
     engine::Log::Info("Text tables of {}", folder);
 }
 
@@ -37,6 +39,7 @@ void TableManager::LoadEditorText() {
 
 void TableManager::Clear() {
     m_messageTable->Clear();
+    m_answerTextTable->Clear();
     ClearTutorial();
     ClearMenuTextTable();
     ClearTempleNameTable();

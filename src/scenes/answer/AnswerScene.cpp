@@ -49,7 +49,6 @@ void SetupAnswerPhase(game::GameStateManager& controller, SceneObject& mainCamer
     location->transform().SetPosition(config::kMap2DOrigin + engine::Vec3(0, config::kAnswerCameraMaxHeight, 0));
     auto& view = location->AddComponent<AnswerMapView>();
     view.fieldOfView = config::kCameraFieldOfView;
-    view.viewportWidth = config::kAnswerMapViewportWidth;
     view.margin = config::kAnswerMapMargin;
     view.minHeight = config::kAnswerCameraMinHeight;
     view.maxHeight = config::kAnswerCameraMaxHeight;

@@ -25,6 +25,10 @@ engine::Prefab AdventurerTemplate(std::shared_ptr<engine::RenderTexture> cameraI
 // The answer interface; its camera image shows `cameraImage`.
 engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraImage);
 engine::Prefab LevelClearWindowTemplate();
+// The map's legend (start, goal, viewpoints, items) on a night panel under `parent`.
+engine::SceneObject* BuildMapLegend(engine::SceneObject& parent);
+// The wait-for-answer interface, built when instantiated in the language chosen then.
+engine::Prefab WaitAnswerInterface();
 engine::Prefab TreasureTemplate();
 engine::Prefab ResultScoreTemplate();
 

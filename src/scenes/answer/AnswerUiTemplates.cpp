@@ -1,5 +1,6 @@
-// The answer interface: subtitles, countdown, the camera image, the level-clear window, the
-// treasure and the time-trial score.
+// The answer interface: the dock beside the map (camera image, legend, and the slot where the
+// countdown, the level-clear window and the after-answer buttons appear in turn), the subtitle band
+// under the map, the treasure and the time-trial score. Every part takes its look from the style.
 #include "art/Palette.h"
 #include "art/TreasurePictures.h"
 #include "engine/core/World.h"
@@ -13,6 +14,9 @@
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/AnswerButton.h"
 #include "game/gameflow/AnswerMenu.h"
+#include "game/gameflow/CameraLocationSetter.h"
+#include "game/gameflow/GameStateManager.h"
+#include "game/gameflow/LevelResultText.h"
 #include "game/gameflow/Subtitle.h"
 #include "game/gameflow/UIAdventurerCameraImage.h"
 #include "game/gameflow/UICountUpText.h"
@@ -21,10 +25,16 @@
 #include "game/gameflow/UITreasureIcon.h"
 #include "game/menus/UIImageEntryAnimation.h"
 #include "game/menus/UITextEntryAnimation.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/TableManager.h"
 #include "game/persistence/UIMessageText.h"
+#include "scenes/answer/AnswerLayout.h"
 #include "scenes/answer/AnswerTemplates.h"
 #include "scenes/config/Answer.h"
 #include "scenes/config/Menus.h"
+#include "scenes/style/ShrinkToFit.h"
+#include "scenes/style/Style.h"
+#include "scenes/walk/WalkResultPanel.h"
 
 namespace scenes::answer {
 
@@ -36,10 +46,15 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vec2;
 using Message = game::MessageDataTable::MessageType;
+using style::TextRole;
 
 engine::World& W() { return engine::World::Current(); }
 
-const Color kInkShadow{0.02f, 0.02f, 0.05f, 0.85f};
+// The level-clear window's result lines: the level and mode, then what was achieved.
+constexpr float kHeadingLine = 42;
+constexpr float kResultHeight = 74;
+
+std::string Text(Message row) { return game::TableManager::Instance()->MessageTable().GetMessage(row); }
 
 SceneObject* Element(const char* name, SceneObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
     SceneObject* o = W().CreateObject(name, &parent->transform());
@@ -47,38 +62,27 @@ SceneObject* Element(const char* name, SceneObject* parent, Vec2 anchor, Vec2 po
     return o;
 }
 
+// A text over the 3D view or the dark screen: the role's look with its outline, at `fontSize`.
 engine::Text& AddText(SceneObject* o, int fontSize, Color colour, engine::TextAnchor alignment) {
     auto& t = o->AddComponent<engine::Text>();
+    style::Styled(t, TextRole::InView);
     t.fontSize = fontSize;
     t.color = colour;
     t.alignment = alignment;
-    auto& outline = o->AddComponent<engine::Outline>();
-    outline.effectColor = kInkShadow;
-    outline.effectDistance = {2, -2};
     return t;
 }
 
-// A text of the message table, in the chosen language.
-SceneObject* MessageText(const char* name, SceneObject* parent, Message row, int fontSize, Color colour) {
-    SceneObject* o = W().CreateObject(name, &parent->transform());
-    RectOf(*o).Stretch();
-    AddText(o, fontSize, colour, engine::TextAnchor::MiddleCenter);
-    o->AddComponent<game::UIMessageText>().m_messageType = row;
-    return o;
-}
-
-// A sand-coloured button with a gold rim and a label from the message table.
-engine::Button& MakeButton(const char* name, SceneObject* parent, Vec2 anchor, Vec2 position, Vec2 size, Message label) {
-    SceneObject* rim = Element(name, parent, anchor, position, size);
-    rim->AddComponent<engine::Image>().color = art::palette::MenuGold;
-    auto& button = rim->AddComponent<engine::Button>();
-    SceneObject* face = W().CreateObject("Face", &rim->transform());
-    RectOf(*face).Stretch({4, 4}, {4, 4});
-    auto& faceImage = face->AddComponent<engine::Image>();
-    faceImage.color = Color(0.16f, 0.12f, 0.10f, 0.92f);
-    faceImage.raycastTarget = false;
-    MessageText("Label", face, label, config::kAnswerButtonFontSize, art::palette::Sand);
-    return button;
+// A sand button with a label from the message table, filling the width of its parent at `top`
+// units below the parent's top edge (a negative `top` counts from the bottom edge).
+engine::Button& RowButton(SceneObject& parent, const char* name, float top, Message label) {
+    engine::Button& b = style::SandButton(parent, name, {0, 0}, {0, 0});
+    const float h = config::kAnswerButtonHeight;
+    if (top >= 0)
+        RectOf(b.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, h});
+    else
+        RectOf(b.gameObject()).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, -top - h}, {0, h});
+    style::ButtonLabel(b, Text(label), style::FontSize(TextRole::Button));
+    return b;
 }
 
 game::UITextEntryAnimation& FadeIn(SceneObject* o) {
@@ -89,16 +93,28 @@ game::UITextEntryAnimation& FadeIn(SceneObject* o) {
     return a;
 }
 
+// What the level-clear window reports above its question.
+game::LevelResultText CurrentResult() {
+    const game::LocalData* local = game::GameData::CurrentLocalData();
+    if (!local) return {};
+    const game::CameraLocationSetter* rig = game::CameraLocationSetter::Find();
+    game::TableManager& tables = *game::TableManager::Instance();
+    return game::DescribeLevelResult(*local, rig ? rig->UsedLocationCount() : 0, game::GameStateManager::RemainingViewingTime(),
+                                     tables.AnswerText(), tables.MessageTable());
+}
+
 } // namespace
 
 engine::Prefab LevelClearWindowTemplate() {
     return engine::Prefab("LevelClearWindow", [](Transform* parent) {
+        // It fills the dock's slot beside the map, so the whole route stays in view.
         SceneObject* root = W().CreateObject("LevelClearWindow", parent);
         RectOf(*root).Stretch();
         auto& window = root->AddComponent<game::UILevelClearWindow>();
         // The panel grows in and shrinks away on an answer, then the window goes.
-        SceneObject* panel = Element("Panel", root, {0.5f, 0.5f}, {0, 40}, config::kLevelClearWindowSize);
-        panel->AddComponent<engine::Image>().color = art::palette::MenuGold;
+        engine::Image& panelImage = style::NightPanel(*root, "Panel", {0, 0}, {0, 0});
+        SceneObject* panel = &panelImage.gameObject();
+        RectOf(*panel).Stretch();
         auto& entry = panel->AddComponent<game::UIImageEntryAnimation>();
         entry.m_isMove = false;
         entry.m_isScale = true;
@@ -107,21 +123,38 @@ engine::Prefab LevelClearWindowTemplate() {
         entry.m_duration = config::kWindowEntrySeconds;
         entry.m_easyType = engine::EaseType::EaseOutCubic;
         entry.m_destroyTarget = root;
-        SceneObject* inner = W().CreateObject("Inner", &panel->transform());
-        RectOf(*inner).Stretch({6, 6}, {6, 6});
-        inner->AddComponent<engine::Image>().color = Color(0.05f, 0.07f, 0.16f, 0.96f);
-        SceneObject* question = W().CreateObject("Question", &inner->transform());
-        RectOf(*question).Stretch({30, 140}, {30, 30});
-        AddText(question, config::kLevelClearQuestionFontSize, art::palette::Sand, engine::TextAnchor::MiddleCenter);
-        question->AddComponent<game::UIMessageText>().m_messageType = Message::LevelCompleted;
-        engine::Button& yes = MakeButton("YesButton", inner, {0.5f, 0}, {-170, 80}, config::kAnswerButtonSize, Message::Yes);
-        engine::Button& no = MakeButton("NoButton", inner, {0.5f, 0}, {170, 80}, config::kAnswerButtonSize, Message::No);
+        const float pad = config::kWindowPadding;
+        // From the top: the result (which level, what was achieved), the question, the answers. A
+        // further report on the route goes into "Result" below the two lines.
+        const game::LevelResultText result = CurrentResult();
+        SceneObject* report = W().CreateObject("Result", &panel->transform());
+        RectOf(*report).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -pad}, {-2 * pad, kResultHeight});
+        engine::Text& heading = style::StyledLabel(*report, "Heading", result.heading, {0, 0}, {0, 0}, TextRole::Body);
+        RectOf(heading.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeadingLine});
+        heading.color = art::palette::MenuGold;
+        heading.gameObject().AddComponent<style::ShrinkToFit>().m_oneLine = true;
+        engine::Text& detail = style::StyledLabel(*report, "Detail", result.detail, {0, 0}, {0, 0}, TextRole::Caption);
+        RectOf(detail.gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -kHeadingLine}, {0, kResultHeight - kHeadingLine});
+        detail.gameObject().AddComponent<style::ShrinkToFit>().m_oneLine = true;
+        engine::Text& question = style::StyledLabel(*panel, "Question", Text(Message::LevelCompleted), {0, 0}, {0, 0}, TextRole::Body);
+        RectOf(question.gameObject()).Stretch({pad, 2 * pad + config::kAnswerButtonHeight}, {pad, 1.5f * pad + kResultHeight});
+        question.gameObject().AddComponent<style::ShrinkToFit>();
+        // Yes and No side by side.
+        SceneObject* answers = W().CreateObject("Answers", &panel->transform());
+        RectOf(*answers).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, pad}, {-2 * pad, config::kAnswerButtonHeight});
+        SceneObject* left = W().CreateObject("YesSide", &answers->transform());
+        RectOf(*left).Set({0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {-pad / 4, 0}, {-pad / 2, 0});
+        SceneObject* right = W().CreateObject("NoSide", &answers->transform());
+        RectOf(*right).Set({0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {pad / 4, 0}, {-pad / 2, 0});
+        engine::Button& yes = RowButton(*left, "YesButton", 0, Message::Yes);
+        engine::Button& no = RowButton(*right, "NoButton", 0, Message::No);
         // Not before the window has opened: the window lets them answer then.
         yes.SetInteractable(false);
         no.SetInteractable(false);
         game::UILevelClearWindow* w = &window;
         yes.onClick.AddListener([w] { w->OnSelected(true); });
         no.onClick.AddListener([w] { w->OnSelected(false); });
+        walk::ShowWalkResult(window, *panel, question.gameObject(), yes, no); // a walked route: its result instead
         return root;
     });
 }
@@ -129,7 +162,7 @@ engine::Prefab LevelClearWindowTemplate() {
 engine::Prefab TreasureTemplate() {
     return engine::Prefab("Treasure", [](Transform* parent) {
         SceneObject* root = W().CreateObject("Treasure", parent);
-        RectOf(*root).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, config::kTreasureSize);
+        RectOf(*root).Set(config::kTreasureAnchor, config::kTreasureAnchor, {0.5f, 0.5f}, {0, 0}, config::kTreasureSize);
         auto& icon = root->AddComponent<game::UITreasureIcon>();
         for (auto kind : {art::TreasureKind::Normal, art::TreasureKind::Time, art::TreasureKind::Reverse})
             icon.m_images.push_back(art::TreasurePicture(kind));
@@ -185,6 +218,7 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
         menu.m_levelCompleteWindowTemplate = LevelClearWindowTemplate();
         menu.m_treasureTemplate = TreasureTemplate();
         menu.m_resultScoreTemplate = ResultScoreTemplate();
+        auto& layout = root->AddComponent<AnswerLayout>();
         SceneObject* content = W().CreateObject("Content", &root->transform());
         RectOf(*content).Stretch();
 
@@ -199,37 +233,43 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
         bgFader.m_fadeDuration = game::GameDefine::FADE_DURATION;
         menu.m_treasureBackground = &bgFader;
 
-        const Vec2 size = config::kCameraImageSize;
-        const float m = config::kCameraImageMargin;
-        // In the top-right corner: on a flat screen that is the strip right of the map's view, in
-        // the viewer each eye's own corner.
-        SceneObject* image = Element("CameraImage", content, {1, 1}, {-(m + size.x / 2), -(m + size.y / 2)}, size);
-        auto& raw = image->AddComponent<engine::RawImage>();
-        raw.SetNativeTexture(cameraImage);
-        raw.color = game::ColorDefine::TRANSPARENT_WHITE;
-        raw.raycastTarget = false;
-        menu.m_cameraImage = &image->AddComponent<game::UIAdventurerCameraImage>();
+        // The parts the layout places (at first at the reference size; the layout moves them to
+        // the window's before the first frame is drawn).
+        SceneObject* legend = BuildMapLegend(*content);
+        layout.m_legend = legend;
 
-        SceneObject* subtitle = W().CreateObject("Subtitle", &content->transform());
-        RectOf(*subtitle).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, config::kSubtitleBottom}, {-160, 140});
-        AddText(subtitle, config::kSubtitleFontSize, Color(1, 1, 1, 1), engine::TextAnchor::LowerCenter);
-        menu.m_subtitle = &subtitle->AddComponent<game::Subtitle>();
+        style::SubtitleLine subtitle = style::SubtitleStrip(*content, "SubtitleBand", 0, {600, 80});
+        menu.m_subtitle = &subtitle.text.gameObject().AddComponent<game::Subtitle>();
+        layout.m_subtitleBand = &subtitle.band.gameObject();
+        layout.m_subtitle = &subtitle.text.gameObject();
 
-        SceneObject* countdown = Element("Countdown", content, {0.5f, 0.5f}, {0, 0}, {400, 300});
+        SceneObject* slot = Element("Slot", content, {0, 0}, {0, 0}, {300, 300});
+        layout.m_slot = slot;
+        menu.m_windowParent = slot;
+        SceneObject* countdown = W().CreateObject("Countdown", &slot->transform());
+        RectOf(*countdown).Stretch();
         menu.m_countdown = &AddText(countdown, config::kCountdownFontSize, art::palette::MenuGold, engine::TextAnchor::MiddleCenter);
 
-        engine::Button& replay = MakeButton("AnswerButton", content, {0, 0}, {40 + config::kAnswerButtonSize.x / 2, 60},
-                                            config::kAnswerButtonSize, Message::WatchAgain);
+        // After the answer: watch the route again, or leave; one above the other in the slot.
+        engine::Button& replay = RowButton(*slot, "AnswerButton", config::kWindowPadding, Message::WatchAgain);
         auto& answerButton = replay.gameObject().AddComponent<game::AnswerButton>();
         replay.onClick.AddListener(engine::WhileAlive(answerButton, [&answerButton] { answerButton.OnClick(); }));
         menu.m_answerButton = &answerButton;
-        engine::Button& leave = MakeButton("ReturnButton", content, {1, 0}, {-40 - config::kAnswerButtonSize.x / 2, 60},
-                                           config::kAnswerButtonSize, Message::ToMenu);
+        engine::Button& leave = RowButton(*slot, "ReturnButton", 2 * config::kWindowPadding + config::kAnswerButtonHeight, Message::ToMenu);
         leave.onClick.AddListener(engine::WhileAlive(menu, [&menu] { menu.ReturnFromLevel(); }));
         menu.m_returnButton = &leave;
         // Shown when the route may be watched again.
         replay.gameObject().SetActive(false);
         leave.gameObject().SetActive(false);
+
+        // Last, so that it grows over everything when the player answers yes.
+        SceneObject* image = Element("CameraImage", content, {0, 0}, {0, 0}, {352, 198});
+        auto& raw = image->AddComponent<engine::RawImage>();
+        raw.SetNativeTexture(cameraImage);
+        raw.color = game::ColorDefine::TRANSPARENT_WHITE;
+        raw.raycastTarget = false;
+        menu.m_cameraImage = &image->AddComponent<game::UIAdventurerCameraImage>();
+        layout.m_cameraImage = image;
         return root;
     });
 }

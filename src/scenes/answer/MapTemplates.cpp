@@ -1,6 +1,8 @@
 // The 2D answer map's templates: tiles turned like their rooms, markers, the walking figure.
+#include "art/Palette.h"
 #include "art/Props.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/gameflow/Adventurer.h"
@@ -11,6 +13,7 @@
 #include "scenes/config/Answer.h"
 
 #include <string>
+#include "scenes/walk/WalkPathTemplate.h"
 
 namespace scenes::answer {
 
@@ -75,7 +78,7 @@ engine::Prefab MarkerTemplate(int kind, float scale) {
     });
 }
 
-// The viewpoint's number, lying in the tile's corner; its first child grows with the tile.
+// The viewpoint's number on a gold medallion in the middle of its tile; its first child grows with the tile.
 engine::Prefab ViewLabelTemplate() {
     return engine::Prefab("ViewLabel", [](Transform* parent) {
         SceneObject* root = W().CreateObject("ViewLabel", parent);
@@ -84,14 +87,17 @@ engine::Prefab ViewLabelTemplate() {
         SceneObject* badge = art::BuildMapMarker(W(), &label->transform(), static_cast<int>(game::Map2D::ItemType::Unique0));
         badge->transform().SetLocalPosition(config::kMapViewLabelOffset);
         badge->transform().SetLocalEulerAngles({90, 0, 0});
-        badge->transform().SetLocalScale(Vec3(0.45f));
+        badge->transform().SetLocalScale(Vec3(config::kMapViewBadgeScale));
         SceneObject* number = W().CreateObject("Number", &label->transform());
         number->transform().SetLocalPosition(config::kMapViewLabelOffset + Vec3(0, 0.01f, 0));
         number->transform().SetLocalEulerAngles({90, 0, 0});
         engine::TextLayoutOptions options;
-        options.characterSize = 0.06f; // about a quarter of a tile high
-        options.color = engine::Color(0.25f, 0.16f, 0.10f, 1);
-        number->AddComponent<engine::TextMesh>().SetOptions(options);
+        options.characterSize = config::kMapViewNumberSize;
+        options.color = art::palette::CarvedInk;
+        auto& text = number->AddComponent<engine::TextMesh>();
+        text.SetOptions(options);
+        // Over the medallion's dot and ring (blended things draw in queue order).
+        text.GetMaterial().renderQueue = config::kMapViewNumberQueue;
         return root;
     });
 }
@@ -130,6 +136,7 @@ engine::Prefab Map2DTemplate() {
         }
         map.m_viewUITemplate = ViewLabelTemplate();
         map.m_adventurerTemplate = MapAdventurerTemplate();
+        walk::AddWalkPath(*root); // a walked route: the player's path beside it
         return root;
     });
 }

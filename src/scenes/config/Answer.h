@@ -10,12 +10,19 @@ inline const engine::Vec3 kMap2DOrigin{0, 200, 0};
 // The overview camera's height over the map is chosen for each maze so the whole map fills the
 // view, with this many tiles of margin around it, within these heights (the answer camera sees
 // 10 units).
-inline constexpr float kAnswerMapMargin = 1.4f;
+inline constexpr float kAnswerMapMargin = 0.4f;
 inline constexpr float kAnswerCameraMinHeight = 3.0f;
 inline constexpr float kAnswerCameraMaxHeight = 9.0f;
-// On a flat screen the map is drawn in the left 70 % of the screen; the camera image has the strip
-// on the right (its 30 % of 1280 reference units is 384).
-inline constexpr float kAnswerMapViewportWidth = 0.7f;
+// The answer screen's layout (canvas units): on a wide screen a dock of this share of the width
+// (within these bounds) stands right of the map, on a tall one below it; the subtitle band runs
+// under the map; the legend has one row per mark.
+inline constexpr float kAnswerDockShare = 0.34f;
+inline constexpr float kAnswerDockMinWidth = 360;
+inline constexpr float kAnswerDockMaxWidth = 520;
+inline constexpr float kAnswerScreenMargin = 16;
+inline constexpr float kAnswerSubtitleBandHeight = 96;
+inline constexpr float kLegendRowHeight = 30;
+inline constexpr float kLegendPadding = 8;
 // Where the answer camera starts, over the 2D adventurer, and where it zooms in to, looking
 // straight down (the map's row 0 at the top of the picture).
 inline constexpr float kMapCameraStartHeight = 4.5f; // the rig's; the camera stands at eye height on it
@@ -25,8 +32,11 @@ inline constexpr float kMapTilePopupSeconds = 1.0f;
 inline constexpr float kMapItemSlotOffset = 0.3f;
 inline constexpr float kMapItemMarkerScale = 0.35f;
 inline constexpr float kMapUniqueMarkerScale = 0.6f;
-// The viewpoint number lies in a tile's upper-left corner.
-inline const engine::Vec3 kMapViewLabelOffset{-0.28f, 0.03f, 0.28f};
+// The viewpoint number lies in the middle of its tile, clear of the item marks in the corners.
+inline const engine::Vec3 kMapViewLabelOffset{0, 0.03f, 0};
+inline constexpr float kMapViewBadgeScale = 0.8f;
+inline constexpr float kMapViewNumberSize = 0.11f; // about a third of a tile high
+inline constexpr int kMapViewNumberQueue = 10;       // over the medallion (its ring draws in 6)
 
 // The 3D adventurer's camera: behind and above him, looking past his shoulder down the corridor.
 inline const engine::Vec3 kAdventurerCameraOffset{0, 1.8f, -1.5f};
@@ -35,20 +45,24 @@ inline constexpr float kAdventurerCameraFieldOfView = 65.0f;
 inline constexpr int kAdventurerCameraWidth = 640;
 inline constexpr int kAdventurerCameraHeight = 360;
 
+// The wait-for-answer interface (1280 × 720 reference units): a panel of this size, smaller where
+// the window is, over the waiting place.
+inline constexpr int kWaitAnswerCanvasOrder = 10;
+inline const engine::Vec2 kWaitAnswerPanelSize{820, 440};
+inline const engine::Vec2 kWaitAnswerPanelMargin{24, 24};
+inline constexpr float kWaitAnswerPadding = 28;
+inline constexpr float kWaitAnswerHeadingHeight = 160; // three lines of a heading
+inline const engine::Vec2 kWaitAnswerButtonSize{360, 84};
+
 // The answer interface (1280 × 720 reference units).
 inline constexpr int kAnswerCanvasOrder = 20;                  // over the in-game interface
-// The picture-in-picture in the top-right corner: with its margins it fills the 384-unit strip.
-inline const engine::Vec2 kCameraImageSize{352, 198};
-inline constexpr float kCameraImageMargin = 16;
-inline constexpr int kSubtitleFontSize = 60;
-inline constexpr float kSubtitleBottom = 36;
-inline constexpr int kCountdownFontSize = 240;
-inline const engine::Vec2 kAnswerButtonSize{300, 84};
-inline constexpr int kAnswerButtonFontSize = 34;
-inline constexpr int kLevelClearQuestionFontSize = 44;
-inline const engine::Vec2 kLevelClearWindowSize{760, 360};
+inline constexpr int kCountdownFontSize = 200;
+inline constexpr float kAnswerButtonHeight = 64;
+inline constexpr float kWindowPadding = 16;
 inline constexpr float kWindowEntrySeconds = 0.45f;
-inline const engine::Vec2 kTreasureSize{380, 380};
+// The treasure stands beside the adventurer in the enlarged camera image, clear of his head.
+inline const engine::Vec2 kTreasureSize{300, 300};
+inline const engine::Vec2 kTreasureAnchor{0.78f, 0.55f};
 inline constexpr float kTreasureEntrySeconds = 0.8f;
 inline constexpr int kResultFontSize = 48;
 inline constexpr int kCountUpFrames = 60;          // the time-trial counters count for about a second

@@ -33,10 +33,11 @@ inline constexpr float kGazeButtonSize = 0.7f;
 inline constexpr float kStartButtonSpeed = 50.0f;
 inline constexpr float kExitButtonSpeed = 50.0f;
 inline constexpr float kShortcutButtonSpeed = 34.0f;
-// Waiting-place texts: one on each wall at reading height, in the chosen language.
-inline constexpr float kMessageHeight = 1.75f;
+// Waiting-place texts: one on each wall, its last line at reading height, in the chosen language.
+inline constexpr float kMessageHeight = 1.5f;
 inline constexpr int kMessageFontSize = 48;
 inline constexpr float kMessageCharacterSize = 0.022f;
+inline constexpr float kMessageLineWidth = 1.6f; // what a portrait screen shows of a wall from the room's middle
 // The gaze cursors reach along the view: the near one into the waiting place's buttons, the
 // distant one (while viewing) up to the exit button.
 inline constexpr float kCursorReach = 4.5f;
@@ -44,18 +45,31 @@ inline constexpr float kDistantCursorReach = 8.0f;
 inline constexpr float kReticleDistance = 1.4f;
 // While viewing, the exit button hangs above the viewer's head; its glow is gold.
 inline constexpr float kExitButtonHeight = 2.75f;
-// The timer floats low in the view, always readable, at a comfortable distance.
-inline constexpr engine::Vec3 kTimerTextOffset{0.0f, -0.42f, 1.5f};
+// The timer floats low in the view on its plate, clear of the centre where the player looks, at a
+// comfortable distance; in a time trial it warns over the last seconds.
+inline constexpr engine::Vec3 kTimerTextOffset{0.0f, -0.6f, 1.5f};
 inline constexpr int kTimerFontSize = 48;
 inline constexpr float kTimerCharacterSize = 0.02f;
+inline constexpr engine::Vec2 kTimerPlateSize{0.26f, 0.15f};
+inline constexpr float kTimerPlateDepth = 0.01f;
+inline constexpr float kTimerWarningSeconds = 10.0f;
 // The screen fader: a quad just beyond the camera's near plane, so each eye of the viewer sees it.
 inline constexpr float kFaderDistance = 0.12f;
 // The gauge (hold to pause): a slim bar at the bottom of the screen.
 inline constexpr engine::Vec2 kGaugeSize{360, 16};
 inline constexpr float kGaugeBottom = 48;
-// The game-over sequence: fade in, voice, wait, fade out.
+// The mode badge in the top left corner during play, and the tutorial's controls line at the top.
+inline constexpr float kModeBadgeMargin = 16;
+inline constexpr float kModeBadgeHeight = 52;
+inline constexpr float kModeBadgeMaxWidth = 360;
+inline constexpr engine::Vec2 kTutorialControlsPadding{18, 10};
+// The waiting place's controls line, on every wall, its first line just below the message.
+inline constexpr float kControlsHeight = 1.4f;
+inline constexpr float kControlsCharacterSize = 0.017f;
+// The game-over panel: fade in, voice, the player's choice, fade out.
 inline constexpr float kGameoverFadeSeconds = 1.0f;
-inline constexpr float kGameoverWaitSeconds = 1.75f;
+inline constexpr engine::Vec2 kGameoverPanelSize{640, 420};
+inline constexpr engine::Vec2 kGameoverButtonSize{440, 76};
 
 // The maze.
 inline constexpr const char* kMapFileName = "Level";    // level n reads "Tables/Map/Level<n>"

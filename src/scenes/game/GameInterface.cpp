@@ -1,21 +1,31 @@
 #include "scenes/game/GameInterface.h"
 
+#include "art/MenuArt.h"
 #include "art/Palette.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
+#include "game/gameflow/ControlsHint.h"
 #include "game/gameflow/GameoverUI.h"
 #include "game/gameflow/InGameUI.h"
-#include "game/gameflow/WaitAnswerButton.h"
+#include "game/foundation/LocalData.h"
+#include "game/gameflow/ShownInStates.h"
+#include "game/persistence/GameData.h"
 #include "game/persistence/TableManager.h"
+#include "game/persistence/UIMessageText.h"
 #include "scenes/config/Game.h"
 #include "scenes/menus/TutorialSubtitle.h"
+#include "scenes/style/FittedPlate.h"
+#include "scenes/style/Style.h"
+
+#include <algorithm>
 
 namespace scenes::game_scene {
 
@@ -23,26 +33,62 @@ using engine::RectOf;
 using engine::SceneObject;
 using engine::Vec2;
 using Message = game::MessageDataTable::MessageType;
+using Mode = game::GameDefine::GameMode;
 
 namespace {
 
 std::string Text(Message type) { return game::TableManager::Instance()->MessageTable().GetMessage(type); }
 
-engine::Text& Label(engine::World& w, SceneObject* parent, const char* name, std::string text, Vec2 pos, Vec2 size, int fontSize) {
-    SceneObject* o = w.CreateObject(name, &parent->transform());
-    RectOf(*o).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    auto& t = o->AddComponent<engine::Text>();
-    t.SetText(std::move(text));
-    t.fontSize = fontSize;
-    t.color = art::palette::Sand;
-    t.alignment = engine::TextAnchor::MiddleCenter;
-    return t;
-}
-
 SceneObject* Canvas(engine::World& w, const char* name, engine::Transform* parent, int sortingOrder) {
     SceneObject* root = w.CreateObject(name, parent);
     root->AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     return root;
+}
+
+using States = game::GameStateManager::States;
+
+// The mode being played, small in the top left corner during play: its icon and its name, on a
+// plate as wide as the name needs.
+void BuildModeBadge(engine::World& w, SceneObject& ui) {
+    const game::LocalData* local = game::GameData::CurrentLocalData();
+    const Mode mode = local ? local->GameMode : Mode::Normal;
+    const Message row = mode == Mode::Time        ? Message::ModeTimeTrial
+                        : mode == Mode::Reverse   ? Message::ModeMirror
+                        : mode == Mode::Tutorial  ? Message::ModeTutorial
+                        : mode == Mode::Automatic ? Message::ModeNewMaze
+                                                  : Message::ModeNormal;
+    const float h = config::kModeBadgeHeight, iconSize = h - 12, pad = 10;
+    SceneObject* holder = w.CreateObject("ModeBadge", &ui.transform());
+    auto& shown = holder->AddComponent<game::ShownInStates>();
+    shown.m_states = {States::WaitingForInput, States::Fading, States::Viewing};
+    SceneObject* plate = w.CreateObject("Plate", &holder->transform());
+    shown.m_content = plate;
+    engine::Text& name = style::StyledLabel(*plate, "Name", Text(row), {0, 0}, {config::kModeBadgeMaxWidth, h},
+                                            style::TextRole::Caption, engine::TextAnchor::MiddleLeft);
+    const float textWidth = std::min(name.PreferredWidth() + 4, config::kModeBadgeMaxWidth - iconSize - 3 * pad);
+    const Vec2 size{pad + iconSize + pad + textWidth + pad, h};
+    RectOf(*holder).Set({0, 1}, {0, 1}, {0, 1}, config::kModeBadgeMargin * Vec2(1, -1), size);
+    RectOf(*plate).Stretch();
+    style::BackingPlate(*plate, "Back", {0, 0}, size).gameObject().transform().SetSiblingIndex(0);
+    RectOf(name.gameObject()).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x / 2 - pad - textWidth / 2, 0}, {textWidth, h});
+    engine::Image& icon = style::Picture(*plate, "Icon", {-size.x / 2 + pad + iconSize / 2, 0}, {iconSize, iconSize});
+    const bool ownIcon = mode == Mode::Normal || mode == Mode::Time || mode == Mode::Reverse;
+    icon.sprite = ownIcon ? art::ModeIcon(mode, true) : art::EyeIcon();
+}
+
+// The tutorial's controls line while a viewpoint is viewed: at the top of the screen, below the
+// mode badge so that neither covers the other on a narrow screen.
+void BuildTutorialControls(engine::World& w, SceneObject& ui) {
+    SceneObject* holder = w.CreateObject("TutorialControls", &ui.transform());
+    const float top = config::kModeBadgeMargin * 2 + config::kModeBadgeHeight;
+    RectOf(*holder).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * config::kModeBadgeMargin, config::kModeBadgeHeight});
+    auto& shown = holder->AddComponent<game::ShownInStates>();
+    shown.m_states = {States::Viewing};
+    const style::FittedLine line = style::FittedPlate(*holder, "Plate", style::TextRole::Caption, config::kTutorialControlsPadding);
+    shown.m_content = &line.plate.gameObject();
+    auto& hint = holder->AddComponent<game::ControlsHint>();
+    hint.m_label = &line.text;
+    hint.m_separator = "   ";
 }
 
 } // namespace
@@ -69,42 +115,50 @@ SceneObject* BuildInGameInterface(engine::World& w) {
     slider.fillRect = &RectOf(*fillArea);
     slider.SetInteractable(false);
     inGame.m_itemGauge = &slider;
+    BuildModeBadge(w, *ui);
+    if (const game::LocalData* local = game::GameData::CurrentLocalData(); local && local->IsTutorial())
+        BuildTutorialControls(w, *ui);
     return ui;
 }
 
-engine::Prefab WaitAnswerInterface() {
-    return engine::Prefab("WaitAnswerUI", [](engine::Transform* parent) {
-        engine::World& w = engine::World::Current();
-        SceneObject* root = Canvas(w, "WaitAnswerUI", parent, 10);
-        SceneObject* panel = w.CreateObject("Panel", &root->transform());
-        RectOf(*panel).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {820, 360});
-        panel->AddComponent<engine::Image>().color = engine::Color(0.04f, 0.06f, 0.15f, 0.85f);
-        Label(w, panel, "Message", Text(Message::WaitAnswer) + "\n" + Text(Message::WaitAnswer2), {0, 70}, {760, 160}, 30);
-        SceneObject* button = w.CreateObject("WaitAnswerButton", &panel->transform());
-        RectOf(*button).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -95}, {360, 84});
-        button->AddComponent<engine::Image>().color = art::palette::MenuGold;
-        auto& b = button->AddComponent<engine::Button>();
-        auto& handler = button->AddComponent<game::WaitAnswerButton>();
-        b.onClick.AddListener(engine::WhileAlive(handler, [&handler] { handler.OnClick(); }));
-        Label(w, button, "Label", Text(Message::StartAnswer), {0, 0}, {360, 84}, 34).color = art::palette::MenuNight;
-        return root;
-    });
-}
-
+// GameoverUI: the panel (Title, Reason, TryAgainButton, GameOverMenuButton) and the fader over it.
 engine::Prefab GameoverInterface() {
     return engine::Prefab("GameoverUI", [](engine::Transform* parent) {
         engine::World& w = engine::World::Current();
         SceneObject* root = Canvas(w, "GameoverUI", parent, 20);
-        Label(w, root, "Message", Text(Message::Gameover), {0, 0}, {900, 200}, 96).color = art::palette::MenuGold;
-        SceneObject* fade = w.CreateObject("Fader", &root->transform());
-        RectOf(*fade).Stretch();
-        fade->AddComponent<engine::Image>().color = engine::Color(0, 0, 0, 1);
-        auto& fader = fade->AddComponent<game::UIFader>();
-        fader.m_isFadeOnStart = false;
+        style::DimLayer(*root, "Dim");
+        SceneObject* panel = &style::NightPanel(*root, "Panel", {0, 0}, config::kGameoverPanelSize).gameObject();
+        style::Styled(style::MessageText(*panel, "Title", Message::Gameover, {0, 130}, {560, 90}, 0, {}),
+                      style::TextRole::Title);
+        style::Styled(style::MessageText(*panel, "Reason", Message::TimeRanOut, {0, 55}, {560, 60}, 0, {}),
+                      style::TextRole::Body);
         auto& ui = root->AddComponent<game::GameoverUI>();
+        engine::Ref<game::GameoverUI> self = &ui;
+        auto choice = [&](const char* name, float y, Message label, game::GameoverUI::Choice chosen) -> engine::Button& {
+            engine::Button& b = style::Clicks(style::SandButton(*panel, name, {0, y}, config::kGameoverButtonSize));
+            style::ButtonLabel(b, "", style::FontSize(style::TextRole::Button))
+                .gameObject()
+                .AddComponent<game::UIMessageText>()
+                .m_messageType = label;
+            b.onClick.AddListener([self, chosen] {
+                if (self) self->Choose(chosen);
+            });
+            ui.m_buttons.emplace_back(&b);
+            return b;
+        };
+        engine::Button& again = choice("TryAgainButton", -45, Message::TryAgain, game::GameoverUI::Choice::TryAgain);
+        engine::Button& menu = choice("GameOverMenuButton", -140, Message::ToMenu, game::GameoverUI::Choice::ToMenu);
+        auto& navigator = root->AddComponent<engine::FocusNavigator>();
+        navigator.frameColor = art::palette::FocusFrame;
+        navigator.firstSelected = &again;
+        navigator.backControl = &menu;
+        // It fades in from black, and out to black once the player has chosen.
+        game::UIFader& fader = style::ScreenFader(*root, false);
+        auto* black = fader.gameObject().GetComponent<engine::Image>();
+        black->color = engine::Color(0, 0, 0, 1);
+        black->raycastTarget = true;
         ui.m_fader = &fader;
         ui.m_fadeDuration = config::kGameoverFadeSeconds;
-        ui.m_waitDuration = config::kGameoverWaitSeconds;
         return root;
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's screen interface and its templates: the in-game interface (the hold-to-pause
-// gauge, the pause menu's and the tutorial subtitle's parents), the wait-answer interface with its
-// button, and the game-over interface.
+// gauge, the pause menu's and the tutorial subtitle's parents) and the game-over interface (the
+// wait-for-answer interface is the answer phase's: scenes/answer).
 #include "engine/core/Prefab.h"
 
 namespace engine {
@@ -13,7 +13,6 @@ namespace scenes::game_scene {
 
 engine::SceneObject* BuildInGameInterface(engine::World& w);
 // Built when instantiated, in the language chosen then.
-engine::Prefab WaitAnswerInterface();
 engine::Prefab GameoverInterface();
 
 } // namespace scenes::game_scene

@@ -15,16 +15,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/devicecamera/GyroCamera.h"
+#include "game/devicecamera/UprightForCamera.h"
 #include "game/foundation/Fader.h"
 #include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/ExitObject.h"
 #include "game/gameflow/SpriteFader.h"
+#include "game/gameflow/TimerReadout.h"
 #include "game/gameflow/ViewInput.h"
 #include "game/maze/RoomGeometry.h"
 #include "game/persistence/GameData.h"
 #include "scenes/config/Game.h"
+#include "scenes/style/InView.h"
 
 namespace scenes::game_scene {
 
@@ -82,15 +85,17 @@ SceneObject* BuildFader(engine::World& w, SceneObject* camera) {
     return o;
 }
 
+// Low in the view on its plate, outlined; in a time trial's last seconds it turns the warning
+// colour and beats.
 SceneObject* BuildTimerText(engine::World& w, SceneObject* camera) {
-    SceneObject* o = w.CreateObject("TimerText", &camera->transform());
+    engine::TextMesh& t = style::InViewText(w, *camera, "TimerText", config::kTimerFontSize, config::kTimerCharacterSize);
+    SceneObject* o = &t.gameObject();
     o->transform().SetLocalPosition(config::kTimerTextOffset);
-    auto& t = o->AddComponent<engine::TextMesh>();
-    engine::TextLayoutOptions opt;
-    opt.fontSize = config::kTimerFontSize;
-    opt.characterSize = config::kTimerCharacterSize;
-    opt.color = art::palette::PaleText;
-    t.SetOptions(opt);
+    auto& readout = o->AddComponent<game::TimerReadout>();
+    readout.m_plate = style::InViewPlate(w, *o, config::kTimerPlateSize, config::kTimerPlateDepth);
+    readout.m_colour = art::palette::PaleText;
+    readout.m_warningColour = art::palette::Warning;
+    readout.m_warningSeconds = config::kTimerWarningSeconds;
     o->SetActive(false);
     return o;
 }
@@ -106,14 +111,10 @@ SceneObject* BuildExitButton(engine::World& w, SceneObject* rig) {
     auto& collider = o->AddComponent<engine::SphereCollider>();
     collider.radius = 0.5f;
     collider.isTrigger = true;
-    SceneObject* label = w.CreateObject("Percent", &o->transform());
-    label->transform().SetLocalPosition(Vec3(0, 0, -0.02f));
-    auto& text = label->AddComponent<engine::TextMesh>();
-    engine::TextLayoutOptions opt;
-    opt.fontSize = 48;
-    opt.characterSize = 0.04f;
-    opt.color = art::palette::PaleText;
-    text.SetOptions(opt);
+    // The fill's percentage, upright for the viewer whichever way the rig was turned.
+    engine::TextMesh& label = style::InViewText(w, *o, "Percent", 48, 0.04f);
+    label.transform().SetLocalPosition(Vec3(0, 0, -0.02f));
+    label.gameObject().AddComponent<game::UprightForCamera>();
     auto& exit = o->AddComponent<game::ExitObject>();
     exit.m_speed = config::kExitButtonSpeed;
     exit.m_targetObjectTag = TagDefine::DISTANT_CURSOR;

@@ -9,12 +9,14 @@
 #include "engine/render/TextMesh.h"
 #include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
+#include "game/gameflow/ControlsHint.h"
 #include "game/gameflow/ShortcutStairTarget.h"
 #include "game/gameflow/SpriteFader.h"
 #include "game/gameflow/StairEffect.h"
 #include "game/maze/RoomGeometry.h"
 #include "game/persistence/GameData.h"
 #include "scenes/config/Game.h"
+#include "scenes/style/InView.h"
 
 namespace scenes::game_scene {
 
@@ -24,13 +26,17 @@ using engine::Vec3;
 namespace {
 
 engine::TextMesh& AddText(engine::World& w, SceneObject* parent, const char* name, int fontSize, float characterSize,
-                          const engine::Color& colour = art::palette::PaleText) {
+                          const engine::Color& colour = art::palette::PaleText,
+                          engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
     SceneObject* o = w.CreateObject(name, &parent->transform());
     auto& t = o->AddComponent<engine::TextMesh>();
     engine::TextLayoutOptions opt;
     opt.fontSize = fontSize;
     opt.characterSize = characterSize;
     opt.color = colour;
+    opt.anchor = anchor;
+    // Lines wrap to fit the view of a narrow (portrait) screen from the middle of the room.
+    opt.maxLineWidth = config::kMessageLineWidth;
     t.SetOptions(opt);
     return t;
 }
@@ -48,7 +54,7 @@ SceneObject* GazeButton(engine::World& w, SceneObject* parent, const char* name,
     auto& collider = o->AddComponent<engine::SphereCollider>();
     collider.radius = 0.5f;
     collider.isTrigger = true;
-    engine::TextMesh& percent = AddText(w, o, "Percent", 48, 0.035f);
+    engine::TextMesh& percent = style::InViewText(w, *o, "Percent", 48, 0.035f);
     percent.transform().SetLocalPosition(Vec3(0, -0.75f, -0.02f));
     return o;
 }
@@ -86,11 +92,25 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
         float yaw;
     } walls[4] = {{{0, 0, d}, 0}, {{d, 0, 0}, 90}, {{0, 0, -d}, 180}, {{-d, 0, 0}, -90}};
     for (const auto& wall : walls) {
+        // The message grows upwards from its height, the controls line below it downwards: however
+        // many lines either wraps into, they never meet.
         engine::TextMesh& t = AddText(w, texts, "MessageText", config::kMessageFontSize, config::kMessageCharacterSize,
-                                    art::palette::CarvedInk);
+                                    art::palette::CarvedInk, engine::TextAnchor::LowerCenter);
         t.transform().SetLocalPosition(wall.pos + Vec3(0, config::kMessageHeight, 0));
         t.transform().SetLocalEulerAngles(Vec3(0, wall.yaw, 0));
         if (!p.messageText) p.messageText = &t.gameObject();
+    }
+    // Below each message, how to look around and start with the input in use; under a parent of its
+    // own, as the waiting state writes its message into every text beside the first message.
+    SceneObject* controls = w.CreateObject("Controls", &texts->transform());
+    auto& hint = controls->AddComponent<game::ControlsHint>();
+    hint.m_withStart = true;
+    for (const auto& wall : walls) {
+        engine::TextMesh& t = AddText(w, controls, "ControlsText", config::kMessageFontSize, config::kControlsCharacterSize,
+                                    art::palette::CarvedInk, engine::TextAnchor::UpperCenter);
+        t.transform().SetLocalPosition(wall.pos + Vec3(0, config::kControlsHeight, 0));
+        t.transform().SetLocalEulerAngles(Vec3(0, wall.yaw, 0));
+        hint.m_texts.emplace_back(&t);
     }
     texts->SetActive(false);
 

@@ -33,6 +33,7 @@
 #include "game/persistence/UITempleNameText.h"
 #include "scenes/config/Menus.h"
 #include "scenes/style/Style.h"
+#include "scenes/walk/CheckChoiceRow.h"
 
 namespace scenes::menus {
 
@@ -369,6 +370,7 @@ engine::Prefab SettingsWindowTemplate() {
             slider.handleRect = &engine::RectOf(*handle);
             *slots[i] = &slider;
         }
+        walk::AddCheckChoiceRow(*panel, -262); // how the route is checked: tell or walk
         engine::Button& close = CornerClose(*panel, size);
         scope.backControl = &close;
         engine::Ref<SceneObject> self = root;

@@ -12,6 +12,7 @@
 #include "game/persistence/UIMessageText.h"
 #include "scenes/config/Menus.h"
 #include "scenes/style/Style.h"
+#include "scenes/walk/GiveUpButton.h"
 
 namespace scenes::menus {
 
@@ -58,6 +59,7 @@ engine::Prefab PauseMenuTemplate() {
             if (l) l->m_sceneToLoad = game::SceneFlow::SceneAfterLevel(game::SceneTypes::MainMenu);
             if (l) l->OnClick();
         });
+        walk::AddGiveUpButton(*panel, *buttons, pause); // only while the route is walked
         navigator.firstSelected = &resume;
         navigator.backControl = &resume;
         return root;

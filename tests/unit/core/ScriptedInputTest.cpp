@@ -276,4 +276,22 @@ TEST_F(GazeTest, AWorldCanvasElementIsLookedAtByItsRectangleCentre) {
     EXPECT_LT(DegreesOffTarget({2, 2.5f, 8}), 0.5f);
 }
 
+TEST_F(GazeTest, ALookRateTurnsTheViewAsHeldArrowKeysDoUntilTheNextLook) {
+    const float fps = 1.0f / hw.world().GetTime().FixedDelta();
+    // A quarter turn to the right in one second, then a stop, then a look far down that stops short
+    // of straight down.
+    const int second = static_cast<int>(std::lround(fps));
+    hw.script().Look(1, {90, 0}).Look(1 + second, {0, 0}).Look(1 + 2 * second, {0, 120});
+    hw.Step(1 + second);
+    const Vec3 forward = cam->transform().LocalRotation() * Vec3(0, 0, 1);
+    EXPECT_NEAR(forward.x, 1, 1e-3f) << "a positive yaw rate turns clockwise seen from above";
+    EXPECT_NEAR(forward.y, 0, 1e-3f);
+    hw.Step(second - 2); // up to the frame before the look down
+    EXPECT_LT(math::Angle(cam->transform().LocalRotation(), math::Euler(0, 90, 0)), 0.5f) << "look 0 0 stops it";
+    hw.Step(3 * second);
+    const Vec3 down = cam->transform().LocalRotation() * Vec3(0, 0, 1);
+    EXPECT_LT(down.y, -0.99f) << "a positive pitch rate looks down";
+    EXPECT_GT(down.x, 0.01f) << "never past straight down: the heading is kept";
+}
+
 } // namespace

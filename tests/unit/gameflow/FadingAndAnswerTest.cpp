@@ -6,6 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/LayoutCheck.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/foundation/Fader.h"
 #include "game/foundation/TagDefine.h"
 #include "game/gameflow/GameoverUI.h"
@@ -65,16 +68,51 @@ TEST(Fading, ATimeTrialRunningOutOnTheLastViewpointStillGoesToTheAnswer) {
     EXPECT_EQ(l.voices.back(), Voice::EndAll);
 }
 
-TEST(GameOver, FadeInVoiceWaitFadeOutThenTheMainMenu) {
-    Level l(5, Mode::Time);
-    l.Viewing()->GetTimer().SetDuration(1, true);
-    l.StartViewing();
-    l.StepUntil([&] { return l.State() == States::Gameover; });
-    EXPECT_TRUE(l.Playing(SE::SE_End_View));
-    l.voices.clear();
-    const float seconds = l.SecondsUntil([&] { return l.hw.world().GetActiveScene()->BuildIndex() == 2; });
-    EXPECT_NEAR(seconds, 1.0f + 1.75f + 1.0f, 0.1f) << "give or take the frames each step waits for the next";
-    EXPECT_EQ(l.voices, std::vector<Voice>{Voice::Gameover});
+// A time trial that ran out fades in its game over, says it, and waits for the player's choice:
+// the level once more with a whole budget, or the menu.
+TEST(GameOver, FadesInSaysWhyAndWaitsForTheChoiceOfTryAgainOrTheMenu) {
+    const struct {
+        const char* button;
+        game::SceneTypes scene;
+    } cases[] = {{"TryAgainButton", game::SceneTypes::Game}, {"GameOverMenuButton", game::SceneTypes::MainMenu}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Level l(5, Mode::Time);
+        l.Viewing()->GetTimer().SetDuration(1, true);
+        l.StartViewing();
+        l.StepUntil([&] { return l.State() == States::Gameover; });
+        EXPECT_TRUE(l.Playing(SE::SE_End_View));
+        l.voices.clear();
+        auto* ui = l.hw.world().FindObjectOfType<game::GameoverUI>();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_NEAR(l.SecondsUntil([&] { return ui->State() == game::GameoverUI::States::Choosing; }), 1.0f, 0.1f);
+        EXPECT_EQ(l.voices, std::vector<Voice>{Voice::Gameover});
+        EXPECT_EQ(l.Find("Reason")->GetComponent<engine::Text>()->text(), "Time ran out.");
+        l.Step(600);
+        EXPECT_EQ(l.State(), States::Gameover) << "it waits for the player";
+        for (const engine::Vec2 screen : {engine::Vec2(1280, 720), engine::Vec2(800, 480), engine::Vec2(720, 1280)}) {
+            engine::UISystem::Get(l.hw.world()).SetScreenSize(screen);
+            const engine::LayoutReport layout = engine::CheckLayout(l.hw.world());
+            EXPECT_TRUE(layout.Passed()) << screen.x << "x" << screen.y << ": " << layout.coveredBy
+                                         << (layout.problems.empty() ? "" : layout.problems.front());
+        }
+        engine::UISystem::Get(l.hw.world()).SetScreenSize({1280, 720});
+        const size_t logged = engine::Log::Captured().size();
+        std::string loaded;
+        l.hw.script().Press(l.hw.world().GetTime().frameCount + 1, c.button);
+        l.StepUntil([&] {
+            const auto& lines = engine::Log::Captured();
+            for (size_t i = logged; i < lines.size() && loaded.empty(); ++i)
+                if (lines[i].text.starts_with("Loading scene")) loaded = lines[i].text;
+            return !loaded.empty();
+        }, 200);
+        EXPECT_EQ(l.hw.script().Unfinished(), "");
+        const bool again = c.scene == game::SceneTypes::Game;
+        EXPECT_TRUE(loaded.starts_with(again ? "Loading scene Game" : "Loading scene MainMenu")) << loaded;
+        EXPECT_TRUE(!again || !l.Local()->IsGameOver) << "a fresh game";
+        EXPECT_EQ(l.Local()->GameMode, Mode::Time);
+        EXPECT_EQ(l.Local()->SelectedLevel, 5);
+    }
 }
 
 // Reaches the wait for the answer through the last viewpoint.

@@ -3,6 +3,7 @@
 #include "ViewingPassSupport.h"
 
 #include "engine/app/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/gameflow/StairCursor.h"
 #include "game/maze/FixedMapGenerator.h"
@@ -28,7 +29,7 @@ TEST(GazeButtons, TheStartButtonActsAfterTwoSecondsOfGazeAndLeavingEarlyEmptiesI
     l.Look({0, 0, 0});
     l.Step(2); // the view turns in this frame's Update, the cursor leaves in the next physics step
     EXPECT_EQ(start->Rate(), 0);
-    EXPECT_EQ(l.Find("StartButton")->GetComponentInChildren<engine::TextMesh>()->Text(), "0%");
+    EXPECT_EQ(l.Find("StartButton")->GetComponentInChildren<engine::TextMesh>()->Text(), "") << "no 0% on an empty button";
     EXPECT_EQ(l.State(), States::WaitingForInput);
     l.LookAt("StartButton");
     EXPECT_NEAR(l.SecondsUntil([&] { return l.State() == States::Fading; }), 2.0f, 0.12f) << "2 s of gaze at 50 % per second";
@@ -68,14 +69,44 @@ TEST(GazeButtons, TheExitButtonSkipsTheViewpointButNotWhileFading) {
     EXPECT_FALSE(l.Find("ExitObject")) << "hidden at the waiting place";
 }
 
-TEST(GazeButtons, InTheTutorialTheExitButtonLeadsBackToTheMainMenu) {
+TEST(GazeButtons, InTheTutorialTheExitButtonMovesOnToTheNextViewpoint) {
     Level l(0, Mode::Tutorial);
     l.Look({-90, 0, 0});
     l.StartViewing();
-    l.StepUntil([&] { return Button(l, "ExitObject")->IsFinished(); });
-    EXPECT_EQ(l.State(), States::Viewing) << "the tutorial's viewing has no end of its own";
-    EXPECT_NEAR(l.SecondsUntil([&] { return l.hw.world().GetActiveScene()->BuildIndex() == 2; }), 0.65f, 0.05f)
-        << "after a fade of 0.65 s";
+    EXPECT_NEAR(l.SecondsUntil([&] { return l.State() != States::Viewing; }), 2.0f, 0.05f)
+        << "the tutorial's viewing has no end of its own: the exit ends it";
+    l.StepUntil([&] { return l.State() == States::WaitingForInput; });
+    EXPECT_EQ(l.Setter()->UsedLocationCount(), 1);
+    EXPECT_LT(l.Setter()->UsedLocationCount(), l.Setter()->LocationCount()) << "its next viewpoint waits";
+    EXPECT_EQ(l.hw.world().GetActiveScene()->BuildIndex(), static_cast<int>(game::SceneTypes::Game));
+}
+
+// The exit button hangs on the viewer rig, which every viewpoint turns by a quarter turn or more;
+// its percentage must read upright to a player looking up from any heading at every turn.
+TEST(GazeButtons, TheExitPercentageReadsUprightAtEveryTurnOfTheRig) {
+    Level l(1);
+    l.StepUntil([&] { return l.State() == States::WaitingForInput && !l.Processing() && l.Setter()->HasRemovedNull; });
+    l.Manager()->Select();
+    l.StepUntil([&] { return l.State() == States::Viewing; });
+    engine::Transform* label = l.Find("ExitObject")->transform().Find("Percent");
+    ASSERT_NE(label, nullptr);
+    engine::Transform& rig = l.Setter()->transform();
+    engine::Transform& camera = engine::Camera::Main()->transform();
+    for (float heading : {0.0f, 130.0f})
+        for (int turn = 0; turn < 4; ++turn) {
+            SCOPED_TRACE("heading " + std::to_string(heading) + ", turn " + std::to_string(turn));
+            rig.SetRotation(engine::math::Euler(0, 90.0f * turn, 0));
+            // The player looks almost straight up from a world heading of their own.
+            const engine::Quat look = engine::math::Euler(-80, heading, 0);
+            auto& input = l.hw.world().GetModule<engine::InputSystem>()->Mutable();
+            input.gyroSupported = true;
+            input.attitude = glm::inverse(rig.Rotation()) * look; // the camera's rotation in the rig
+            l.Step(2);
+            ASSERT_LT(engine::math::Angle(camera.Rotation(), look), 0.5f);
+            const engine::Vec3 labelUp = label->Up();
+            EXPECT_GT(glm::dot(labelUp, camera.Up()), 0.95f) << "the label's top is the top of the view";
+            EXPECT_GT(glm::dot(label->Forward(), camera.Forward()), 0.9f) << "read from its front, flat on the disc";
+        }
 }
 
 TEST(GazeButtons, TheShortcutRecordsTheUnseenViewpointsAndGoesStraightToTheAnswer) {

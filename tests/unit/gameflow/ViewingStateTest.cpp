@@ -3,6 +3,9 @@
 #include "ViewingPassSupport.h"
 
 #include "engine/render/TextMesh.h"
+#include "game/gameflow/TimerReadout.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -74,8 +77,9 @@ TEST(ViewingCountDown, AddedTimeCountsUpAndAnnouncesAgain) {
     ASSERT_FALSE(shown.empty());
     EXPECT_LE(shown.size(), 25u);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the display counts up";
-    EXPECT_GT(shown.front(), 24.5f);
-    EXPECT_NEAR(shown.back(), l.Viewing()->RemainingTime(), 0.02f) << "it ends on the real remaining time";
+    EXPECT_GE(shown.front(), 25) << "whole seconds, rounded up";
+    EXPECT_EQ(TimerText(l), game::ViewingState::WholeSeconds(l.Viewing()->RemainingTime()))
+        << "it ends on the real remaining time";
     EXPECT_TRUE(engine::Log::Contains("End Increment"));
     l.StepUntil([&] { return l.State() != States::Viewing; });
     EXPECT_EQ(l.voices, (std::vector<Voice>{Voice::Count_30, Voice::Count_30, Voice::Count_10, Voice::Count_5, Voice::Count_4,
@@ -109,6 +113,38 @@ TEST(ViewingCountDown, UnlimitedViewingShowsNoTimeAndNeverEndsByItself) {
     EXPECT_EQ(l.State(), States::Viewing);
     EXPECT_EQ(TimerText(l), "");
     EXPECT_TRUE(l.voices.empty());
+}
+
+// The timer reads in whole seconds; a time trial's last ten turn the warning colour and beat.
+TEST(ViewingTimer, ATimeTrialsLastTenSecondsTurnTheTimerTheWarningColourAndBeat) {
+    const struct {
+        Mode mode;
+        float secondsLeft;
+        bool warns;
+        const char* shown;
+    } cases[] = {{Mode::Time, 12.5f, false, "13"}, {Mode::Time, 9.5f, true, "10"}, {Mode::Normal, 5.5f, false, "6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        Level l(1, c.mode);
+        l.StartViewing();
+        l.Viewing()->GetTimer().SetDuration(c.secondsLeft + 1.0f / 60, true);
+        l.Step();
+        engine::SceneObject* timer = l.Find("TimerText");
+        auto* readout = timer->GetComponent<game::TimerReadout>();
+        EXPECT_EQ(TimerText(l), c.shown);
+        EXPECT_EQ(readout->IsWarning(), c.warns);
+        EXPECT_EQ(timer->GetComponent<engine::TextMesh>()->Colour(), c.warns ? readout->m_warningColour : readout->m_colour);
+        float smallest = 100, largest = 0;
+        for (int i = 0; i < 60; ++i) {
+            l.Step();
+            smallest = std::min(smallest, timer->transform().LocalScale().x);
+            largest = std::max(largest, timer->transform().LocalScale().x);
+        }
+        if (c.warns)
+            EXPECT_GT(largest, smallest * 1.1f) << "it beats once a second";
+        else
+            EXPECT_EQ(largest, smallest) << "it stays still";
+    }
 }
 
 } // namespace

@@ -5,13 +5,16 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/TagDefine.h"
 #include "game/gameflow/CameraLocator.h"
+#include "game/gameflow/ControlsHint.h"
 #include "game/gameflow/CameraLocatorUI.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
 #include "game/maze/Room.h"
 #include "game/maze/RoomDisabler.h"
+#include "game/persistence/TableManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -76,7 +79,71 @@ TEST(WaitingPlace, TheMessageCountsTheViewpointsOnEveryWall) {
 TEST(WaitingPlace, TimeTrialShowsItsRulesAndTheSecondsLeft) {
     Level l(5, Mode::Time);
     l.StepUntil([&] { return !Message(l).empty(); });
-    EXPECT_EQ(Message(l), "Time trial: the time you have left carries on to the next viewpoint.\nViewpoint 1 / 7\nTime left: 420.00");
+    EXPECT_EQ(Message(l), "Time trial: the time you have left carries on to the next viewpoint.\nViewpoint 1 / 7\nTime left: 420");
+}
+
+// The controls line below the message tells how to look around (and on the desktop how to
+// start) with the device the player used last, and follows a change of device.
+TEST(WaitingPlace, TheControlsLineFollowsTheDeviceInUse) {
+    using engine::InputDevice;
+    const std::string keys = "Arrow keys or drag with the right mouse button: look around";
+    const struct {
+        InputDevice device;
+        bool viewer;
+        bool withStart;
+        std::string line;
+    } cases[] = {
+        {InputDevice::KeyboardMouse, false, true, keys + "\nClick: start viewing"},
+        {InputDevice::KeyboardMouse, false, false, keys},
+        {InputDevice::Gamepad, false, true, "Right stick: look around\nA button: start viewing"},
+        {InputDevice::Touch, false, true, "Turn your phone to look around"},
+        {InputDevice::Gamepad, true, true, "Turn your head to look around"},
+    };
+    Level l(1);
+    auto& input = l.hw.world().GetModule<engine::InputSystem>()->Mutable();
+    const engine::Transform* controls = Texts(l).Find("Controls");
+    ASSERT_NE(controls, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(game::ControlsHint::Line(game::TableManager::Instance()->MessageTable(), c.device, c.viewer,
+                                           c.withStart, true, "\n"),
+                  c.line);
+        if (c.viewer || !c.withStart) continue;
+        input.lastDevice = c.device;
+        l.Step(2);
+        ASSERT_EQ(controls->ChildCount(), 4) << "one on every wall";
+        for (int i = 0; i < controls->ChildCount(); ++i)
+            EXPECT_EQ(controls->GetChild(i)->gameObject().GetComponent<engine::TextMesh>()->Text(), c.line);
+    }
+}
+
+// A small badge names the mode while the level is played, and is gone once the answer is asked.
+TEST(WaitingPlace, TheModeBadgeNamesTheModeDuringPlay) {
+    const struct {
+        Mode mode;
+        const char* name;
+    } cases[] = {{Mode::Normal, "Normal"}, {Mode::Time, "Time trial"}, {Mode::Reverse, "Mirror"},
+                 {Mode::Tutorial, "Tutorial"}, {Mode::Automatic, "New maze"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Level l(1, c.mode);
+        l.Step(2);
+        engine::SceneObject* badge = l.Find("ModeBadge");
+        ASSERT_NE(badge, nullptr);
+        engine::Transform* name = badge->transform().Find("Plate/Name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(name->gameObject().GetComponent<engine::Text>()->text(), c.name);
+        if (c.mode != Mode::Normal) continue;
+        while (l.State() != States::WaitAnswer) {
+            l.StartViewing();
+            EXPECT_TRUE(name->gameObject().ActiveInHierarchy()) << "shown while viewing";
+            l.Viewing()->EndView();
+            l.StepUntil([&] { return l.State() == States::WaitingForInput || l.State() == States::WaitAnswer; });
+        }
+        l.Step();
+        EXPECT_FALSE(name->gameObject().ActiveInHierarchy()) << "gone while the answer is asked";
+    }
 }
 
 // In random order every viewpoint is culled for from where the player then stands: the room the

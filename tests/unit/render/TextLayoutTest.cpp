@@ -88,4 +88,47 @@ TEST(TextLayout, MissingGlyphsAndBadUtf8AreSkippedNotFatal) {
     EXPECT_TRUE(m.vertices.empty());
 }
 
+TEST(TextLayout, LinesWrapAtTheWidestAllowedAndNeverInsideAWord) {
+    // Advance 12 per character, one world unit per pixel: a line of 60 holds five characters.
+    const struct {
+        const char* text;
+        float size; // the block's size
+        float width, lines;
+    } cases[] = {
+        {"ab cd ef", 60, 60, 2},              // "ab cd" / "ef": the space at the break is dropped
+        {"abcdefgh ij", 60, 96, 2},           // a word longer than the line stays whole
+        {"\u8FF7\u8DEF\u8FF7\u8DEF\u8FF7\u8DEF", 60, 60, 2}, // CJK breaks between characters
+        {"ab cd ef", 0, 96, 1},               // no limit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FixedGlyphs glyphs;
+        engine::TextLayoutOptions o;
+        o.characterSize = 10;
+        o.maxLineWidth = c.size;
+        engine::Mesh m;
+        const Vec2 size = engine::LayoutText(glyphs, c.text, o, m);
+        EXPECT_FLOAT_EQ(size.x, c.width);
+        EXPECT_FLOAT_EQ(size.y, 30 * c.lines);
+    }
+}
+
+TEST(TextLayout, AnOutlineIsDrawnBehindEachGlyphInItsOwnColour) {
+    FixedGlyphs glyphs;
+    engine::TextLayoutOptions o;
+    o.characterSize = 10;
+    o.color = {1, 1, 0, 1};
+    o.outlineWidth = 2;
+    o.outlineColor = {0, 0, 0, 1};
+    engine::Mesh m;
+    engine::LayoutText(glyphs, "a", o, m);
+    ASSERT_EQ(m.vertices.size(), 9u * 4) << "eight copies around the glyph, then the glyph";
+    for (size_t i = 0; i < 8 * 4; ++i) {
+        EXPECT_EQ(m.vertices[i].color, o.outlineColor);
+        EXPECT_GT(m.vertices[i].position.z, 0) << "behind the text, seen from its front";
+    }
+    EXPECT_EQ(m.vertices.back().color, o.color);
+    EXPECT_EQ(m.vertices.back().position.z, 0);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "TextTestSupport.h"
 
 #include "game/foundation/CSVReader.h"
+#include "game/persistence/AnswerTextTable.h"
 #include "game/persistence/MenuTextTable.h"
 #include "game/persistence/MessageDataTable.h"
 #include "game/persistence/TempleNameTable.h"
@@ -14,6 +15,7 @@ using namespace game;
 using text_test::LanguageCase;
 using Msg = MessageDataTable::MessageType;
 using Menu = MenuTextTable::MessageType;
+using AnswerText = AnswerTextTable::MessageType;
 
 namespace {
 
@@ -24,12 +26,14 @@ protected:
         menu.Load(GetParam().folder);
         temples.Load(GetParam().folder);
         tutorial.Load(GetParam().folder);
+        answer.Load(GetParam().folder);
         subtitles.Load(std::string(GetParam().folder) + "Subtitles");
     }
     MessageDataTable messages;
     MenuTextTable menu;
     TempleNameTable temples;
     TutorialTable tutorial;
+    AnswerTextTable answer;
     CSVReader subtitles{"//"};
 };
 
@@ -38,6 +42,9 @@ TEST_P(EveryLanguage, EveryTableHasExactlyItsRowsAndEachRowHasText) {
     EXPECT_EQ(menu.Count(), static_cast<int>(Menu::Max));
     EXPECT_EQ(temples.Count(), 2) << "one temple per page of eight levels";
     EXPECT_EQ(tutorial.Count(), 5) << "one per tutorial voice";
+    EXPECT_EQ(answer.Count(), static_cast<int>(AnswerText::Max));
+    for (int i = 0; i < answer.Count(); ++i)
+        EXPECT_NE(answer.GetMessage(i).find_first_not_of(' '), std::string::npos) << "answer " << i;
     ASSERT_EQ(subtitles.RowCount(), 4) << "forward, turn right, turn left, goal";
     for (int r = 0; r < subtitles.RowCount(); ++r) EXPECT_GE(subtitles.GetColumnCount(r), 1) << r;
     // Only the level suffix may be blank (a language with nothing after the number).
@@ -50,7 +57,7 @@ TEST_P(EveryLanguage, EveryTableHasExactlyItsRowsAndEachRowHasText) {
 }
 
 TEST_P(EveryLanguage, FilesKeepTheTableSyntax) {
-    for (const char* name : {"MessageTable", "MainMenu", "PyramidName", "Tutorial", "Subtitles"}) {
+    for (const char* name : {"MessageTable", "MainMenu", "PyramidName", "Tutorial", "Subtitles", "Answer"}) {
         const std::string path = std::string(GetParam().folder) + name;
         const std::string text = text_test::ReadPackaged(path);
         ASSERT_FALSE(text.empty()) << path;
@@ -161,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, EveryLanguage, ::testing::ValuesIn(text_test::Al
 TEST(ChineseTexts, UseSimplifiedCharacters) {
     // Traditional forms of characters these tables need; their simplified forms are 视点线关时间图编辑设确宝终余录计战动画声
     const std::u32string traditional = U"視點線關時間圖編輯設確寶終餘錄計戰動畫聲";
-    for (const char* name : {"MessageTable", "MainMenu", "PyramidName", "Tutorial", "Subtitles"}) {
+    for (const char* name : {"MessageTable", "MainMenu", "PyramidName", "Tutorial", "Subtitles", "Answer"}) {
         for (char32_t c : text_test::Decode(text_test::ReadPackaged(std::string("Tables/Text_cn/") + name)))
             EXPECT_EQ(traditional.find(c), std::u32string::npos) << name << " holds U+" << std::hex << static_cast<uint32_t>(c);
     }

@@ -48,6 +48,26 @@ TEST(DeviceAttitudeTest, TheDevicesRightHandedAttitudeBecomesTheViewsOwn) {
     EXPECT_LT(glm::length(da::ToView(upright) * Vec3(0, 1, 0) - Vec3(0, 1, 0)), 1e-4f);
 }
 
+TEST(DeviceAttitudeTest, OrientationAnglesGiveTheAttitudeTheGyroscopeWouldHaveReached) {
+    const Quat upright = da::Upright();
+    struct Case {
+        const char* pose;
+        float alpha, beta, gamma, screenAngle;
+        Quat expected;
+    };
+    for (const Case& c : {
+             Case{"lying flat, screen up", 0, 0, 0, 0, Quat(1, 0, 0, 0)},
+             Case{"upright", 0, 90, 0, 0, upright},
+             Case{"upright, turned left", 30, 90, 0, 0, da::Integrate(upright, Vec3(0, glm::radians(30.0f), 0), 1)},
+             Case{"upright, tipped up", 0, 110, 0, 0, da::Integrate(upright, Vec3(glm::radians(20.0f), 0, 0), 1)},
+             // Landscape, the top of the phone on the left: its screen looks where portrait's does.
+             Case{"upright in landscape", 90, 0, -90, 90, upright},
+         }) {
+        const Quat got = da::FromOrientation(c.alpha, c.beta, c.gamma, c.screenAngle);
+        EXPECT_GT(std::abs(glm::dot(got, c.expected)), 1 - 1e-5f) << c.pose;
+    }
+}
+
 class GyroCameraTest : public ::testing::Test {
 protected:
     game::GyroCamera& MakeCamera(bool disableAfterStart) {

@@ -35,6 +35,10 @@ constexpr Screen kScreens[] = {
     {"mode", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press Level3\n", 100},
     {"settings", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n", 100},
     {"pause", "--scene game --level 1", "1 wait StartButton\n60 key-press Escape\n70 wait ResumeButton\n", 80},
+    // The mode badge over the waiting place (the game over, reached only when a time trial's
+    // minutes run out, is checked at these sizes in the game-over unit test).
+    {"waiting", "--scene game --level 1 --mode time", "1 wait StartButton\n", 60},
+    {"tutorial", "--scene game --mode tutorial", "1 gaze StartButton\n2 wait ExitObject\n", 60},
     {"editor", "--scene editor", "1 wait SaveButton\n", 10},
     // Marks on three nodes (three lines under the middle one) and the property panel open.
     {"editorPanel", "--scene editor",
@@ -43,6 +47,12 @@ constexpr Screen kScreens[] = {
      30},
     // A save with problems: the message window over the dimmed editor.
     {"editorMessage", "--scene editor", "1 wait SaveButton\n2 drag Node0_0 Node1_0\n5 press SaveButton\n", 10},
+    // The answer's screens after every viewpoint, skipped one by one (level 1's short route, so the
+    // level-clear window comes well within the run's frames).
+    {"waitanswer", "--scene game --level 12 --auto", "1 gaze ExitObject\n2 wait WaitAnswerButton\n", 40},
+    {"levelclear", "--scene game --level 1 --auto", "1 gaze ExitObject\n2 press WaitAnswerButton\n3 wait YesButton\n", 50},
+    {"afteranswer", "--scene game --level 1 --mode time --auto",
+     "1 gaze ExitObject\n2 press WaitAnswerButton\n3 wait NoButton\n40 press NoButton\n41 wait ReturnButton\n", 60},
 };
 
 struct Case {
@@ -79,6 +89,11 @@ constexpr Case kCases[] = {
     {"menu", "2560x1440", "en"},   {"settings", "2560x1440", "fr"}, {"menu", "2340x1080", "en"},
     {"menu", "720x1560", "en"},    {"mode", "720x1560", "de"},
     // The map editor: its screen, the property panel and a message.
+    {"waiting", "1280x720", "fr"},
+    {"waiting", "800x480", "de"},
+    {"waiting", "720x1280", "zh"},
+    {"tutorial", "1280x720", "de"},
+    {"tutorial", "720x1280", "fr"},
     {"editor", "800x480", "de"},
     {"editor", "1920x1080", "zh"},
     {"editor", "720x1280", "fr"},
@@ -88,6 +103,15 @@ constexpr Case kCases[] = {
     {"editorMessage", "800x480", "fr"},
     {"editorMessage", "1920x1080", "de"},
     {"editorMessage", "720x1280", "zh"},
+    {"waitanswer", "800x480", "de"},
+    {"waitanswer", "1920x1080", "en"},
+    {"waitanswer", "720x1280", "zh"},
+    {"levelclear", "800x480", "fr"},
+    {"levelclear", "1920x1080", "zh"},
+    {"levelclear", "720x1280", "de"},
+    {"afteranswer", "800x480", "ja"},
+    {"afteranswer", "1920x1080", "de"},
+    {"afteranswer", "720x1280", "en"},
 };
 
 const Screen& ScreenOf(std::string_view name) {

@@ -1,0 +1,23 @@
+#pragma once
+// The style's read-outs in the 3D view, which the head-mounted viewer draws once per eye: the timer,
+// a gaze button's percentage, the controls line. Text meshes in the in-view role's colour with the
+// style's outline, and a gold-rimmed night plate behind a read-out.
+#include "engine/core/Math.h"
+#include "engine/render/TextMesh.h"
+
+namespace engine {
+class SceneObject;
+class World;
+} // namespace engine
+
+namespace scenes::style {
+
+// Layout options of an in-view text: pale, outlined.
+engine::TextLayoutOptions InViewTextOptions(int fontSize, float characterSize);
+// A text mesh child of `parent` with those options.
+engine::TextMesh& InViewText(engine::World& w, engine::SceneObject& parent, const char* name, int fontSize,
+                             float characterSize);
+// A plate of `size` (world units) centred `depth` behind its parent's text (its +z).
+engine::SceneObject* InViewPlate(engine::World& w, engine::SceneObject& parent, engine::Vec2 size, float depth);
+
+} // namespace scenes::style

@@ -1,0 +1,144 @@
+// The web edition in headless Chromium (playwright-core), checked against the desktop game.
+//   node browser-test.mjs WAYMARK WEBDIR WORKDIR ARTIFACTS      (tests/web/run sets it up)
+// Each check prints "ok - ..." or "not ok - ..."; the run ends with "N passed, N failed".
+import { spawnSync } from 'child_process';
+import fs from 'fs';
+import path from 'path';
+import { createRequire } from 'module';
+import { decodePng, difference, matches } from './png.mjs';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+const { createServer } = require('../../web/serve.js');
+
+const [waymark, webDir, work, artifacts] = process.argv.slice(2);
+const kTimeout = 600000; // a whole level in software WebGL on a busy machine (a guard, not a goal)
+let passed = 0, failed = 0;
+function check(ok, what, detail = '') {
+  if (ok) ++passed; else ++failed;
+  console.log(`${ok ? 'ok' : 'not ok'} - ${what}${detail ? ` (${detail})` : ''}`);
+}
+const describe = d => `mean ${d.mean.toFixed(3)}, ${(d.offShare * 100).toFixed(3)}% of pixels off`;
+
+// What the scripts do (the scripted-input format, README "Scripted input").
+const kLevel3 = [
+  '90 press StartText', '91 press CloseButton', '92 press Level3', '93 press NormalButton',
+  '94 gaze ExitObject', '95 press WaitAnswerButton', '96 press YesButton', '97 press ReturnButton',
+  '98 wait Level3', '99 quit'].join('\n');
+// A second start: no tips window any more; the mode window of level 3, a second after it opens.
+const kModeWindow = ['90 press StartText', '91 press Level3', '92 wait NormalButton', '152 quit'].join('\n');
+const kTitleFrames = 150;
+// Where the mode window (1280 × 720) shows the Normal mode's completion icon.
+const kNormalIcon = { x: 740, y: 215, width: 60, height: 60 };
+
+// The desktop game in a window under Xvfb, on the virtual clock; returns the last frame.
+function desktop(name, args) {
+  const shot = path.join(work, `desktop-${name}.png`);
+  const r = spawnSync(waymark, [...args, '--lang', 'en', '--fixed-step', '--screenshot', shot], { encoding: 'utf8' });
+  if (r.status !== 0) throw new Error(`the desktop game (${name}) exited with ${r.status}:\n${r.stdout}${r.stderr}`);
+  fs.copyFileSync(shot, path.join(artifacts, `desktop-${name}.png`));
+  return decodePng(fs.readFileSync(shot));
+}
+function scriptFile(name, text) {
+  const file = path.join(work, `${name}.txt`);
+  fs.writeFileSync(file, text + '\n');
+  return file;
+}
+
+const server = createServer(webDir);
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const base = `http://127.0.0.1:${server.address().port}/`;
+const context = await chromium.launchPersistentContext(path.join(work, 'profile'), {
+  executablePath: '/usr/bin/chromium', headless: true, viewport: { width: 1280, height: 720 },
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-first-run'],
+});
+const page = context.pages()[0] || await context.newPage();
+const log = [];
+page.on('console', m => log.push(`${m.type()}: ${m.text()}`));
+page.on('pageerror', e => log.push(`pageerror: ${e.message}`));
+
+// Opens the page with these settings, taps to start, waits for the game's end (a script's quit
+// or a frame limit); returns its exit status and the last frame.
+async function play(name, params, expectedError = null) {
+  log.length = 0;
+  await page.goto(base + '?' + new URLSearchParams({ lang: 'en', 'fixed-step': '1', screenshot: '1', ...params }));
+  await page.click('#start', { timeout: kTimeout });
+  await page.waitForSelector('body[data-exit-status]', { state: 'attached', timeout: kTimeout });
+  const status = Number(await page.getAttribute('body', 'data-exit-status'));
+  await page.screenshot({ path: path.join(artifacts, `browser-${name}.png`) });
+  const bytes = await page.evaluate(() => Array.from(Module.FS.readFile('/tmp/screenshot.png')));
+  fs.writeFileSync(path.join(artifacts, `browser-${name}-frame.png`), Buffer.from(bytes));
+  const errors = log.filter(l => /^(error|pageerror)/.test(l) && !(expectedError && expectedError.test(l)));
+  check(status === 0 && errors.length === 0, `${name}: the game ran to its end in the browser`,
+        status !== 0 || errors.length ? `status ${status}; ${errors.concat(log.slice(-5)).join(' | ')}` : '');
+  if (expectedError) check(log.some(l => expectedError.test(l)), `${name}: the game said ${expectedError}`);
+  return decodePng(Buffer.from(bytes));
+}
+
+try {
+  // 1. The title: the same frame as the desktop's.
+  const desktopTitle = desktop('title', ['--scene', 'title', '--frames', String(kTitleFrames), '--data-dir', path.join(work, 'd0')]);
+  const browserTitle = await play('title', { scene: 'title', frames: String(kTitleFrames) });
+  const t = difference(browserTitle, desktopTitle);
+  check(matches(t), 'the title in the browser is the desktop title', describe(t));
+
+  // 2. Level 3 cleared with Yes, the page reloaded: the store kept it.
+  await page.goto(base); // a fresh page of the same origin: its store is empty
+  await play('level3', { auto: '1', script: kLevel3 });
+  await page.evaluate(() => Module.storeIdle());
+  const browserMode = await play('mode-window-after-reload', { script: kModeWindow });
+  const dataDone = path.join(work, 'd1'), dataFresh = path.join(work, 'd2');
+  desktop('level3', ['--auto', '--data-dir', dataDone, '--script', scriptFile('level3', kLevel3), '--frames', '20000']);
+  const completed = desktop('mode-window-completed', ['--data-dir', dataDone, '--script', scriptFile('mode', kModeWindow), '--frames', '3000']);
+  const fresh = desktop('mode-window-fresh', ['--data-dir', dataFresh, '--script',
+    scriptFile('mode-fresh', kModeWindow.replace('91 press Level3', '91 press CloseButton\n92 press Level3').replace('92 wait', '93 wait').replace('152 quit', '153 quit')),
+    '--frames', '3000']);
+  const c = difference(browserMode, completed), f = difference(browserMode, fresh, kNormalIcon);
+  check(matches(c), 'after the reload the mode window shows level 3 completed, as the desktop does', describe(c));
+  check(f.mean > 20, 'its Normal icon is not the icon of a level never played', describe(f));
+
+  // 3. The device's orientation (DevTools protocol) turns the view in the game's waiting place.
+  await page.goto(base + '?' + new URLSearchParams({ lang: 'en', scene: 'game', level: '3' }));
+  const cdp = await context.newCDPSession(page);
+  const orient = o => cdp.send('DeviceOrientation.setDeviceOrientationOverride', o);
+  await orient({ alpha: 0, beta: 90, gamma: 0 });
+  await page.click('#start', { timeout: kTimeout });
+  await page.waitForTimeout(4000); // the level's loading
+  const shot = async name => {
+    await page.waitForTimeout(700);
+    const file = path.join(artifacts, `browser-orientation-${name}.png`);
+    await page.screenshot({ path: file });
+    return decodePng(fs.readFileSync(file));
+  };
+  const ahead = await shot('ahead');
+  const stillAhead = await shot('still-ahead');
+  await orient({ alpha: 90, beta: 90, gamma: 0 });
+  const turned = await shot('turned');
+  const still = difference(ahead, stillAhead), turn = difference(ahead, turned);
+  check(turn.mean > 4 * Math.max(still.mean, 0.5), 'a new device orientation turns the view',
+        `turned: ${describe(turn)}; unturned: ${describe(still)}`);
+
+  // 4. A damaged save in the store is met as a damaged file anywhere: set aside with a notice,
+  //    and the set-aside copy is in the store after a reload.
+  const kSaves = '/persistent/waymark/GameFile/Save';
+  const garbage = Array.from({ length: 300 }, (_, i) => (i * 73 + 41) & 255);
+  await page.goto(base);
+  await page.waitForSelector('#start:not([hidden])', { timeout: kTimeout });
+  await page.evaluate(async ([dir, bytes]) => {
+    Module.FS.writeFile(dir + '/score0', new Uint8Array(bytes));
+    await new Promise((resolve, reject) => Module.FS.syncfs(false, e => (e ? reject(e) : resolve())));
+  }, [kSaves, garbage]);
+  await play('damaged-save', { script: '1 wait NoticePanel\n2 quit' }, /score0 is damaged/);
+  await page.evaluate(() => Module.storeIdle());
+  await page.goto(base);
+  await page.waitForSelector('#start:not([hidden])', { timeout: kTimeout });
+  const kept = await page.evaluate(dir => Array.from(Module.FS.readFile(dir + '/score0.damaged')), kSaves);
+  check(JSON.stringify(kept) === JSON.stringify(garbage), 'the damaged save is kept aside in the store, byte for byte');
+} catch (e) {
+  check(false, 'the browser test ran through', `${e.stack || e}\n${log.slice(-20).join('\n')}`);
+} finally {
+  await context.close();
+  server.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
