@@ -264,14 +264,15 @@ struct SettingsPlaces {
     engine::TextAnchor sliderLabelAlign;
     Vec2 track;         // the track's centre from its row's and its size
     float trackWidth;
+    float checkRow;     // how the route is checked (its row's places across are its own)
 };
 constexpr float kLanguageStep = 170;
-const SettingsPlaces kWideSettings{config::kSettingsWindowSize, 238, 190, {-40, 128}, 146, {128, 60}, {375, 128},
-                                   {110, 40}, 72, 5, 10, 0, -70, 64, {-400, 0}, engine::TextAnchor::MiddleRight,
-                                   {110, 0}, 480};
-const SettingsPlaces kUprightSettings{config::kSettingsWindowUprightSize, 344, 290, {0, 232}, 118, {106, 60},
-                                      {0, 182}, {300, 36}, 134, 3, 76, -68, -94, 90, {0, 36},
-                                      engine::TextAnchor::MiddleCenter, {0, 0}, 520};
+const SettingsPlaces kWideSettings{config::kSettingsWindowSize, 248, 200, {-40, 138}, 146, {128, 60}, {375, 138},
+                                   {110, 40}, 82, 5, 20, 0, -60, 64, {-400, 0}, engine::TextAnchor::MiddleRight,
+                                   {110, 0}, 480, -252};
+const SettingsPlaces kUprightSettings{config::kSettingsWindowUprightSize, 380, 322, {0, 266}, 118, {106, 60},
+                                      {0, 216}, {300, 36}, 166, 3, 110, -68, -56, 90, {0, 36},
+                                      engine::TextAnchor::MiddleCenter, {0, 0}, 520, -320};
 } // namespace
 
 engine::Prefab SettingsWindowTemplate() {
@@ -370,7 +371,7 @@ engine::Prefab SettingsWindowTemplate() {
             slider.handleRect = &engine::RectOf(*handle);
             *slots[i] = &slider;
         }
-        walk::AddCheckChoiceRow(*panel, -262); // how the route is checked: tell or walk
+        walk::AddCheckChoiceRow(*panel, at.checkRow); // how the route is checked: tell or walk
         engine::Button& close = CornerClose(*panel, size);
         scope.backControl = &close;
         engine::Ref<SceneObject> self = root;
