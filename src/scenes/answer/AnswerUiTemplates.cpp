@@ -154,7 +154,7 @@ engine::Prefab LevelClearWindowTemplate() {
         game::UILevelClearWindow* w = &window;
         yes.onClick.AddListener([w] { w->OnSelected(true); });
         no.onClick.AddListener([w] { w->OnSelected(false); });
-        walk::ShowWalkResult(window, *panel, question.gameObject(), yes, no); // a walked route: its result instead
+        walk::ShowWalkResult(window, question, *answers, yes, no); // a walked route: its result instead
         return root;
     });
 }

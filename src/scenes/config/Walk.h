@@ -33,12 +33,9 @@ inline constexpr engine::Color kWalkPromptBandColour{0.02f, 0.02f, 0.05f, 0.6f};
 inline constexpr int kWalkPromptQueue = 1001; // over the screen fader's
 
 // The result in the level-clear window (positions from the middle of its panel).
-inline constexpr float kWalkResultTextY = 45;
-inline const engine::Vec2 kWalkResultTextSize{720, 210};
 inline constexpr float kWalkResultLineSpacing = 1.25f;
 inline constexpr int kWalkResultFontSize = 30;
-inline constexpr float kWalkResultButtonY = -120;
-inline const engine::Vec2 kWalkResultButtonSize{300, 84};
+inline constexpr float kWalkResultButtonWidth = 300; // Continue, centred in the row of Yes and No
 
 // The pause menu's "Give up" (in its box of buttons, below "Back to menu").
 inline constexpr float kGiveUpRowHeight = 96;

@@ -14,24 +14,21 @@
 
 namespace scenes::walk {
 
-void ShowWalkResult(game::UILevelClearWindow& window, engine::SceneObject& inner, engine::SceneObject& question,
+void ShowWalkResult(game::UILevelClearWindow& window, engine::Text& question, engine::SceneObject& answerRow,
                     engine::Button& yes, engine::Button& no) {
     game::GameStateManager* gsm = game::GameStateManager::Find();
     const game::WalkState* walk = gsm ? gsm->State<game::WalkState>() : nullptr;
     if (!walk || !walk->Result() || !walk->EndReason()) return;
-    question.SetActive(false);
     yes.gameObject().SetActive(false);
     no.gameObject().SetActive(false);
 
     const game::WalkScore score = *walk->Result();
-    engine::Text& result = style::StyledLabel(inner, "WalkResult",
-                                              game::WalkResultText::Of(score, walk->SecondsWalked(), *walk->EndReason()),
-                                              {0, config::kWalkResultTextY}, config::kWalkResultTextSize,
-                                              style::TextRole::Body);
-    result.lineSpacing = config::kWalkResultLineSpacing;
-    result.fontSize = config::kWalkResultFontSize; // a little below the body's, so the longest language fits
-    engine::Button& next = style::Clicks(style::SandButton(inner, "ContinueButton", {0, config::kWalkResultButtonY},
-                                                           config::kWalkResultButtonSize));
+    question.gameObject().SetName("WalkResult");
+    question.SetText(game::WalkResultText::Of(score, walk->SecondsWalked(), *walk->EndReason()));
+    question.lineSpacing = config::kWalkResultLineSpacing;
+    question.fontSize = config::kWalkResultFontSize; // a little below the body's; it shrinks further where it must
+    engine::Button& next = style::Clicks(style::SandButton(answerRow, "ContinueButton", {0, 0}, {0, 0}));
+    engine::RectOf(next.gameObject()).Set({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {config::kWalkResultButtonWidth, 0});
     style::ButtonLabel(next, game::WalkTextTable::Text(game::WalkTextTable::Row::Continue),
                        style::FontSize(style::TextRole::Button));
     next.SetInteractable(false); // the window lets it answer once it has opened

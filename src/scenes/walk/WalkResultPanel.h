@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 class SceneObject;
+class Text;
 } // namespace engine
 namespace game {
 class UILevelClearWindow;
@@ -12,9 +13,9 @@ class UILevelClearWindow;
 
 namespace scenes::walk {
 
-// Does nothing unless the level's route was walked. `inner` is the window's panel, `question`
-// the question's text object.
-void ShowWalkResult(game::UILevelClearWindow& window, engine::SceneObject& inner, engine::SceneObject& question,
+// Does nothing unless the level's route was walked. The result's lines take the question's place
+// (and its fitting to the room there), Continue the row of `yes` and `no`.
+void ShowWalkResult(game::UILevelClearWindow& window, engine::Text& question, engine::SceneObject& answerRow,
                     engine::Button& yes, engine::Button& no);
 
 } // namespace scenes::walk

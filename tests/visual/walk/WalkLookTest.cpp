@@ -21,11 +21,13 @@ struct WalkRun {
     const char* name;
     const char* script;
     const char* args;
+    const char* window = "640x360";
 };
 const WalkRun kRuns[] = {
     {"walk-doorway", "walk-doorway.txt", "--lang en"},
     {"walk-viewer-de", "walk-doorway.txt", "--lang de --viewer"},
-    {"walk-result-de", "walk-detour-result.txt", "--lang de"},
+    // The result's lines are small print: shown at a size players have.
+    {"walk-result-de", "walk-detour-result.txt", "--lang de", "1280x720"},
     {"walk-map", "walk-detour-map.txt", "--lang en"},
 };
 
@@ -37,7 +39,7 @@ std::map<std::string, visual::Frame>& Frames() {
 visual::Frame Play(const WalkRun& run, const std::filesystem::path& data) {
     const std::string png = visual::ArtifactPath(run.name);
     std::filesystem::remove(png);
-    const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step --window 640x360 --data-dir " +
+    const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step --window " + run.window + " --data-dir " +
                             data.string() + " --scene game --level 3 --check walk --auto --frames 20000 --script " +
                             WAYMARK_SOURCE_DIR + "/tests/data/scripts/" + run.script + " " + run.args +
                             " --screenshot " + png + " >/dev/null 2>&1";
@@ -95,12 +97,14 @@ TEST_F(WalkLook, TheViewerShowsTheGlowAndThePromptToBothEyes) {
 
 TEST_F(WalkLook, TheLevelClearWindowShowsTheResultInPlaceOfTheQuestion) {
     const visual::Frame& f = Frame("walk-result-de");
-    ASSERT_EQ(f.width, 640) << "the run did not end with its screenshot";
-    // A night-blue panel with three lines of sand text and the sand button below, within the panel.
-    EXPECT_GT(Count(f, 140, 80, 500, 175, Night), 15000);
-    EXPECT_GT(Count(f, 150, 100, 490, 170, Sand), 800) << "the result's lines";
-    EXPECT_GT(Count(f, 250, 202, 390, 235, Sand), 2500) << "the button";
-    EXPECT_LT(Count(f, 140, 100, 150, 170, Sand), 10) << "no line reaches the panel's edge";
+    ASSERT_EQ(f.width, 1280) << "the run did not end with its screenshot";
+    // The window docked beside the map: a night-blue panel, the result's three lines where the
+    // question was and the sand Continue button where Yes and No were, all within the panel.
+    EXPECT_GT(Count(f, 870, 268, 1256, 544, Night), 50000);
+    EXPECT_GT(Count(f, 880, 370, 1245, 442, Sand), 300) << "the result's lines";
+    EXPECT_GT(Count(f, 920, 480, 1205, 528, Sand), 8000) << "the button";
+    EXPECT_LT(Count(f, 870, 370, 880, 442, Sand) + Count(f, 1247, 370, 1257, 442, Sand), 10)
+        << "no line reaches the panel's edge";
 }
 
 TEST_F(WalkLook, TheMapShowsTheRouteThePathAndTheWrongMove) {
