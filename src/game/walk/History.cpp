@@ -1,6 +1,7 @@
 #include "game/walk/History.h"
 
 #include "engine/app/Device.h"
+#include "game/foundation/CSVReader.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/Errors.h"
 #include "game/persistence/AtomicFile.h"
@@ -43,9 +44,8 @@ int ParseInt(const std::string& cell, const char* column) {
 }
 
 float ParseSeconds(const std::string& cell, const char* column) {
-    float v = 0;
-    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
-    if (ec != std::errc() || end != cell.data() + cell.size() || !std::isfinite(v) || v < -1)
+    float v = 0; // through the table reader's parse, which every build's library has
+    if (!CSVReader::TryParseFloat(cell, v) || !std::isfinite(v) || v < -1)
         Fail(std::string(column) + " '" + cell + "' is not a time");
     return v;
 }
