@@ -31,16 +31,13 @@ int HistoryKillTrial(const Options& o) {
     engine::Log::SetConsoleEnabled(false);
     engine::Log::StartCapture();
     for (int kill = 0; kill < o.historyKills; ++kill) {
-        WriterProcess writer(writerProgram, {file.string(), std::to_string(held)});
-        if (!writer.WaitFor("ready")) {
-            std::fprintf(stderr, "history kill %d: the writer did not start: %s\n", kill, writer.Output().c_str());
+        const KilledRun run = RunAndKill(writerProgram, {file.string(), std::to_string(held)}, std::chrono::microseconds(delay(rng)));
+        if (!run.started) {
+            std::fprintf(stderr, "history kill %d: the writer did not start: %s\n", kill, run.output.c_str());
             return failures + 1;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
-        writer.Kill();
-        writer.Wait();
-        const auto started = Generations(writer.Output(), "start");
-        const auto saved = Generations(writer.Output(), "saved");
+        const auto& started = run.startedGenerations;
+        const auto& saved = run.savedGenerations;
         engine::Log::ClearCaptured();
         try {
             const game::History::Contents read = game::History::Read(file.string());

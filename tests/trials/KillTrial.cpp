@@ -43,16 +43,13 @@ int KillTrial(const Options& o) {
     for (int kill = 0; kill < o.kills; ++kill) {
         int next = 0;
         for (const auto& [name, g] : held) next = std::max(next, g + 1);
-        WriterProcess writer(o.writer, {data.string(), std::to_string(next)});
-        if (!writer.WaitFor("ready")) {
-            std::fprintf(stderr, "kill %d: the writer did not start: %s\n", kill, writer.Output().c_str());
+        const KilledRun run = RunAndKill(o.writer, {data.string(), std::to_string(next)}, std::chrono::microseconds(delay(rng)));
+        if (!run.started) {
+            std::fprintf(stderr, "kill %d: the writer did not start: %s\n", kill, run.output.c_str());
             return failures + 1;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
-        writer.Kill();
-        writer.Wait();
-        const auto started = Generations(writer.Output(), "start");
-        const auto saved = Generations(writer.Output(), "saved");
+        const auto& started = run.startedGenerations;
+        const auto& saved = run.savedGenerations;
         if (started.empty()) ++beforeAnySave;
 
         const auto temporaries = EntriesContaining(data / "GameFile" / "Save", ".tmp-");

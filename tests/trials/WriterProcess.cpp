@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,22 @@ std::chrono::microseconds MeanTimePerGeneration(const std::filesystem::path& pro
     writer.Wait();
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) /
            std::max(1, generations);
+}
+
+KilledRun RunAndKill(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     std::chrono::microseconds delay) {
+    WriterProcess writer(program, args);
+    KilledRun run;
+    run.started = writer.WaitFor("ready");
+    if (run.started) {
+        std::this_thread::sleep_for(delay);
+        writer.Kill();
+    }
+    writer.Wait();
+    run.output = writer.Output();
+    run.startedGenerations = Generations(run.output, "start");
+    run.savedGenerations = Generations(run.output, "saved");
+    return run;
 }
 
 } // namespace trials

@@ -38,4 +38,15 @@ std::chrono::microseconds MeanTimePerGeneration(const std::filesystem::path& pro
 // The numbers G of the output's lines "<word> G", in order.
 std::vector<int> Generations(const std::string& output, const std::string& word);
 
+// One run of a kill trial: the writer started, killed after `delay` once it is ready, and the
+// generations it had started and saved by then.
+struct KilledRun {
+    bool started = false; // false: the writer never said "ready" (`output` says why)
+    std::string output;
+    std::vector<int> startedGenerations;
+    std::vector<int> savedGenerations;
+};
+KilledRun RunAndKill(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     std::chrono::microseconds delay);
+
 } // namespace trials
