@@ -51,6 +51,10 @@ constexpr int kFingerBase = 10; // touch-screen fingers come after the mouse's t
 struct SdlInputSource::Pending {
     std::array<bool, static_cast<size_t>(Key::Count)> keys{};
     std::array<bool, 3> buttons{};
+    // Went down since the last frame: a key or button pressed and released between two frames
+    // (a tap the browser delivers at once) is still down for one frame, then up the next.
+    std::array<bool, static_cast<size_t>(Key::Count)> keysUnseen{};
+    std::array<bool, 3> buttonsUnseen{};
     Vec2 mouse{0, 0};
     Vec2 scroll{0, 0};
     Vec2 mouseLook{0, 0};
@@ -111,6 +115,15 @@ std::optional<InputDevice> DeviceOf(const SDL_Event& e) {
     }
 }
 
+void SetKey(SdlInputSource::Pending& p, Key k, bool down) {
+    p.keys[static_cast<size_t>(k)] = down;
+    if (down) p.keysUnseen[static_cast<size_t>(k)] = true;
+}
+void SetButton(SdlInputSource::Pending& p, int b, bool down) {
+    p.buttons[static_cast<size_t>(b)] = down;
+    if (down) p.buttonsUnseen[static_cast<size_t>(b)] = true;
+}
+
 } // namespace
 
 SdlInputSource::SdlInputSource() : m_p(new Pending) {
@@ -131,8 +144,7 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (Key k = FromSdl(e.key.keysym.sym); k != Key::Unknown)
-            p.keys[static_cast<size_t>(k)] = e.type == SDL_KEYDOWN;
+        if (Key k = FromSdl(e.key.keysym.sym); k != Key::Unknown) SetKey(p, k, e.type == SDL_KEYDOWN);
         break;
     case SDL_TEXTINPUT: p.text += e.text.text; break;
     case SDL_MOUSEMOTION:
@@ -148,7 +160,7 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
         if (e.button.which == SDL_TOUCH_MOUSEID) break; // real touches arrive as finger events
         int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        p.buttons[static_cast<size_t>(b)] = down;
+        SetButton(p, b, down);
         p.mouse = {static_cast<float>(e.button.x), flipY(static_cast<float>(e.button.y))};
         if (b == 0) {
             if (down)
@@ -209,19 +221,19 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
     case SDL_CONTROLLERBUTTONUP: {
         bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-            p.buttons[0] = down;
-            p.keys[static_cast<size_t>(Key::Return)] = down; // presses the focused control of a menu
+            SetButton(p, 0, down);
+            SetKey(p, Key::Return, down); // presses the focused control of a menu
             if (down)
                 p.fingers[kMouseFinger] = {Vec2(m_screen.x / 2, m_screen.y / 2), true, false, true, true};
             else if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end())
                 it->second.down = false;
         }
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) p.keys[static_cast<size_t>(Key::Escape)] = down;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) SetKey(p, Key::Escape, down);
         // The d-pad moves a menu's focus as the arrow keys do.
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP) p.keys[static_cast<size_t>(Key::Up)] = down;
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) p.keys[static_cast<size_t>(Key::Down)] = down;
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) p.keys[static_cast<size_t>(Key::Left)] = down;
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) p.keys[static_cast<size_t>(Key::Right)] = down;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP) SetKey(p, Key::Up, down);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) SetKey(p, Key::Down, down);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) SetKey(p, Key::Left, down);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) SetKey(p, Key::Right, down);
         break;
     }
     default: break;
@@ -230,8 +242,10 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
 
 void SdlInputSource::Poll(InputState& next, int, float dt) {
     Pending& p = *m_p;
-    next.keys = p.keys;
-    next.mouseButtons = p.buttons;
+    for (size_t k = 0; k < p.keys.size(); ++k) next.keys[k] = p.keys[k] || p.keysUnseen[k];
+    for (size_t b = 0; b < p.buttons.size(); ++b) next.mouseButtons[b] = p.buttons[b] || p.buttonsUnseen[b];
+    p.keysUnseen = {};
+    p.buttonsUnseen = {};
     next.mousePosition = p.mouse;
     next.scrollDelta = p.scroll;
     next.textInput = p.text;
@@ -266,9 +280,11 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
             t.phase = TouchPhase::Stationary;
         }
         touches.push_back(t);
+        // A finger that went down and up since the last frame begins now and ends the next frame.
+        const bool endsNextFrame = f.began && !f.down;
         f.began = false;
         f.moved = false;
-        if (!f.down)
+        if (!f.down && !endsNextFrame)
             it = p.fingers.erase(it);
         else
             ++it;
