@@ -61,15 +61,14 @@ template <class F> SpriteRef Cached(int key, F make) {
     return s;
 }
 
-constexpr Color kNight{0.04f, 0.06f, 0.15f, 1};
 constexpr Color kDeepNight{0.01f, 0.015f, 0.05f, 1};
 
 } // namespace
 
 SpriteRef TempleBackdrop(int variant) {
     return Cached(100 + variant, [variant] {
-        const int w = 640, h = 360;
-        return Paint(w, h, [variant, w, h](float x, float y) {
+        constexpr int w = 640, h = 360;
+        return Paint(w, h, [variant](float x, float y) {
             const float v = y / h;
             Color sky = Mix(kDeepNight,
                             variant == 0 ? Color{0.10f, 0.12f, 0.30f, 1} : Color{0.05f, 0.08f, 0.22f, 1}, v);

@@ -169,7 +169,11 @@ int App::Run() {
                 emscripten_cancel_main_loop();
                 const int code = app.Finish();
                 // The page shows that the game has ended; tests read the status from it.
+                // (EM_ASM names its arguments $0, $1...: not C++, which the pedantic warning says.)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
                 EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, code);
+#pragma clang diagnostic pop
             },
             this, 0, true);
     }
