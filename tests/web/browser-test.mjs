@@ -5,7 +5,7 @@ import { spawnSync } from 'child_process';
 import fs from 'fs';
 import path from 'path';
 import { createRequire } from 'module';
-import { decodePng, difference, matches } from './png.mjs';
+import { decodePng, difference, differingRegion, matches } from './png.mjs';
 
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
@@ -28,8 +28,6 @@ const kLevel3 = [
 // A second start: no tips window any more; the mode window of level 3, a second after it opens.
 const kModeWindow = ['90 press StartText', '91 press Level3', '92 wait NormalButton', '152 quit'].join('\n');
 const kTitleFrames = 150;
-// Where the mode window (1280 × 720) shows the Normal mode's completion icon.
-const kNormalIcon = { x: 740, y: 215, width: 60, height: 60 };
 
 // The desktop game in a window under Xvfb, on the virtual clock; returns the last frame.
 function desktop(name, args) {
@@ -93,9 +91,17 @@ try {
   const fresh = desktop('mode-window-fresh', ['--data-dir', dataFresh, '--script',
     scriptFile('mode-fresh', kModeWindow.replace('91 press Level3', '91 press CloseButton\n92 press Level3').replace('92 wait', '93 wait').replace('152 quit', '153 quit')),
     '--frames', '3000']);
-  const c = difference(browserMode, completed), f = difference(browserMode, fresh, kNormalIcon);
+  // Where the desktop's mode windows of a completed and a never played level differ: the
+  // completion icon, wherever the window's layout puts it.
+  const icon = differingRegion(completed, fresh);
+  const c = difference(browserMode, completed);
   check(matches(c), 'after the reload the mode window shows level 3 completed, as the desktop does', describe(c));
-  check(f.mean > 20, 'its Normal icon is not the icon of a level never played', describe(f));
+  check(icon !== null, 'the desktop shows a completed level unlike a level never played');
+  if (icon) {
+    const f = difference(browserMode, fresh, icon), cIcon = difference(browserMode, completed, icon);
+    check(matches(cIcon) && f.mean > 20, 'its completion icon is not the icon of a level never played',
+          `region ${JSON.stringify(icon)}: against the completed ${describe(cIcon)}; against the never played ${describe(f)}`);
+  }
 
   // 3. The device's orientation (DevTools protocol) turns the view in the game's waiting place.
   await page.goto(base + '?' + new URLSearchParams({ lang: 'en', scene: 'game', level: '3' }));

@@ -61,3 +61,18 @@ export function difference(a, b, region = { x: 0, y: 0, width: a.width, height: 
   return { mean: sum / (3 * n), offShare: off / n };
 }
 export const matches = d => d.mean < 0.5 && d.offShare < 1 / 500;
+
+// The smallest rectangle holding every pixel where two pictures differ by more than 12: where
+// they show something different, wherever the layout puts it (null when they are alike).
+export function differingRegion(a, b) {
+  let x0 = a.width, y0 = a.height, x1 = -1, y1 = -1;
+  for (let y = 0; y < a.height; ++y)
+    for (let x = 0; x < a.width; ++x) {
+      const i = (y * a.width + x) * 4;
+      let worst = 0;
+      for (let k = 0; k < 3; ++k) worst = Math.max(worst, Math.abs(a.rgba[i + k] - b.rgba[i + k]));
+      if (worst <= 12) continue;
+      x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x); y1 = Math.max(y1, y);
+    }
+  return x1 < 0 ? null : { x: x0, y: y0, width: x1 - x0 + 1, height: y1 - y0 + 1 };
+}
