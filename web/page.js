@@ -49,7 +49,7 @@ function autoResumeAudioContext(ctx) {
     store.pending = false;
     FS.syncfs(false, function (err) {
       store.syncing = false;
-      if (err) notice('Your progress could not be stored in this browser (' + err + ').');
+      if (err) notice(PageTexts.text('storeNotWritten', String(err)));
       if (store.pending) { push(); return; }
       var w = store.waiters; store.waiters = [];
       w.forEach(function (f) { f(); });
@@ -74,8 +74,10 @@ function autoResumeAudioContext(ctx) {
     FS.syncfs(true, function (err) {
       if (err) {
         store.broken = String(err);
-        notice('The games saved in this browser could not be read (' + err + '). They are left as ' +
-               'they are; what you play now is kept until the page closes.');
+        notice(PageTexts.text('storeNotRead', String(err)));
+      } else {
+        settingsText = readSettings();
+        showTexts();
       }
       removeRunDependency('store');
     });
@@ -92,6 +94,16 @@ function autoResumeAudioContext(ctx) {
   }
 
   function $(id) { return document.getElementById(id); }
+  // The page's texts in the player's language (web/page-texts.js), once more when the store has
+  // given the game's settings.
+  var settingsText = null;
+  function showTexts() {
+    PageTexts.choose(new URLSearchParams(window.location.search).get('lang'), settingsText);
+    PageTexts.apply(document);
+  }
+  function readSettings() {
+    try { return FS.readFile('/persistent/waymark/Settings.csv', { encoding: 'utf8' }); } catch (e) { return null; }
+  }
   function notice(text) {
     var n = $('notice');
     if (!n) return;
@@ -110,15 +122,33 @@ function autoResumeAudioContext(ctx) {
   Module.canvas = (function () {
     var c = $('canvas');
     c.addEventListener('webglcontextlost', function (e) {
-      notice('The browser took the picture away (WebGL context lost): reload the page to go on.');
+      notice(PageTexts.text('contextLost'));
       e.preventDefault();
     });
     return c;
   })();
+  // A download or compile that fails ends the runtime: the page says so instead of loading forever.
+  Module.onAbort = function (what) {
+    $('loading').hidden = true;
+    notice(PageTexts.text('loadFailed', String(what)));
+  };
   Module.print = function (text) { console.log(text); };
   // The game's log goes to stderr, each line marked with its level.
   Module.printErr = function (text) {
     (/^\[E\]/.test(text) ? console.error : /^\[W\]/.test(text) ? console.warn : console.log)(text);
+  };
+  // Where a tap reaches the game's control named `name` (engine: waymark_find_control): in the
+  // page's CSS pixels, or null while the control is missing, covered or not pressable.
+  Module.findControl = function (name) {
+    var xy = Module._malloc(8);
+    try {
+      var reach = Module.ccall('waymark_find_control', 'number', ['string', 'number'], [name, xy]);
+      if (reach !== 0) return null;
+      var rect = Module.canvas.getBoundingClientRect();
+      return { x: rect.left + HEAPF32[xy >> 2] * rect.width, y: rect.top + HEAPF32[(xy >> 2) + 1] * rect.height };
+    } finally {
+      Module._free(xy);
+    }
   };
   Module.onGameExit = function (code) {
     document.body.dataset.exitStatus = String(code);
@@ -137,10 +167,19 @@ function autoResumeAudioContext(ctx) {
     });
   }
 
+  // A throwaway context, given back at once: without WebGL 2 the game has nothing to draw with.
+  function hasWebGL2() {
+    var gl = document.createElement('canvas').getContext('webgl2');
+    var lose = gl && gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return !!gl;
+  }
+
   // The first tap starts the game: browsers let sound start only from a tap or a click, and ask
   // for the motion sensors there (iOS).
   Module.onRuntimeInitialized = function () {
     $('loading').hidden = true;
+    if (!hasWebGL2()) { notice(PageTexts.text('noWebGL2')); return; }
     var start = $('start');
     start.hidden = false;
     start.addEventListener('click', function () {
@@ -168,6 +207,7 @@ function autoResumeAudioContext(ctx) {
     }).catch(function () {});
   }
   window.addEventListener('DOMContentLoaded', function () {
+    showTexts();
     var params = new URLSearchParams(window.location.search);
     var viewer = params.get('viewer');
     document.body.dataset.viewer = viewer !== null && viewer !== '0' && viewer !== 'false' ? '1' : '0';

@@ -13,6 +13,7 @@ const { createServer } = require('../../web/serve.js');
 
 const [waymark, webDir, work, artifacts] = process.argv.slice(2);
 const kTimeout = 600000; // a whole level in software WebGL on a busy machine (a guard, not a goal)
+const kReactionTimeout = 120000; // the game's answer to a tap, a pad or a held finger (a guard too)
 let passed = 0, failed = 0;
 function check(ok, what, detail = '') {
   if (ok) ++passed; else ++failed;
@@ -46,10 +47,12 @@ function scriptFile(name, text) {
 const server = createServer(webDir);
 await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
 const base = `http://127.0.0.1:${server.address().port}/`;
-const context = await chromium.launchPersistentContext(path.join(work, 'profile'), {
-  executablePath: '/usr/bin/chromium', headless: true, viewport: { width: 1280, height: 720 },
+// A browser of its own profile; `hasTouch` lets the test tap as a phone's finger does.
+const browserOptions = {
+  executablePath: '/usr/bin/chromium', headless: true, viewport: { width: 1280, height: 720 }, hasTouch: true,
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-first-run'],
-});
+};
+const context = await chromium.launchPersistentContext(path.join(work, 'profile'), { ...browserOptions, locale: 'en-US' });
 const page = context.pages()[0] || await context.newPage();
 const log = [];
 page.on('console', m => log.push(`${m.type()}: ${m.text()}`));
@@ -71,6 +74,46 @@ async function play(name, params, expectedError = null) {
         status !== 0 || errors.length ? `status ${status}; ${errors.concat(log.slice(-5)).join(' | ')}` : '');
   if (expectedError) check(log.some(l => expectedError.test(l)), `${name}: the game said ${expectedError}`);
   return decodePng(Buffer.from(bytes));
+}
+
+// Opens the page with these settings and taps to start, with no script: the page's own input
+// (taps, touches, a gamepad) reaches the game.
+async function startLive(params, beforeStart = async () => {}) {
+  log.length = 0;
+  await page.goto(base + '?' + new URLSearchParams({ lang: 'en', ...params }));
+  await page.waitForSelector('#start:not([hidden])', { timeout: kTimeout });
+  await beforeStart();
+  await page.tap('#start');
+}
+// Waits until a tap would reach the game's control `name` (Module.findControl); its place on the page.
+async function control(name, timeout = kTimeout) {
+  const handle = await page.waitForFunction(n => Module.findControl(n), name, { timeout, polling: 250 });
+  return handle.jsonValue();
+}
+// Waits until the game has said what `pattern` matches.
+async function said(pattern) {
+  for (const end = Date.now() + kTimeout; Date.now() < end; await page.waitForTimeout(250))
+    if (log.some(l => pattern.test(l))) return true;
+  return false;
+}
+// The main menu has opened: its level buttons, or the tips window of a first start over them.
+const mainMenu = () => page.waitForFunction(() => Module.findControl('Level1') || Module.findControl('CloseButton'),
+                                            null, { timeout: kReactionTimeout, polling: 250 }).then(() => true, () => false);
+
+// A gamepad as the Gamepad API shows one (navigator.getGamepads, gamepadconnected): SDL reads
+// what the browser offers, so the game sees a standard pad. Its buttons are set from the test.
+function fakeGamepad() {
+  const pad = { index: 0, id: 'Waymark test pad', mapping: 'standard', connected: true, timestamp: performance.now(),
+                buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+                axes: [0, 0, 0, 0] };
+  Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => [pad] });
+  window.testPad = {
+    connect() { const e = new Event('gamepadconnected'); e.gamepad = pad; window.dispatchEvent(e); },
+    button(i, down) {
+      pad.buttons[i] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp = performance.now(); // SDL reads a pad again only when its timestamp moves
+    },
+  };
 }
 
 try {
@@ -140,6 +183,54 @@ try {
   await page.waitForSelector('#start:not([hidden])', { timeout: kTimeout });
   const kept = await page.evaluate(dir => Array.from(Module.FS.readFile(dir + '/score0.damaged')), kSaves);
   check(JSON.stringify(kept) === JSON.stringify(garbage), 'the damaged save is kept aside in the store, byte for byte');
+
+  // 5. A finger's tap, down and up at once as Playwright's tap is, presses the title's start mark.
+  await startLive({ scene: 'title' });
+  const mark = await control('StartText');
+  await page.touchscreen.tap(mark.x, mark.y);
+  check(await mainMenu(), "a tap on the title's start mark opens the main menu");
+
+  // 6. A gamepad's A presses the title's start mark (the focused control).
+  await startLive({ scene: 'title' }, () => page.evaluate(fakeGamepad));
+  await control('StartText');
+  await page.evaluate(() => testPad.connect());
+  await page.evaluate(() => testPad.button(0, true));
+  await page.waitForTimeout(300);
+  await page.evaluate(() => testPad.button(0, false));
+  check(await mainMenu(), "a gamepad's A on the title opens the main menu");
+
+  // 7. A finger held on the waiting place opens the pause menu.
+  await startLive({ scene: 'game', level: '1' });
+  await said(/Wait Input State/);
+  const touch = await context.newCDPSession(page);
+  const { width, height } = page.viewportSize();
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: width / 2, y: height / 2, id: 1 }] });
+  const paused = await control('ResumeButton', kReactionTimeout).then(() => true, () => false);
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  check(paused, 'a finger held on the waiting place opens the pause menu');
+
+  // 8. The page's own texts follow the language the player chose in the game (its settings in the
+  //    store), and the browser's language before there is one.
+  await page.goto(base);
+  await page.waitForSelector('#start:not([hidden])', { timeout: kTimeout });
+  await page.evaluate(async () => {
+    Module.FS.writeFile('/persistent/waymark/Settings.csv', 'Language,fr\n');
+    await new Promise((resolve, reject) => Module.FS.syncfs(false, e => (e ? reject(e) : resolve())));
+  });
+  await page.goto(base);
+  await page.waitForSelector('#start:not([hidden])', { timeout: kTimeout });
+  const saved = await page.textContent('#start-button');
+  check(saved === 'Touchez pour jouer', "the start button in the game's saved language", saved);
+  for (const [locale, expected] of [['de-DE', 'Tippen zum Spielen'], ['ja-JP', 'タップしてプレイ']]) {
+    const other = await chromium.launchPersistentContext(path.join(work, `profile-${locale}`), { ...browserOptions, locale });
+    const p = other.pages()[0] || await other.newPage();
+    await p.goto(base);
+    await p.waitForSelector('#start:not([hidden])', { timeout: kTimeout });
+    const text = await p.textContent('#start-button');
+    await p.screenshot({ path: path.join(artifacts, `browser-start-${locale}.png`) });
+    check(text === expected, `the start button in a ${locale} browser`, text);
+    await other.close();
+  }
 } catch (e) {
   check(false, 'the browser test ran through', `${e.stack || e}\n${log.slice(-20).join('\n')}`);
 } finally {

@@ -28,6 +28,7 @@ namespace engine {
 #if __EMSCRIPTEN__
 namespace {
 SdlInputSource* g_pageInput = nullptr; // the page's input, for the page's own sensor events
+World* g_pageWorld = nullptr;           // the page's world, for the page's questions about controls
 }
 #endif
 
@@ -47,10 +48,17 @@ struct App::Window {
 
 App::App(AppOptions options) : m_options(std::move(options)), m_world(std::make_unique<World>()) {
     if (!m_options.name.empty()) Product::SetName(m_options.name);
+#if __EMSCRIPTEN__
+    g_pageWorld = m_world.get();
+#endif
 }
 
 App::~App() {
     Device::SetBackend({}); // its calls reach into the window, which goes now
+#if __EMSCRIPTEN__
+    g_pageWorld = nullptr;
+    g_pageInput = nullptr;
+#endif
     m_world.reset();
     m_window.reset();
 }
@@ -306,5 +314,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void waymark_device_orientation(double alpha, do
     engine::g_pageInput->SetDeviceAttitude(engine::deviceattitude::FromOrientation(
         static_cast<float>(alpha - *firstAlpha), static_cast<float>(beta), static_cast<float>(gamma),
         static_cast<float>(screenAngle)));
+}
+
+// Where the page can tap the control named `name` (web/page.js, Module.findControl): its centre as a
+// share of the screen from the top left, in outXY, as a script's press would find it. Returns the
+// ScriptTargets::Reach (0: a tap there reaches it), so a page's automation names its targets
+// instead of giving pixel positions.
+extern "C" EMSCRIPTEN_KEEPALIVE int waymark_find_control(const char* name, float* outXY) {
+    if (!engine::g_pageWorld) return static_cast<int>(engine::ScriptTargets::Reach::Missing);
+    engine::World& world = *engine::g_pageWorld;
+    const engine::ScriptTargets::PointerTarget target = engine::WorldTargets(world).PointerTargetOf(name);
+    const auto* input = world.GetModule<engine::InputSystem>();
+    const engine::Vec2 screen = input ? input->Current().screenSize : engine::Vec2(1, 1);
+    outXY[0] = target.screen.x / screen.x;
+    outXY[1] = 1.0f - target.screen.y / screen.y;
+    return static_cast<int>(target.reach);
 }
 #endif
