@@ -4,7 +4,8 @@
 #   progress-e2e.sh WAYMARK rows|damaged [GAME OPTION...]
 # rows: the main menu's ProgressButton opens the window; its rows and the chart's points are there,
 # a press on level 3's row shows its attempts, ProgressCloseButton closes it (the settings button
-# can be pressed again), and so does Escape.
+# can be pressed again); opened again, a first key shows the focus on the first row, Down moves it
+# to the next and Return shows that row's attempts, and Escape closes the window.
 # damaged: a History.csv that does not read: the window opens with its friendly line and the
 # notice, and the file is kept aside whole as History.csv.damaged.
 set -eu
@@ -43,10 +44,14 @@ rows)
 101 press ProgressCloseButton
 102 press ProgressButton
 103 wait ProgressRow3
-110 key-press Escape
-111 press SettingsButton
-112 wait ViewTime30
-113 quit
+110 key-press Down
+112 key-press Down
+114 key-press Return
+116 wait ProgressAttemptAtrium_1
+120 key-press Escape
+121 press SettingsButton
+122 wait ViewTime30
+123 quit
 SCRIPT
     ;;
 damaged)
