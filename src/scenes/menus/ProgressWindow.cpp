@@ -289,17 +289,21 @@ void AddViewerProgressButton(engine::World& w, SceneObject& room) {
     gaze.m_speed = config::kViewerMenuGazeSpeed;
     gaze.m_targetObjectTag = game::TagDefine::CURSOR;
     // The window opens on a screen canvas of its own, drawn in each eye; a tap on either eye's copy or
-    // Escape closes it.
+    // Escape closes it. Meanwhile the gaze reaches nothing in the room: the window hides the levels,
+    // and a look resting on one behind it must not start it.
     engine::Ref<SceneObject> roomRef = &room;
     gaze.m_onFilled.AddListener([roomRef] {
-        if (!roomRef || World::Current().FindWithTag(game::TagDefine::WINDOW)) return;
-        SceneObject* canvas = World::Current().CreateObject("ProgressCanvas", &roomRef->transform());
+        World& world = World::Current();
+        if (!roomRef || world.FindWithTag(game::TagDefine::WINDOW)) return;
+        SceneObject* canvas = world.CreateObject("ProgressCanvas", &roomRef->transform());
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::FocusNavigator>().frameColor = art::palette::FocusFrame;
-        SceneObject* window = World::Current().Instantiate(ProgressWindowTemplate(), &canvas->transform());
-        engine::Ref<SceneObject> canvasRef = canvas;
+        SceneObject* window = world.Instantiate(ProgressWindowTemplate(), &canvas->transform());
+        engine::Ref<SceneObject> canvasRef = canvas, reach = world.FindWithTag(game::TagDefine::CURSOR);
+        if (reach) reach->SetActive(false);
         if (auto* closing = window ? window->GetComponent<game::UIMenuWindowBase>() : nullptr)
-            closing->m_onCloseEnd.AddListener([canvasRef] {
+            closing->m_onCloseEnd.AddListener([canvasRef, reach] {
+                if (reach) reach->SetActive(true);
                 if (canvasRef) World::Current().Destroy(canvasRef.Get());
             });
     });
