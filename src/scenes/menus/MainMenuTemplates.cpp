@@ -22,6 +22,7 @@
 #include "game/menus/LevelSelectButton.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MainMenuBackground.h"
+#include "game/menus/MenuWindow.h"
 #include "game/menus/ModeDescriptionButton.h"
 #include "game/menus/OpenWebButton.h"
 #include "game/menus/TimeSettingButton.h"
@@ -85,7 +86,10 @@ struct WindowFrame {
 WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged, const char* panelName, Vec2 at, Vec2 size) {
     SceneObject* root = World::Current().CreateObject(name, parent);
     engine::RectOf(*root).Stretch();
-    if (tagged) root->SetTag(game::TagDefine::WINDOW);
+    if (tagged) {
+        root->SetTag(game::TagDefine::WINDOW);
+        root->AddComponent<game::MenuWindow>();
+    }
     root->AddComponent<engine::Image>().color = art::palette::WindowDim;
     auto& scope = root->AddComponent<engine::FocusScope>();
     SceneObject* panel = &NightPanel(*root, panelName, at, size).gameObject();
