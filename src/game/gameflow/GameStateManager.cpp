@@ -42,15 +42,16 @@ void GameStateManager::Start() {
     auto& sm = *m_stateManager;
     sm.AddState(States::Boot, std::make_unique<BootState>(sm, m_startState));
     sm.AddState(States::WaitingForInput,
-                std::make_unique<WaitInputState>(sm, m_messageText.Get(), m_cursor.Get(), m_teleportLocator.Get(),
-                                                 m_timerText.Get(), m_fader.Get(), m_exitEffect.Get()));
+                std::make_unique<WaitInputState>(sm, m_messageRoot.Get(), m_cursor.Get(), m_teleportLocator.Get(),
+                                                 m_timerText.Get(), m_fader.Get(), m_exitEffect.Get(), m_rig.Get()));
     sm.AddState(States::Fading, std::make_unique<FadingState>(sm, m_fader.Get(), m_exitObject.Get()));
     sm.AddState(States::Viewing, std::make_unique<ViewingState>(sm, m_timerText.Get(), m_mapViewDuration,
                                                                 m_answerCameraLocation.Get(), m_distantCursor.Get(),
                                                                 m_exitObject.Get()));
-    sm.AddState(States::WaitAnswer, std::make_unique<WaitAnswerState>(sm, m_messageText.Get(), m_cursor.Get(),
+    sm.AddState(States::WaitAnswer, std::make_unique<WaitAnswerState>(sm, m_messageRoot.Get(), m_cursor.Get(),
                                                                       m_teleportLocator.Get(), m_timerText.Get(),
-                                                                      m_waitAnswerUI, m_map2DTemplate));
+                                                                      m_waitAnswerUI, m_map2DTemplate, m_rig.Get(),
+                                                                      m_gyroCamera.Get()));
     sm.AddState(States::Answer,
                 m_answerStateTemplate ? m_answerStateTemplate(*this, sm) : std::make_unique<AnnouncingState>(sm));
     sm.AddState(States::Gameover, std::make_unique<GameOverState>(sm, m_gameoverUITemplate));

@@ -31,7 +31,12 @@ public:
     };
 
     // Scene-configured.
+    // The first of the waiting place's message texts, and what holds them all (shown and hidden as
+    // a whole while the player waits).
     Ref<SceneObject> m_messageText;
+    Ref<SceneObject> m_messageRoot;
+    // The viewer rig, which the viewpoints, the waiting place and the walk move.
+    Ref<SceneObject> m_rig;
     Ref<SceneObject> m_timerText;
     float m_mapViewDuration = 5;
     Ref<SceneObject> m_answerCameraLocation;

@@ -86,6 +86,7 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
     // viewer may face any of them) and the gaze buttons. The waiting state shows and hides it as a
     // whole, so the buttons are fresh at every visit.
     SceneObject* texts = w.CreateObject("WaitingUI", &place->transform());
+    p.messageRoot = texts;
     const float d = config::kWaitingRoomSize / 2 - style.wallThickness - 0.05f; // just off the walls
     const struct {
         Vec3 pos;
