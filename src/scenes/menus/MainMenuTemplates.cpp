@@ -77,7 +77,8 @@ void OpensWithEntry(SceneObject& root, SceneObject& panel) {
 }
 
 // A window over the whole screen: the menu dimmed behind it, a focus scope, and its night panel,
-// which grows into place. Menu windows carry the window tag (one open at a time); the tips do not.
+// which grows into place. Menu windows are MenuWindows (one open at a time) and carry the window
+// tag; the tips are neither.
 struct WindowFrame {
     SceneObject* root;
     engine::FocusScope& scope;
