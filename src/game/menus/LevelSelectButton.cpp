@@ -6,7 +6,7 @@
 #include "game/foundation/TransformExtension.h"
 #include "game/menus/HorizontalScrollSnap.h"
 #include "game/menus/LevelButtonManager.h"
-#include "game/menus/MenuWindow.h"
+#include "game/menus/ExclusiveWindow.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 
@@ -83,7 +83,7 @@ int LevelSelectButton::getViewNumberByLevel(int level) {
 
 void LevelSelectButton::OnClick() {
     if (!m_canClick) return;
-    if (MenuWindow::IsOneOpen()) {
+    if (ExclusiveWindow::IsOneOpen()) {
         Log::Info("Mode window already exists!");
         return;
     }

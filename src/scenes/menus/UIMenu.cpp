@@ -19,12 +19,13 @@
 #include "game/menus/LevelButtonRoot.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MainMenuBackground.h"
-#include "game/menus/MenuWindow.h"
+#include "game/menus/ExclusiveWindow.h"
 #include "game/menus/OpenWebButton.h"
 #include "game/persistence/UITempleNameText.h"
 #include "scenes/config/Menus.h"
 #include "scenes/menus/MainMenuTemplates.h"
 #include "scenes/menus/MenuLayout.h"
+#include "scenes/menus/ProgressWindow.h"
 #include "scenes/style/Style.h"
 
 namespace scenes::menus {
@@ -142,6 +143,7 @@ engine::Prefab UIMenuTemplate() {
         SceneButton<game::AutoMazeButton>(*bar, "AutoMazeButton", Row::Generate, game::SceneTypes::Game);
         SceneButton<game::EndlessModeButton>(*bar, "EndlessButton", Row::Endless, game::SceneTypes::Game);
         SceneButton<game::ChangeSceneButton>(*bar, "EditorButton", Row::Editor, game::SceneTypes::Editor);
+        engine::Button& progress = ProgressBarButton(*bar, config::kBarButtonSize, kBarFontSize);
         engine::Button& settings = Clicks(SandButton(*bar, "SettingsButton", {0, 0}, config::kBarButtonSize));
         ButtonMenuText(settings, Row::Config, kBarFontSize);
         if (!config::kWebAddress.empty()) {
@@ -163,12 +165,13 @@ engine::Prefab UIMenuTemplate() {
         engine::Ref<SceneObject> layerRef = layer;
         auto opens = [layerRef](engine::Prefab (*window)()) {
             return [layerRef, window] {
-                if (!layerRef || game::MenuWindow::IsOneOpen()) return;
+                if (!layerRef || game::ExclusiveWindow::IsOneOpen()) return;
                 if (SceneObject* win = World::Current().Instantiate(window(), &layerRef->transform()))
                     win->transform().SetAsFirstSibling();
             };
         };
         settings.onClick.AddListener(opens(SettingsWindowTemplate));
+        progress.onClick.AddListener(opens(ProgressWindowTemplate));
         if (quit) {
             quit->onClick.AddListener(opens(QuitWindowTemplate));
             navigator.backControl = quit; // Escape in the menu asks whether to quit

@@ -6,10 +6,10 @@
 
 namespace game {
 
-class MenuWindow : public Component {
+class ExclusiveWindow : public Component {
 public:
     // Whether a marked window is open (active) in the current world.
-    static bool IsOneOpen() { return World::Current().FindObjectOfType<MenuWindow>() != nullptr; }
+    static bool IsOneOpen() { return World::Current().FindObjectOfType<ExclusiveWindow>() != nullptr; }
 };
 
 } // namespace game
