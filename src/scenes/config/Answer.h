@@ -32,11 +32,13 @@ inline constexpr float kMapTilePopupSeconds = 1.0f;
 inline constexpr float kMapItemSlotOffset = 0.3f;
 inline constexpr float kMapItemMarkerScale = 0.35f;
 inline constexpr float kMapUniqueMarkerScale = 0.6f;
-// The viewpoint number lies in the middle of its tile, clear of the item marks in the corners.
+// The viewpoint number lies on a small medallion in the middle of its tile, clear of the item
+// marks in the corners: the medallion's width and the number's character size (its digits about
+// half the medallion's height), both in tiles.
 inline const engine::Vec3 kMapViewLabelOffset{0, 0.03f, 0};
-inline constexpr float kMapViewBadgeScale = 0.8f;
-inline constexpr float kMapViewNumberSize = 0.11f; // about a third of a tile high
-inline constexpr int kMapViewNumberQueue = 10;       // over the medallion (its ring draws in 6)
+inline constexpr float kMapViewMedallionSize = 0.4f;
+inline constexpr float kMapViewNumberSize = 0.055f;
+inline constexpr int kMapViewNumberQueue = 10; // over the medallion (which draws in 6)
 
 // The 3D adventurer's camera: behind and above him, looking past his shoulder down the corridor.
 inline const engine::Vec3 kAdventurerCameraOffset{0, 1.8f, -1.5f};
