@@ -5,14 +5,16 @@
 
 namespace scenes::config {
 
-// The 2D map lies flat, far above the maze, so the answer camera (which sees 10 units) shows only it.
+// The 2D map lies flat, far above the maze, so the answer camera (which sees 20 units) shows only it.
 inline const engine::Vec3 kMap2DOrigin{0, 200, 0};
 // The overview camera's height over the map is chosen for each maze so the whole map fills the
 // view, with this many tiles of margin around it, within these heights (the answer camera sees
-// 10 units).
+// 20 units).
 inline constexpr float kAnswerMapMargin = 0.4f;
 inline constexpr float kAnswerCameraMinHeight = 3.0f;
 inline constexpr float kAnswerCameraMaxHeight = 9.0f;
+// The viewer frames the map in the part of each eye above the interface, from higher up.
+inline constexpr float kAnswerViewerCameraMaxHeight = 16.0f;
 // The answer screen's layout (canvas units): on a wide screen a dock of this share of the width
 // (within these bounds) stands right of the map, on a tall one below it; the subtitle band runs
 // under the map; the legend has one row per mark.
