@@ -2,6 +2,7 @@
 // The player's current choices (mode, level, language, view time, flags), carried from the menus
 // into the game scene. Lives on the persistent game-data object for the whole run; never saved.
 // GameData, beside it, sets the language from the device and loads its texts as the run starts.
+#include "game/foundation/AccessibilityOptions.h"
 #include "game/foundation/CheckMode.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/GameDefine.h"
@@ -41,6 +42,8 @@ public:
     GameDefine::GameMode GameMode = GameDefine::GameMode::Normal;
     // How the player's route is checked: the settings' choice, or --check for one run.
     CheckMode Check = CheckMode::Tell;
+    // Text size, subtitles, calmer motion, the look (the settings' Accessibility page).
+    AccessibilityOptions Accessibility;
     // The table a level plays instead of the selected level's (the editor's drawing, --map).
     MapTable PlayMap;
     // Where the level goes when it ends or is left, when it is not where it usually goes (the

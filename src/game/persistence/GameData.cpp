@@ -25,6 +25,12 @@ game::LocalData* GameData::CurrentLocalData() {
     return data ? data->LocalData() : nullptr;
 }
 
+const game::AccessibilityOptions& GameData::CurrentAccessibility() {
+    static const game::AccessibilityOptions defaults;
+    const game::LocalData* local = CurrentLocalData();
+    return local ? local->Accessibility : defaults;
+}
+
 game::LevelData* GameData::LevelData() const {
     return m_levelData ? m_levelData : gameObject().GetComponent<game::LevelData>();
 }

@@ -4,6 +4,7 @@
 // one score record per level page. As the run starts it sets LocalData's language from the device
 // and loads the text tables in it. Each file is loaded on its own: a damaged one is reported, kept
 // aside under another name and its record starts from defaults, while the others load as usual.
+#include "game/foundation/AccessibilityOptions.h"
 #include "game/foundation/Point.h"
 #include "game/foundation/Singleton.h"
 #include "game/persistence/ScoreData.h"
@@ -28,6 +29,8 @@ public:
     game::LocalData* LocalData() const;
     // The play settings of the running game, or nullptr before the game-data object exists.
     static game::LocalData* CurrentLocalData();
+    // The player's accessibility options in force now (the defaults before the game-data object exists).
+    static const game::AccessibilityOptions& CurrentAccessibility();
     game::LevelData* LevelData() const;
     FileIOManager* FileManager() const { return m_fileManager; }
 

@@ -107,6 +107,8 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
             const std::optional<CheckMode> check = ParseCheckMode(table.GetString(row, 1));
             if (!check) Fail(row, "check is walk or tell");
             v.check = *check;
+        } else if (std::optional<std::string> problem; v.accessibility.Read(key, table.GetString(row, 1), problem)) {
+            if (problem) Log::Warning("Settings row {}: {}; the default is used", row + 1, *problem);
         } else {
             // A key this version does not know (a later version's, or a typing slip) costs only itself.
             Log::Warning("Settings row {}: unknown setting {} is ignored", row + 1, key);
@@ -130,6 +132,7 @@ std::string PlayerSettings::Format(const Values& v) {
     out << "EffectsVolume," << v.effectsVolume << '\n';
     out << "VoiceVolume," << v.voiceVolume << '\n';
     out << "check," << CheckModeKey(v.check) << '\n';
+    out << v.accessibility.Format();
     if (v.window) {
         out << "WindowX," << v.window->x << '\n' << "WindowY," << v.window->y << '\n';
         out << "WindowWidth," << v.window->width << '\n' << "WindowHeight," << v.window->height << '\n';
@@ -186,6 +189,7 @@ void PlayerSettings::Load() {
     if (LocalData* local = GameData::CurrentLocalData()) {
         local->ConfigViewDuration = m_values.viewDuration;
         local->Check = m_values.check; // --check, applied after this, wins for its run
+        local->Accessibility = m_values.accessibility;
         if (m_values.language && !engine::Device::HasLanguageOverride() &&
             local->Language != *m_values.language) {
             local->Language = *m_values.language;
@@ -228,6 +232,11 @@ void PlayerSettings::SetVolumes(float music, float effects, float voice) {
 void PlayerSettings::SetCheck(CheckMode check) {
     m_values.check = check;
     if (LocalData* local = GameData::CurrentLocalData()) local->Check = check;
+}
+
+void PlayerSettings::SetAccessibility(const AccessibilityOptions& options) {
+    m_values.accessibility = options;
+    if (LocalData* local = GameData::CurrentLocalData()) local->Accessibility = options;
 }
 
 void PlayerSettings::ApplyVolumes() const {

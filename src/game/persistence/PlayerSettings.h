@@ -1,11 +1,15 @@
 #pragma once
 // The player's lasting choices: text language, viewing time, the music / effects / voice volumes,
-// how the route is checked (check: tell or walk) and the window's last size and place, kept in
+// how the route is checked (check: tell or walk), the accessibility options (AccessibilityOptions.h)
+// and the window's last size and place, kept in
 // "<data>/Settings.csv" as "key,value" rows and written atomically by the table
 // writer. Read when the game starts (a language given on the command line wins for that run); a
 // missing file gives the defaults, a damaged one the defaults, a warning, and is kept aside as the
 // save files are. A key this version does not know is ignored with a warning; the others are kept.
+// An accessibility option with a bad value is reported and keeps its default: a slip in one of them
+// costs only itself.
 #include "engine/app/Device.h"
+#include "game/foundation/AccessibilityOptions.h"
 #include "game/foundation/CheckMode.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/GameDefine.h"
@@ -28,6 +32,7 @@ public:
         // The window's last size and place (none: the default window, centred).
         std::optional<engine::Device::WindowPlacement> window;
         CheckMode check = CheckMode::Tell; // a file without the key: the classic question
+        AccessibilityOptions accessibility;
     };
 
     // The values of a settings table; raises FormatError naming the row (from 1) for a value it cannot
@@ -55,6 +60,8 @@ public:
     void SetVolumes(float music, float effects, float voice);
     // The player's choice of how the route is checked, from now on (saved by Save()).
     void SetCheck(CheckMode check);
+    // The player's accessibility options, from now on (saved by Save()).
+    void SetAccessibility(const AccessibilityOptions& options);
     void ApplyVolumes() const;
 
     int ExecutionOrder() const override { return 5; } // after LocalData has started
