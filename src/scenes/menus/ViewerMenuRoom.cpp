@@ -14,6 +14,7 @@
 #include "game/persistence/TableManager.h"
 #include "scenes/config/Game.h"
 #include "scenes/config/Menus.h"
+#include "scenes/menus/ProgressWindow.h"
 
 #include <cmath>
 
@@ -111,6 +112,7 @@ engine::Prefab ViewerMenuTemplate() {
                 name.SetOptions(o);
             }
         }
+        AddViewerProgressButton(w, *root);
         return root;
     });
 }
