@@ -37,7 +37,7 @@ inline constexpr Color PaleText{0.96f, 0.88f, 0.66f, 1};    // text floating ove
 inline constexpr Color GoldGlow{1.0f, 0.8f, 0.35f, 1};
 inline constexpr Color FocusFrame{1.0f, 0.96f, 0.78f, 1};   // brighter than the gold rims it surrounds
 inline constexpr Color Vermilion{0.92f, 0.3f, 0.22f, 1};
-inline constexpr Color Warning{1.0f, 0.5f, 0.42f, 1};
+inline constexpr Color Warning{1.0f, 0.42f, 0.16f, 1};   // urgent: a vivid red-orange, bright on the night plates
 inline constexpr Color PauseDim{0.02f, 0.03f, 0.08f, 0.7f}; // over the paused game
 inline constexpr Color WindowDim{0.0f, 0.0f, 0.03f, 0.6f};  // behind an open window
 

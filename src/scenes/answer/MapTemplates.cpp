@@ -79,17 +79,17 @@ engine::Prefab MarkerTemplate(int kind, float scale) {
     });
 }
 
-// The viewpoint's number on a gold medallion in the middle of its tile; the label grows with the tile.
+// The viewpoint's number on a small gold medallion in the middle of its tile; the label grows with the tile.
 engine::Prefab ViewLabelTemplate() {
     return engine::Prefab("ViewLabel", [](Transform* parent) {
         SceneObject* root = W().CreateObject("ViewLabel", parent);
         auto& marker = root->AddComponent<game::CameraLocatorUI>();
         SceneObject* label = W().CreateObject("Label", &root->transform());
         marker.m_label = label;
-        SceneObject* badge = art::BuildMapMarker(W(), &label->transform(), static_cast<int>(game::Map2D::ItemType::Unique0));
+        SceneObject* badge = art::BuildViewMedallion(W(), &label->transform());
         badge->transform().SetLocalPosition(config::kMapViewLabelOffset);
         badge->transform().SetLocalEulerAngles({90, 0, 0});
-        badge->transform().SetLocalScale(Vec3(config::kMapViewBadgeScale));
+        badge->transform().SetLocalScale(Vec3(config::kMapViewMedallionSize));
         SceneObject* number = W().CreateObject("Number", &label->transform());
         number->transform().SetLocalPosition(config::kMapViewLabelOffset + Vec3(0, 0.01f, 0));
         number->transform().SetLocalEulerAngles({90, 0, 0});
@@ -98,7 +98,7 @@ engine::Prefab ViewLabelTemplate() {
         options.color = art::palette::CarvedInk;
         auto& text = number->AddComponent<engine::TextMesh>();
         text.SetOptions(options);
-        // Over the medallion's dot and ring (blended things draw in queue order).
+        // Over the medallion (blended things draw in queue order).
         text.GetMaterial().renderQueue = config::kMapViewNumberQueue;
         return root;
     });

@@ -37,7 +37,7 @@ inline constexpr float kShortcutButtonSpeed = 34.0f;
 inline constexpr float kMessageHeight = 1.5f;
 inline constexpr int kMessageFontSize = 48;
 inline constexpr float kMessageCharacterSize = 0.022f;
-inline constexpr float kMessageLineWidth = 1.6f; // what a portrait screen shows of a wall from the room's middle
+inline constexpr float kMessageLineWidth = 1.6f; // at most; narrower where the view shows less of the wall
 // The gaze cursors reach along the view: the near one into the waiting place's buttons, the
 // distant one (while viewing) up to the exit button.
 inline constexpr float kCursorReach = 4.5f;

@@ -55,6 +55,10 @@ inline constexpr float kTutorialSubtitleDisplaySeconds = 1.5f;
 // The viewer's menu room: level buttons on a ring around the viewer, filled by a steady gaze.
 inline constexpr float kViewerMenuRoomSize = 9.0f;
 inline constexpr float kViewerMenuRadius = 3.2f;
+// The temple's name, seen from the eye just above the glyph band (this far over the sightline to the
+// band's top) and small enough to fit between it and the top of a level view.
+inline constexpr float kViewerMenuNameGap = 0.02f;
+inline constexpr float kViewerMenuNameSize = 0.038f;
 inline constexpr float kViewerMenuButtonSize = 0.55f;
 inline constexpr float kViewerMenuGazeSpeed = 50.0f; // percent a second: two seconds of gaze
 

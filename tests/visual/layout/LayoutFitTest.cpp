@@ -45,8 +45,9 @@ constexpr Screen kScreens[] = {
     {"mode", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press Level3\n", 100},
     {"settings", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n", 100},
     {"pause", "--scene game --level 1", "1 wait StartButton\n60 key-press Escape\n70 wait ResumeButton\n", 80},
-    // The mode badge over the waiting place (the game over, reached only when a time trial's
-    // minutes run out, is checked at these sizes in the game-over unit test).
+    // The game over: a time trial of two seconds runs out at the first viewpoint.
+    {"gameover", "--scene game --level 1 --mode time --auto --time-budget 2", "1 wait TryAgainButton\n", 60},
+    // The mode badge over the waiting place.
     {"waiting", "--scene game --level 1 --mode time", "1 wait StartButton\n", 60},
     {"tutorial", "--scene game --mode tutorial", "1 gaze StartButton\n2 wait ExitObject\n", 60},
     {"editor", "--scene editor", "1 wait SaveButton\n", 10},
@@ -105,6 +106,9 @@ constexpr Case kCases[] = {
     {"menu", "2560x1440", "en"},   {"settings", "2560x1440", "fr"}, {"menu", "2340x1080", "en"},
     {"menu", "720x1560", "en"},    {"mode", "720x1560", "de"},
     // The map editor: its screen, the property panel and a message.
+    {"gameover", "800x480", "de"},
+    {"gameover", "1920x1080", "en"},
+    {"gameover", "720x1280", "fr"},
     {"waiting", "1280x720", "fr"},
     {"waiting", "800x480", "de"},
     {"waiting", "720x1280", "zh"},
