@@ -184,7 +184,7 @@ std::optional<int> WalkState::FindFaced() const {
 }
 
 bool WalkState::IsWalkPressed() const {
-    if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::W) || Input::GetKeyDown(Key::Up)) return true;
+    if (Input::GetActionDown(engine::Action::Walk) || Input::GetActionDown(engine::Action::Confirm)) return true;
     if (Input::GetMouseButtonDown(engine::MouseButton::Left)) return true;
     for (int i = 0; i < Input::TouchCount(); ++i)
         if (Input::GetTouch(i).phase == engine::TouchPhase::Began) return true;
