@@ -7,7 +7,8 @@ namespace scenes::config {
 
 inline const engine::Vec2 kAccessibilityWindowSize{1220, 660};       // two columns side by side
 inline const engine::Vec2 kAccessibilityWindowUprightSize{660, 1120}; // one column
-inline constexpr float kAccessibilityColumnWidth = 560;
+inline constexpr float kAccessibilityBindColumnWidth = 520;   // an action, its key · button
+inline constexpr float kAccessibilityOptionColumnWidth = 620; // an option, up to three choices
 inline constexpr float kAccessibilityColumnGap = 30;
 inline constexpr float kAccessibilityTitleHeight = 56;
 inline constexpr float kAccessibilityHeadingHeight = 40;

@@ -39,14 +39,15 @@ struct Column {
     SceneObject& panel;
     float centreX;
     float y; // the next row's centre
+    float width;
 
-    float Left() const { return centreX - cfg::kAccessibilityColumnWidth / 2; }
+    float Left() const { return centreX - width / 2; }
     float ControlsLeft() const { return Left() + cfg::kAccessibilityLabelWidth + cfg::kAccessibilityChoiceGap; }
-    float ControlsWidth() const { return cfg::kAccessibilityColumnWidth - cfg::kAccessibilityLabelWidth - cfg::kAccessibilityChoiceGap; }
+    float ControlsWidth() const { return width - cfg::kAccessibilityLabelWidth - cfg::kAccessibilityChoiceGap; }
 
     void Heading(const char* name, Row row) {
         y -= cfg::kAccessibilityHeadingHeight / 2;
-        StyledLabel(panel, name, T(row), {centreX, y}, {cfg::kAccessibilityColumnWidth, cfg::kAccessibilityHeadingHeight},
+        StyledLabel(panel, name, T(row), {centreX, y}, {width, cfg::kAccessibilityHeadingHeight},
                     TextRole::Heading);
         y -= cfg::kAccessibilityHeadingHeight / 2;
     }
@@ -112,7 +113,7 @@ engine::Slider& SliderRow(Column& c, const char* name, Row label, float lo, floa
                                          trackWidth, cfg::kAccessibilitySliderHeight);
     slider.minValue = lo;
     slider.maxValue = hi;
-    value = &StyledLabel(c.panel, "Value", "", {c.Left() + cfg::kAccessibilityColumnWidth - cfg::kAccessibilityValueWidth / 2, c.y},
+    value = &StyledLabel(c.panel, "Value", "", {c.Left() + c.width - cfg::kAccessibilityValueWidth / 2, c.y},
                          {cfg::kAccessibilityValueWidth, cfg::kAccessibilityOptionRowStep}, TextRole::Body);
     c.y -= cfg::kAccessibilityOptionRowStep / 2;
     return slider;
@@ -127,7 +128,7 @@ void BindingRows(Column& c, game::AccessibilityPage& page, engine::FocusScope& s
         c.Name(static_cast<Row>(static_cast<int>(Row::LookUp) + i), cfg::kAccessibilityBindRowStep);
         const std::string name = "Bind_" + std::string(engine::ActionName(action));
         const Vec2 size = cfg::kAccessibilityBindButtonSize;
-        engine::Button& b = Clicks(SandButton(c.panel, name.c_str(), {c.Left() + cfg::kAccessibilityColumnWidth - size.x / 2, c.y}, size));
+        engine::Button& b = Clicks(SandButton(c.panel, name.c_str(), {c.Left() + c.width - size.x / 2, c.y}, size));
         engine::Text& value = ButtonLabel(b, AccessibilityPage::BindingLabel(AccessibilityPage::CurrentBindings(), action),
                                           cfg::kAccessibilityChoiceFontSize);
         page.m_bindRows.push_back({action, &value});
@@ -211,12 +212,15 @@ engine::Prefab AccessibilityWindowTemplate() {
         StyledLabel(*panel, "Title", T(Row::Title), {0, top - cfg::kAccessibilityTitleHeight / 2},
                     {size.x - 160, cfg::kAccessibilityTitleHeight}, TextRole::Heading).color = art::palette::MenuGold;
         const float below = top - cfg::kAccessibilityTitleHeight;
-        const float half = (cfg::kAccessibilityColumnWidth + cfg::kAccessibilityColumnGap) / 2;
-        Column controls{*panel, upright ? 0 : -half, below};
+        // Side by side on a wide screen, the options' column the wider (three choices in a row), the
+        // options level with the first action; one under the other on an upright screen.
+        const float bindWidth = cfg::kAccessibilityBindColumnWidth, optionWidth = cfg::kAccessibilityOptionColumnWidth;
+        const float left = -(bindWidth + cfg::kAccessibilityColumnGap + optionWidth) / 2;
+        Column controls{*panel, upright ? 0 : left + bindWidth / 2, below, upright ? optionWidth : bindWidth};
         BindingRows(controls, page, scope);
-        // Beside the actions on a wide screen (level with their first row), below them on an upright one.
-        Column options{*panel, upright ? 0 : half,
-                       upright ? controls.y - cfg::kAccessibilityChoiceGap : below - cfg::kAccessibilityHeadingHeight};
+        Column options{*panel, upright ? 0 : -left - optionWidth / 2,
+                       upright ? controls.y - cfg::kAccessibilityChoiceGap : below - cfg::kAccessibilityHeadingHeight,
+                       optionWidth};
         OptionRows(options, page);
         engine::Button& close = CornerClose(*panel, size);
         scope.backControl = &close;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -66,12 +68,24 @@ TEST(ActionInputTest, ABoundPadButtonReachesItsActionAndTheOldButtonNoLongerDoes
     }
 }
 
+// A scripted look (as the stick or the keys would) turns the view by the player's speed, upside down
+// where chosen: a second of 30°/s right and 20°/s up.
 TEST(ActionInputTest, TheLookTurnsAsFastAndInTheDirectionThePlayerChose) {
     const struct {
         LookSettings look;
-        Vec2 turn;
-    } cases[] = {{{}, {10, 10}}, {{2, false, false}, {20, 20}}, {{0.5f, true, false}, {5, -5}}};
-    for (const auto& c : cases) EXPECT_EQ(c.look.Apply({10, 10}), c.turn);
+        float yaw, pitch; // degrees after the second
+    } cases[] = {{{}, 30, 20}, {{2, false, false}, 60, 40}, {{0.5f, true, false}, 15, -10}};
+    for (const auto& c : cases) {
+        testing_support::HeadlessWorld hw;
+        Input::SetLook(c.look);
+        const int now = hw.world().GetTime().frameCount;
+        const float rate = static_cast<float>(hw.world().TargetFrameRate());
+        hw.script().Look(now + 1, {30, 20}).Look(now + 1 + static_cast<int>(rate), {0, 0});
+        hw.Step(static_cast<int>(rate) + 1);
+        const Vec3 forward = Input::GyroAttitude() * Vec3(0, 0, 1);
+        EXPECT_NEAR(glm::degrees(std::atan2(forward.x, forward.z)), c.yaw, 0.5f) << c.look.sensitivity;
+        EXPECT_NEAR(glm::degrees(std::asin(-forward.y)), c.pitch, 0.5f) << c.look.sensitivity;
+    }
 }
 
 } // namespace
