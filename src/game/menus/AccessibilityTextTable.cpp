@@ -1,18 +1,9 @@
 #include "game/menus/AccessibilityTextTable.h"
 
-#include "game/persistence/GameLanguage.h"
+#include "game/persistence/PlayersLanguageTable.h"
 
 namespace game {
 
-const std::string& AccessibilityTextTable::Text(Row row) {
-    static AccessibilityTextTable table;
-    static std::string loadedFrom;
-    const std::string folder = GameLanguage::GetMessageTablePath();
-    if (folder != loadedFrom) {
-        table.Load(folder);
-        loadedFrom = folder;
-    }
-    return table.GetMessage(row);
-}
+const std::string& AccessibilityTextTable::Text(Row row) { return PlayersLanguageTable<AccessibilityTextTable>().GetMessage(row); }
 
 } // namespace game
