@@ -73,8 +73,8 @@ struct SdlInputSource::Pending {
     std::array<bool, static_cast<size_t>(Key::Count)> keys{};
     std::array<bool, static_cast<size_t>(PadButton::Count)> padButtons{};
     std::array<bool, 3> buttons{};
-    bool lookLatched = false;
-    bool recentreHeld = false; // the right mouse button's look, where it toggles
+    bool lookLatched = false;  // the right mouse button's look, where it toggles
+    bool recentreHeld = false; // the recentre action acts once per press
     Vec2 mouse{0, 0};
     Vec2 scroll{0, 0};
     Vec2 mouseLook{0, 0};
