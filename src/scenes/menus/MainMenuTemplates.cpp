@@ -34,12 +34,13 @@
 #include "game/persistence/UITempleNameText.h"
 #include "scenes/config/Accessibility.h"
 #include "scenes/config/Menus.h"
-#include "scenes/style/SliderTrack.h"
-#include "scenes/style/Style.h"
 #include "scenes/menus/AccessibilityWindow.h"
 #include "scenes/menus/MenuWindow.h"
 #include "scenes/menus/RebuildOnTurn.h"
+#include "scenes/style/SliderTrack.h"
+#include "scenes/style/Style.h"
 #include "scenes/walk/CheckChoiceRow.h"
+#include "scenes/walk/LevelBestScore.h"
 
 namespace scenes::menus {
 
@@ -63,7 +64,6 @@ engine::Button& CornerClose(SceneObject& panel, Vec2 panelSize) {
 }
 
 namespace {
-
 // A window's panel arrives: it grows from a little smaller. (No fade: a fade writes every
 // graphic's colour, and the windows' controls set their own to show their state.) Until it has, a
 // clear shield over the window takes the pointer, so a press cannot land on a control that is
@@ -99,9 +99,6 @@ WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged,
     return {root, scope, panel};
 }
 
-namespace {
-
-// A window that fades out on close and is then removed.
 game::UIMenuWindowBase& ClosingWindow(game::UIMenuWindowBase& window, engine::Button& close) {
     window.m_closeDuration = config::kWindowCloseSeconds;
     engine::Ref<SceneObject> self = &window.gameObject();
@@ -114,6 +111,8 @@ game::UIMenuWindowBase& ClosingWindow(game::UIMenuWindowBase& window, engine::Bu
     });
     return window;
 }
+
+namespace {
 
 engine::Prefab DescriptionPanel(Row row) {
     return engine::Prefab("ModeDescription", [row](engine::Transform* parent) {
@@ -156,7 +155,7 @@ engine::Prefab LevelButtonTemplate() {
             if (self) self->OnClick();
         });
         // One icon per mode (completed pictures; the button swaps in the "not yet" ones).
-        SceneObject* icons = Box(*root, "Icons", {0, -56}, {180, 44});
+        SceneObject* icons = Box(*root, "Icons", {0, config::kLevelIconsY}, {180, 44});
         for (int k = 0; k < 3; ++k) {
             engine::Image& icon = Picture(*icons, "ModeIcon", {-56.0f + 56.0f * k, 0}, {40, 40});
             icon.sprite = art::ModeIcon(kModes[k], true);
@@ -167,6 +166,7 @@ engine::Prefab LevelButtonTemplate() {
         level.m_viewCountText = &Label(*root, "ViewCount", "", {26, 2}, {60, 40}, 30, art::palette::Sand,
                                        engine::TextAnchor::MiddleLeft);
         level.m_nameText = &Label(*root, "LevelName", "", {0, 54}, {240, 46}, 30, art::palette::MenuGold);
+        walk::AddBestWalkScore(*root); // under the icons, once the level was walked
         return root;
     });
 }

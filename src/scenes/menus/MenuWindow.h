@@ -1,9 +1,19 @@
 #pragma once
-// The menu's windows as every one of them is made: dimmed behind, a focus scope, a night panel that
-// grows into place and is drawn smaller where the screen has too little room, a close button.
+// What every main-menu window is built from: the frame (the menu dimmed behind it, a focus scope,
+// its night panel growing into place, fitted to the screen), the close button in the panel's
+// corner, and the closing that fades the window out and removes it.
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/FocusNavigator.h"
+
+namespace engine {
+class FocusScope;
+class SceneObject;
+class Transform;
+} // namespace engine
+
+namespace game {
+class UIMenuWindowBase;
+}
 
 namespace scenes::menus {
 
@@ -12,11 +22,12 @@ struct WindowFrame {
     engine::FocusScope& scope;
     engine::SceneObject* panel;
 };
-// A window over the whole screen: the menu dimmed behind it, a focus scope, and its night panel,
-// which grows into place. Menu windows carry the window tag (one open at a time); the tips do not.
+// A window over the whole screen. Menu windows carry the window tag (one open at a time); the tips do not.
 WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged, const char* panelName, engine::Vec2 at,
                        engine::Vec2 size);
-// The close button in a panel's top-right corner.
+// The close button ("CloseButton") in a panel's top-right corner.
 engine::Button& CornerClose(engine::SceneObject& panel, engine::Vec2 panelSize);
+// A window that fades out when `close` is pressed and is then removed.
+game::UIMenuWindowBase& ClosingWindow(game::UIMenuWindowBase& window, engine::Button& close);
 
 } // namespace scenes::menus
