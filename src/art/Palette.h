@@ -31,6 +31,7 @@ inline constexpr Color MenuNight = NightBlue;
 inline constexpr Color MenuNightPanel{0.09f, 0.12f, 0.25f, 0.96f};
 inline constexpr Color Sand{0.93f, 0.84f, 0.62f, 1};
 inline constexpr Color MenuGold{0.95f, 0.72f, 0.2f, 1};
+inline constexpr Color SliderTrack{0.18f, 0.2f, 0.34f, 1}; // under a slider's gold fill
 inline constexpr Color MenuInk{0.22f, 0.14f, 0.06f, 1};     // text on sand
 inline constexpr Color CarvedInk{0.16f, 0.09f, 0.04f, 1};   // text on sandstone walls
 inline constexpr Color PaleText{0.96f, 0.88f, 0.66f, 1};    // text floating over the dark maze

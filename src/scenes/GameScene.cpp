@@ -65,7 +65,6 @@ void BuildPlayScene() {
     gsm.m_exitEffect = exitEffect;
     gsm.m_waitAnswerUI = answer::WaitAnswerInterface();
     gsm.m_gameoverUITemplate = game_scene::GameoverInterface();
-    gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
     gsm.m_pauseMenuTemplate = menus::PauseMenuTemplate();
     gsm.m_gyroCamera = &Required(rig.camera->GetComponent<game::GyroCamera>(), "the view's gyroscope camera");

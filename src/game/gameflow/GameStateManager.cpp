@@ -34,7 +34,7 @@ public:
 } // namespace
 
 void GameStateManager::Start() {
-    m_pauseTimer = std::make_unique<Timer>(m_pauseStartTime);
+    m_pauseTimer = std::make_unique<Timer>(PauseTime());
     SetupGame();
     SetupViewDuration();
 
@@ -120,8 +120,11 @@ InGameUI* GameStateManager::InGameInterface() {
     return m_inGameUI.Get();
 }
 
+float GameStateManager::PauseTime() const { return GameData::CurrentAccessibility().holdToPause; }
+
 void GameStateManager::UpdatePressTime() {
     InGameUI* ui = InGameInterface();
+    if (m_pauseTimer->Duration() != PauseTime()) m_pauseTimer->SetDuration(PauseTime(), false);
     if (engine::Input::TouchCount() == 0) {
         if (m_pauseTimer->CurrentTime() > 0 && ui) ui->ResetGauge(true);
         m_pauseTimer->Reset();
@@ -135,7 +138,7 @@ void GameStateManager::UpdatePressTime() {
 void GameStateManager::UpdatePause() {
     if (!IsPausableState()) return;
     UpdatePressTime();
-    if (!engine::Input::GetKey(engine::Key::Escape) && !m_pauseTimer->IsTimeUp()) return;
+    if (!engine::Input::GetAction(engine::Action::Pause) && !m_pauseTimer->IsTimeUp()) return;
 
     InGameUI* ui = InGameInterface();
     if (m_pauseMenuTemplate) {

@@ -53,7 +53,6 @@ public:
     Prefab m_gameoverUITemplate;
     Prefab m_map2DTemplate;
     Prefab m_pauseMenuTemplate;
-    float m_pauseStartTime = 3;
     // Still while the pause menu is open: the view's gyroscope camera, and the gaze reticle hidden.
     Ref<GyroCamera> m_gyroCamera;
     Ref<SceneObject> m_reticle;
@@ -66,7 +65,8 @@ public:
     // its last viewpoint. Without one, every level asks.
     StateTemplate m_walkStateTemplate;
 
-    float PauseTime() const { return m_pauseStartTime; }
+    // How long a held touch takes to pause: the player's hold-to-pause time.
+    float PauseTime() const;
 
     void Select();
     void ChangeState(States nextState);

@@ -182,7 +182,10 @@ std::optional<int> WalkState::FindFaced() const {
 }
 
 bool WalkState::IsWalkPressed() const {
-    if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::W) || Input::GetKeyDown(Key::Up)) return true;
+    // The walk's own key, confirm, and looking up (forward, as the d-pad's up): as bound.
+    using engine::Action;
+    if (Input::GetActionDown(Action::Walk) || Input::GetActionDown(Action::Confirm) || Input::GetActionDown(Action::LookUp))
+        return true;
     if (Input::GetMouseButtonDown(engine::MouseButton::Left)) return true;
     for (int i = 0; i < Input::TouchCount(); ++i)
         if (Input::GetTouch(i).phase == engine::TouchPhase::Began) return true;

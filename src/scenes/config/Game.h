@@ -11,7 +11,6 @@
 namespace scenes::config {
 
 // Game scene.
-inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens the pause menu
 inline constexpr auto kGameStartState = game::GameStateManager::States::WaitingForInput;
 // The viewer: the rig stands on a viewpoint on the room's floor and lifts its camera to the eye
 // height of the room geometry (game::room::kEyeHeight).

@@ -29,8 +29,8 @@ inline constexpr int kPageFastSwipeThreshold = 100;                     // drag 
 inline constexpr float kWindowCloseSeconds = 0.25f;                     // a window's fade-out
 inline constexpr float kWindowOpenSeconds = 0.25f;                      // a window grows into place
 inline constexpr float kWindowOpenScale = 0.8f;                         // from this much of its size
-inline const engine::Vec2 kSettingsWindowSize{960, 600};
-inline const engine::Vec2 kSettingsWindowUprightSize{840, 860};        // its parts stacked on an upright screen
+inline const engine::Vec2 kSettingsWindowSize{960, 680};
+inline const engine::Vec2 kSettingsWindowUprightSize{660, 900};        // its parts stacked on an upright screen
 inline const engine::Vec2 kQuitWindowSize{620, 280};
 inline const engine::Vec2 kWindowRoom{30, 20};                         // around a window's panel; less shrinks it
 // The temples' backdrops keep this point (the moon's side of the temple) in view on a tall screen.
