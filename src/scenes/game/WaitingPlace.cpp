@@ -17,6 +17,7 @@
 #include "game/persistence/GameData.h"
 #include "scenes/config/Game.h"
 #include "scenes/style/InView.h"
+#include "scenes/style/Style.h"
 
 namespace scenes::game_scene {
 
@@ -32,7 +33,7 @@ engine::TextMesh& AddText(engine::World& w, SceneObject* parent, const char* nam
     auto& t = o->AddComponent<engine::TextMesh>();
     engine::TextLayoutOptions opt;
     opt.fontSize = fontSize;
-    opt.characterSize = characterSize;
+    opt.characterSize = style::TextRoom(characterSize);
     opt.color = colour;
     opt.anchor = anchor;
     // Lines wrap to fit the view of a narrow (portrait) screen from the middle of the room.

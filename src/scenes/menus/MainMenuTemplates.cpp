@@ -91,7 +91,7 @@ WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged,
     SceneObject* panel = &NightPanel(*root, panelName, at, size).gameObject();
     OpensWithEntry(*root, *panel);
     // Below the temple's name, drawn smaller where the screen has too little room.
-    FitsScreen(*root, size + 2.0f * glm::abs(at) + config::kWindowRoom, config::kMenuMargin + config::kTitlePlateSize.y);
+    FitsScreen(*root, size + 2.0f * glm::abs(at) + config::kWindowRoom, config::kMenuMargin + TextRoom(config::kTitlePlateSize.y));
     return {root, scope, panel};
 }
 
@@ -267,8 +267,8 @@ struct SettingsPlaces {
     float checkRow;     // how the route is checked (its row's places across are its own)
 };
 constexpr float kLanguageStep = 170;
-const SettingsPlaces kWideSettings{config::kSettingsWindowSize, 248, 200, {-40, 138}, 146, {128, 60}, {375, 138},
-                                   {110, 40}, 82, 5, 20, 0, -60, 64, {-400, 0}, engine::TextAnchor::MiddleRight,
+const SettingsPlaces kWideSettings{config::kSettingsWindowSize, 248, 200, {-60, 138}, 146, {128, 60}, {375, 138},
+                                   {150, 40}, 82, 5, 20, 0, -60, 64, {-400, 0}, engine::TextAnchor::MiddleRight,
                                    {110, 0}, 480, -252};
 const SettingsPlaces kUprightSettings{config::kSettingsWindowUprightSize, 380, 322, {0, 266}, 118, {106, 60},
                                       {0, 216}, {300, 36}, 166, 3, 110, -68, -56, 90, {0, 36},

@@ -14,6 +14,7 @@
 #include "game/persistence/TableManager.h"
 #include "scenes/config/Game.h"
 #include "scenes/config/Menus.h"
+#include "scenes/style/Style.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ engine::TextMesh& Text3D(engine::World& w, SceneObject& parent, const char* name
     auto& t = o->AddComponent<engine::TextMesh>();
     engine::TextLayoutOptions opt;
     opt.fontSize = 48;
-    opt.characterSize = size;
+    opt.characterSize = style::TextRoom(size);
     opt.color = colour;
     t.SetOptions(opt);
     t.SetText(text);

@@ -12,7 +12,7 @@ void AddCheckChoiceRow(engine::SceneObject& panel, float y) {
     engine::Text& label = style::StyledLabel(panel, "CheckLabel", "", {config::kCheckLabelX, y}, config::kCheckLabelSize,
                                              style::TextRole::Body);
     label.alignment = engine::TextAnchor::MiddleRight;
-    label.fontSize = config::kCheckLabelFontSize; // as the window's other row labels
+    style::SetTextSize(label, config::kCheckLabelFontSize); // as the window's other row labels
     choice.m_label = &label;
     const struct {
         const char* name;
