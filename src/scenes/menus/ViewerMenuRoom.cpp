@@ -25,13 +25,14 @@ using engine::Vec3;
 
 namespace {
 
+// `size` is the character size (world units) as it is drawn.
 engine::TextMesh& Text3D(engine::World& w, SceneObject& parent, const char* name, const std::string& text,
                          float size, const engine::Color& colour) {
     SceneObject* o = w.CreateObject(name, &parent.transform());
     auto& t = o->AddComponent<engine::TextMesh>();
     engine::TextLayoutOptions opt;
     opt.fontSize = 48;
-    opt.characterSize = style::TextRoom(size);
+    opt.characterSize = size;
     opt.color = colour;
     t.SetOptions(opt);
     t.SetText(text);
@@ -54,7 +55,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     auto& collider = button->AddComponent<engine::SphereCollider>();
     collider.radius = 0.5f;
     collider.isTrigger = true;
-    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", 0.03f, art::palette::MenuInk);
+    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", style::TextRoom(0.03f), art::palette::MenuInk);
     percent.transform().SetLocalPosition(Vec3(0, 0, -0.02f)); // inside the ring
     auto& stair = button->AddComponent<game::StairButton>();
     stair.m_levelToLoad = level;
@@ -64,7 +65,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     const std::string name =
         game::LevelSelectButton::CreateLevelText(level, game::MenuTextTable::MessageType::PreLevel);
     // Dark ink on the lit sandstone, as carved: gold or sand on it can hardly be read.
-    Text3D(w, *holder, "LevelName", name, 0.028f, art::palette::MenuInk)
+    Text3D(w, *holder, "LevelName", name, style::TextRoom(0.028f), art::palette::MenuInk)
         .transform()
         .SetLocalPosition(Vec3(0, 0.42f, -0.02f));
 }
@@ -99,6 +100,7 @@ engine::Prefab ViewerMenuTemplate() {
                 title->transform().SetLocalPosition(at);
                 title->transform().LookAt(root->transform().Position() + at +
                                           (at - Vec3(0, game::room::kEyeHeight, 0)));
+                // Already as large as the wall above the stairs holds in every language: it keeps its size.
                 Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, art::palette::MenuInk);
             }
         }

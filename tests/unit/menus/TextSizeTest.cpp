@@ -82,11 +82,13 @@ TEST_F(TextSizeTest, ALargerSizeFromTheSettingsFileShowsFromTheFirstFrame) {
 }
 
 // The size picked with the settings window open: that window and the menu under it show it at once
-// (nothing is built again), back and forth, and the window still fits the screen.
+// (nothing is built again), the menu's bar buttons grow with their labels, back and forth, and the
+// window still fits the screen.
 TEST_F(TextSizeTest, ASizePickedWhileAWindowIsOpenShowsAtOnceAndTheWindowStillFits) {
     OpenMainMenu();
     PressAndWaitForWindow("SettingsButton");
     const auto normal = Sizes();
+    const engine::Vec2 barButton = engine::RectOf(Object("SettingsButton")).SizeDelta();
     for (const auto& [size, factor] : {std::pair{TextSize::Largest, 1.5}, std::pair{TextSize::Large, 1.25},
                                        std::pair{TextSize::Normal, 1.0}}) {
         SCOPED_TRACE(factor);
@@ -98,6 +100,7 @@ TEST_F(TextSizeTest, ASizePickedWhileAWindowIsOpenShowsAtOnceAndTheWindowStillFi
             EXPECT_EQ(now[i].first, normal[i].first);
             EXPECT_EQ(now[i].second, std::lround(normal[i].second * factor)) << now[i].first;
         }
+        EXPECT_NEAR(engine::RectOf(Object("SettingsButton")).SizeDelta().y, barButton.y * factor, 0.01f);
         const engine::LayoutReport layout = engine::CheckLayout(world);
         EXPECT_TRUE(layout.Passed()) << layout.coveredBy << (layout.problems.empty() ? "" : layout.problems.front());
     }

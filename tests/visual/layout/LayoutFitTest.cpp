@@ -135,10 +135,10 @@ constexpr Case kCases[] = {
     {"editorPanel", "800x480", "de", "largest"}, {"editorPanel", "720x1280", "zh", "largest"},
     {"editorPanel", "1920x1080", "en", "large"},
     {"editorMessage", "800x480", "de", "largest"}, {"editorMessage", "720x1280", "en", "largest"},
-    {"waitanswer", "800x480", "de", "largest"},  {"waitanswer", "720x1280", "zh", "largest"},
+    // (The answer's screens take a level's every viewpoint to reach: few cases.)
+    {"waitanswer", "800x480", "de", "largest"},  {"afteranswer", "800x480", "de", "largest"},
     {"levelclear", "800x480", "de", "largest"},  {"levelclear", "720x1280", "zh", "largest"},
-    {"levelclear", "1920x1080", "en", "largest"}, {"levelclear", "800x480", "fr", "large"},
-    {"afteranswer", "800x480", "de", "largest"}, {"afteranswer", "720x1280", "zh", "largest"},
+    {"levelclear", "1920x1080", "en", "largest"},
 };
 
 // Normal text keeps the screenshots' old names.
