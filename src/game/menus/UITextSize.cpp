@@ -9,13 +9,17 @@
 
 namespace game {
 
-float UITextSize::Factor() { return GameData::CurrentAccessibility().TextScale(); }
+float UITextSize::Factor() {
+    return GameData::CurrentAccessibility().TextScale();
+}
 
 int UITextSize::Scaled(int designSize) {
     return static_cast<int>(std::lround(static_cast<float>(designSize) * Factor()));
 }
 
-float UITextSize::Scaled(float designSize) { return designSize * Factor(); }
+float UITextSize::Scaled(float designSize) {
+    return designSize * Factor();
+}
 
 engine::Text& UITextSize::Set(engine::Text& text, int designSize) {
     auto* size = text.gameObject().GetComponent<UITextSize>();
@@ -32,7 +36,8 @@ int UITextSize::FullSize(const engine::Text& text, int otherwise) {
 }
 
 void UITextSize::ApplyToAll() {
-    for (UITextSize* size : World::Current().FindObjectsOfType<UITextSize>(true)) size->Apply();
+    for (UITextSize* size : World::Current().FindObjectsOfType<UITextSize>(true))
+        size->Apply();
 }
 
 void UITextSize::Apply() {

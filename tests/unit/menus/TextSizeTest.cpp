@@ -23,7 +23,8 @@ namespace {
 
 std::string PathOf(const engine::SceneObject& o) {
     std::string path = o.Name();
-    for (const engine::Transform* p = o.transform().Parent(); p; p = p->Parent()) path = p->gameObject().Name() + "/" + path;
+    for (const engine::Transform* p = o.transform().Parent(); p; p = p->Parent())
+        path = p->gameObject().Name() + "/" + path;
     return path;
 }
 
@@ -32,7 +33,8 @@ protected:
     // Every UI text of the world (shown or not) with its size, in the world's order.
     std::vector<std::pair<std::string, int>> Sizes() {
         std::vector<std::pair<std::string, int>> out;
-        for (engine::Text* t : world.FindObjectsOfType<engine::Text>(true)) out.emplace_back(PathOf(t->gameObject()), t->fontSize);
+        for (engine::Text* t : world.FindObjectsOfType<engine::Text>(true))
+            out.emplace_back(PathOf(t->gameObject()), t->fontSize);
         return out;
     }
     // Texts built past the one place that gives them the player's size.
@@ -62,7 +64,8 @@ TEST_F(TextSizeTest, EveryTextOfEveryScreenTakesThePlayersSize) {
     Local().SelectedLevel = 1;
     Load(SceneTypes::Game, 120);
     hw.script().KeyPress(Frame() + 1, engine::Key::Escape);
-    ASSERT_TRUE(hw.StepUntil([&] { return world.Find("ResumeButton") != nullptr; }, 60)) << "the pause menu opens";
+    ASSERT_TRUE(hw.StepUntil([&] { return world.Find("ResumeButton") != nullptr; }, 60))
+        << "the pause menu opens";
     EXPECT_EQ(WithoutTextSize(), std::vector<std::string>{}) << "a level and its pause menu";
     Load(SceneTypes::Editor, 20);
     EXPECT_EQ(WithoutTextSize(), std::vector<std::string>{}) << "the editor";
@@ -102,7 +105,8 @@ TEST_F(TextSizeTest, ASizePickedWhileAWindowIsOpenShowsAtOnceAndTheWindowStillFi
         }
         EXPECT_NEAR(engine::RectOf(Object("SettingsButton")).SizeDelta().y, barButton.y * factor, 0.01f);
         const engine::LayoutReport layout = engine::CheckLayout(world);
-        EXPECT_TRUE(layout.Passed()) << layout.coveredBy << (layout.problems.empty() ? "" : layout.problems.front());
+        EXPECT_TRUE(layout.Passed()) << layout.coveredBy
+                                     << (layout.problems.empty() ? "" : layout.problems.front());
     }
 }
 
