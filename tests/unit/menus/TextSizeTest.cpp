@@ -52,13 +52,16 @@ protected:
     }
 };
 
-// No screen builds a text of its own size: the menu with its windows, a level with its pause menu
-// and the editor.
+// No screen builds a text of its own size: the menu with its windows (the settings, the Progress
+// window, the mode window), a level with its pause menu and the editor.
 TEST_F(TextSizeTest, EveryTextOfEveryScreenTakesThePlayersSize) {
     OpenMainMenu();
     PressAndWaitForWindow("SettingsButton");
     EXPECT_EQ(WithoutTextSize(), std::vector<std::string>{}) << "the menu and its settings";
     Press("CloseButton");
+    PressAndWaitForWindow("ProgressButton");
+    EXPECT_EQ(WithoutTextSize(), std::vector<std::string>{}) << "the Progress window";
+    Press("ProgressCloseButton", 30);
     PressAndWaitForWindow("Level1");
     EXPECT_EQ(WithoutTextSize(), std::vector<std::string>{}) << "the mode window";
     Local().SelectedLevel = 1;
