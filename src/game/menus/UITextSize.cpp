@@ -25,6 +25,7 @@ engine::Text& UITextSize::Set(engine::Text& text, int designSize) {
     auto* size = text.gameObject().GetComponent<UITextSize>();
     if (!size) size = &text.gameObject().AddComponent<UITextSize>();
     size->m_designSize = designSize;
+    if (size->m_appliedSize < 0) size->m_designShrink = text.minShrink;
     size->m_appliedSize = -1;
     size->Apply();
     return text;
@@ -45,6 +46,9 @@ void UITextSize::Apply() {
     const int size = Scaled(m_designSize);
     if (!text || size == m_appliedSize) return;
     text->fontSize = size;
+    // Where its rectangle cannot grow, a larger text may shrink as far as it could at Normal: never
+    // cut where the normal size is not.
+    if (size > 0) text->minShrink = std::min(1.0f, m_designShrink * static_cast<float>(m_designSize) / static_cast<float>(size));
     m_appliedSize = size;
 }
 

@@ -33,6 +33,7 @@ public:
 
 private:
     int m_appliedSize = -1; // what Apply last set (a text that shrank to fit keeps its fitted size)
+    float m_designShrink = 1; // the least share of its size the text is drawn at, at Normal
 };
 
 } // namespace game

@@ -92,7 +92,7 @@ void Chart(SceneObject& row, const std::string& key, const game::ProgressRow& pr
               {0, 0}, at.chartSize, ink);
         return;
     }
-    const float labelW = config::kProgressAxisLabelWidth, labelH = config::kProgressAxisLabelHeight;
+    const float labelW = TextRoom(config::kProgressAxisLabelWidth), labelH = TextRoom(config::kProgressAxisLabelHeight);
     SceneObject* plot = World::Current().CreateObject("Plot", &chart->transform());
     engine::RectOf(*plot).Stretch({labelW, labelH}, {config::kProgressPointSize, config::kProgressPointSize / 2});
     auto& axes = plot->AddComponent<engine::Polyline>();
