@@ -40,6 +40,27 @@ Key FromSdl(SDL_Keycode k) {
     }
 }
 
+PadButton PadFromSdl(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return PadButton::Guide;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    default: return PadButton::None;
+    }
+}
+
 constexpr float kMouseLookDegreesPerPixel = 0.25f;
 constexpr float kKeyLookDegreesPerSecond = 90.0f;
 constexpr float kStickLookDegreesPerSecond = 120.0f;
@@ -50,11 +71,15 @@ constexpr int kFingerBase = 10; // touch-screen fingers come after the mouse's t
 
 struct SdlInputSource::Pending {
     std::array<bool, static_cast<size_t>(Key::Count)> keys{};
+    std::array<bool, static_cast<size_t>(PadButton::Count)> padButtons{};
     std::array<bool, 3> buttons{};
     // Went down since the last frame: a key or button pressed and released between two frames
     // (a tap the browser delivers at once) is still down for one frame, then up the next.
     std::array<bool, static_cast<size_t>(Key::Count)> keysUnseen{};
+    std::array<bool, static_cast<size_t>(PadButton::Count)> padButtonsUnseen{};
     std::array<bool, 3> buttonsUnseen{};
+    bool lookLatched = false;  // the right mouse button's look, where it toggles
+    bool recentreHeld = false; // the recentre action acts once per press
     Vec2 mouse{0, 0};
     Vec2 scroll{0, 0};
     Vec2 mouseLook{0, 0};
@@ -115,13 +140,17 @@ std::optional<InputDevice> DeviceOf(const SDL_Event& e) {
     }
 }
 
-void SetKey(SdlInputSource::Pending& p, Key k, bool down) {
-    p.keys[static_cast<size_t>(k)] = down;
-    if (down) p.keysUnseen[static_cast<size_t>(k)] = true;
+// A key or button goes down or up; one that went down is seen down by the next frame however soon it rose.
+template <size_t N> void Press(std::array<bool, N>& held, std::array<bool, N>& unseen, size_t i, bool down) {
+    held[i] = down;
+    if (down) unseen[i] = true;
 }
-void SetButton(SdlInputSource::Pending& p, int b, bool down) {
-    p.buttons[static_cast<size_t>(b)] = down;
-    if (down) p.buttonsUnseen[static_cast<size_t>(b)] = true;
+// What the frame sees: held now, or down at some moment since the last frame.
+template <size_t N> std::array<bool, N> Seen(const std::array<bool, N>& held, std::array<bool, N>& unseen) {
+    std::array<bool, N> seen{};
+    for (size_t i = 0; i < N; ++i) seen[i] = held[i] || unseen[i];
+    unseen = {};
+    return seen;
 }
 
 } // namespace
@@ -144,12 +173,14 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (Key k = FromSdl(e.key.keysym.sym); k != Key::Unknown) SetKey(p, k, e.type == SDL_KEYDOWN);
+        if (Key k = FromSdl(e.key.keysym.sym); k != Key::Unknown)
+            Press(p.keys, p.keysUnseen, static_cast<size_t>(k), e.type == SDL_KEYDOWN);
         break;
     case SDL_TEXTINPUT: p.text += e.text.text; break;
     case SDL_MOUSEMOTION:
         p.mouse = {static_cast<float>(e.motion.x), flipY(static_cast<float>(e.motion.y))};
-        if (p.buttons[1]) p.mouseLook += Vec2(e.motion.xrel, e.motion.yrel);
+        if (Input::CurrentLook().toggleButton ? p.lookLatched : p.buttons[1])
+            p.mouseLook += Vec2(e.motion.xrel, e.motion.yrel);
         if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end()) {
             it->second.pos = p.mouse;
             it->second.moved = true;
@@ -160,7 +191,8 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
         if (e.button.which == SDL_TOUCH_MOUSEID) break; // real touches arrive as finger events
         int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        SetButton(p, b, down);
+        Press(p.buttons, p.buttonsUnseen, static_cast<size_t>(b), down);
+        if (b == 1 && down) p.lookLatched = !p.lookLatched;
         p.mouse = {static_cast<float>(e.button.x), flipY(static_cast<float>(e.button.y))};
         if (b == 0) {
             if (down)
@@ -219,21 +251,18 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-        bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-            SetButton(p, 0, down);
-            SetKey(p, Key::Return, down); // presses the focused control of a menu
+        const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        const PadButton button = PadFromSdl(e.cbutton.button);
+        if (button == PadButton::None) break;
+        Press(p.padButtons, p.padButtonsUnseen, static_cast<size_t>(button), down);
+        // The confirm button is also a touch at the screen's centre: it presses what the gaze is on.
+        if (button == Input::CurrentBindings().PadOf(Action::Confirm)) {
+            Press(p.buttons, p.buttonsUnseen, 0, down);
             if (down)
                 p.fingers[kMouseFinger] = {Vec2(m_screen.x / 2, m_screen.y / 2), true, false, true, true};
             else if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end())
                 it->second.down = false;
         }
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) SetKey(p, Key::Escape, down);
-        // The d-pad moves a menu's focus as the arrow keys do.
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP) SetKey(p, Key::Up, down);
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) SetKey(p, Key::Down, down);
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) SetKey(p, Key::Left, down);
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) SetKey(p, Key::Right, down);
         break;
     }
     default: break;
@@ -242,10 +271,9 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
 
 void SdlInputSource::Poll(InputState& next, int, float dt) {
     Pending& p = *m_p;
-    for (size_t k = 0; k < p.keys.size(); ++k) next.keys[k] = p.keys[k] || p.keysUnseen[k];
-    for (size_t b = 0; b < p.buttons.size(); ++b) next.mouseButtons[b] = p.buttons[b] || p.buttonsUnseen[b];
-    p.keysUnseen = {};
-    p.buttonsUnseen = {};
+    next.keys = Seen(p.keys, p.keysUnseen);
+    next.padButtons = Seen(p.padButtons, p.padButtonsUnseen);
+    next.mouseButtons = Seen(p.buttons, p.buttonsUnseen);
     next.mousePosition = p.mouse;
     next.scrollDelta = p.scroll;
     next.textInput = p.text;
@@ -291,16 +319,29 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
     }
     next.touches = std::move(touches);
 
-    // The view attitude: mouse-look, arrow keys and the right stick turn it.
+    // The view attitude: mouse-look, the look actions' keys and buttons and the right stick turn it,
+    // as fast and in the direction the player chose; the recentre action faces it forward again.
+    const Bindings& bindings = Input::CurrentBindings();
+    const LookSettings& look = Input::CurrentLook();
+    auto held = [&](Action action) {
+        return next.keys[static_cast<size_t>(bindings.KeyOf(action))] || next.padButtons[static_cast<size_t>(bindings.PadOf(action))];
+    };
+    const bool recentre = held(Action::Recentre);
+    if (recentre && !p.recentreHeld) {
+        p.yaw = p.pitch = 0;
+        if (!p.absoluteAttitude) p.deviceAttitude = deviceattitude::Upright();
+    }
+    p.recentreHeld = recentre;
     Vec2 keyLook{0, 0};
-    if (p.keys[static_cast<size_t>(Key::Left)]) keyLook.x -= 1;
-    if (p.keys[static_cast<size_t>(Key::Right)]) keyLook.x += 1;
-    if (p.keys[static_cast<size_t>(Key::Up)]) keyLook.y -= 1;
-    if (p.keys[static_cast<size_t>(Key::Down)]) keyLook.y += 1;
-    Vec2 rate = keyLook * kKeyLookDegreesPerSecond + p.stick * kStickLookDegreesPerSecond;
+    if (held(Action::LookLeft)) keyLook.x -= 1;
+    if (held(Action::LookRight)) keyLook.x += 1;
+    if (held(Action::LookUp)) keyLook.y -= 1;
+    if (held(Action::LookDown)) keyLook.y += 1;
+    Vec2 rate = look.Apply(keyLook * kKeyLookDegreesPerSecond + p.stick * kStickLookDegreesPerSecond);
+    const Vec2 mouseTurn = look.Apply(p.mouseLook * kMouseLookDegreesPerPixel);
     next.lookRate = rate;
-    p.yaw += rate.x * dt + p.mouseLook.x * kMouseLookDegreesPerPixel;
-    p.pitch += rate.y * dt + p.mouseLook.y * kMouseLookDegreesPerPixel;
+    p.yaw += rate.x * dt + mouseTurn.x;
+    p.pitch += rate.y * dt + mouseTurn.y;
     p.pitch = std::clamp(p.pitch, -89.0f, 89.0f);
     p.mouseLook = {0, 0};
     next.gyroSupported = true;

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/foundation/TagDefine.h"
 #include "game/gameflow/GazeEventButton.h"
+#include "game/menus/ExclusiveWindow.h"
 #include "game/menus/LevelSelectButton.h"
 #include "game/menus/UIMenuWindowBase.h"
 #include "game/persistence/TableManager.h"
@@ -92,7 +93,7 @@ void Chart(SceneObject& row, const std::string& key, const game::ProgressRow& pr
               {0, 0}, at.chartSize, ink);
         return;
     }
-    const float labelW = config::kProgressAxisLabelWidth, labelH = config::kProgressAxisLabelHeight;
+    const float labelW = TextRoom(config::kProgressAxisLabelWidth), labelH = TextRoom(config::kProgressAxisLabelHeight);
     SceneObject* plot = World::Current().CreateObject("Plot", &chart->transform());
     engine::RectOf(*plot).Stretch({labelW, labelH}, {config::kProgressPointSize, config::kProgressPointSize / 2});
     auto& axes = plot->AddComponent<engine::Polyline>();
@@ -279,7 +280,7 @@ void AddViewerProgressButton(engine::World& w, SceneObject& room) {
     for (engine::TextMesh* t : {&percent, &name}) {
         engine::TextLayoutOptions options;
         options.fontSize = 48;
-        options.characterSize = t == &percent ? 0.03f : 0.028f;
+        options.characterSize = TextRoom(t == &percent ? 0.03f : 0.028f); // as the levels' names, at the player's text size
         options.color = art::palette::MenuInk; // as carved, like the levels' names
         t->SetOptions(options);
     }
@@ -294,7 +295,7 @@ void AddViewerProgressButton(engine::World& w, SceneObject& room) {
     engine::Ref<SceneObject> roomRef = &room;
     gaze.m_onFilled.AddListener([roomRef] {
         World& world = World::Current();
-        if (!roomRef || world.FindWithTag(game::TagDefine::WINDOW)) return;
+        if (!roomRef || game::ExclusiveWindow::IsOneOpen()) return;
         SceneObject* canvas = world.CreateObject("ProgressCanvas", &roomRef->transform());
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::FocusNavigator>().frameColor = art::palette::FocusFrame;

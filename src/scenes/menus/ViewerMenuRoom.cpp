@@ -15,6 +15,7 @@
 #include "scenes/config/Game.h"
 #include "scenes/config/Menus.h"
 #include "scenes/menus/ProgressWindow.h"
+#include "scenes/style/Style.h"
 
 #include <cmath>
 
@@ -25,6 +26,7 @@ using engine::Vec3;
 
 namespace {
 
+// `size` is the character size (world units) as it is drawn.
 engine::TextMesh& Text3D(engine::World& w, SceneObject& parent, const char* name, const std::string& text,
                          float size, const engine::Color& colour) {
     SceneObject* o = w.CreateObject(name, &parent.transform());
@@ -54,7 +56,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     auto& collider = button->AddComponent<engine::SphereCollider>();
     collider.radius = 0.5f;
     collider.isTrigger = true;
-    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", 0.03f, art::palette::MenuInk);
+    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", style::TextRoom(0.03f), art::palette::MenuInk);
     percent.transform().SetLocalPosition(Vec3(0, 0, -0.02f)); // inside the ring
     auto& stair = button->AddComponent<game::StairButton>();
     stair.m_levelToLoad = level;
@@ -64,7 +66,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     const std::string name =
         game::LevelSelectButton::CreateLevelText(level, game::MenuTextTable::MessageType::PreLevel);
     // Dark ink on the lit sandstone, as carved: gold or sand on it can hardly be read.
-    Text3D(w, *holder, "LevelName", name, 0.028f, art::palette::MenuInk)
+    Text3D(w, *holder, "LevelName", name, style::TextRoom(0.028f), art::palette::MenuInk)
         .transform()
         .SetLocalPosition(Vec3(0, 0.42f, -0.02f));
 }
@@ -84,6 +86,12 @@ engine::Prefab ViewerMenuTemplate() {
             ->transform()
             .SetLocalEulerAngles(Vec3(0, -90, 0));
         game::TempleNameTable* temples = game::TableManager::Instance()->TempleNameTable();
+        // The temple's name stands on the ring in front of the wall, seen just above the wall's
+        // glyph band: its lower edge on the sightline over the band's top, a little higher.
+        const float wall = style.size * 0.5f - style.wallThickness;
+        const float eye = game::room::kEyeHeight;
+        const float nameBottom =
+            eye + (art::GlyphBandSpan(style).high - eye) * config::kViewerMenuRadius / wall + config::kViewerMenuNameGap;
         // Eight levels a temple: the first in front of the viewer, the second behind.
         for (int page = 0; page < 2; ++page) {
             const float facing = page * 180.0f;
@@ -94,12 +102,17 @@ engine::Prefab ViewerMenuTemplate() {
             if (temples && page < temples->Count()) {
                 SceneObject* title = w.CreateObject("TempleTitle", &root->transform());
                 const float yaw = facing * 3.14159265f / 180.0f;
-                const Vec3 at{config::kViewerMenuRadius * std::sin(yaw), 3.1f,
+                const Vec3 at{config::kViewerMenuRadius * std::sin(yaw), nameBottom,
                               config::kViewerMenuRadius * std::cos(yaw)};
                 title->transform().SetLocalPosition(at);
                 title->transform().LookAt(root->transform().Position() + at +
                                           (at - Vec3(0, game::room::kEyeHeight, 0)));
-                Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, art::palette::MenuInk);
+                // Sized to the band above the stairs in every language: it keeps its size at every text size.
+                engine::TextMesh& name = Text3D(w, *title, "TempleName", temples->GetName(page), config::kViewerMenuNameSize,
+                                               art::palette::MenuInk);
+                engine::TextLayoutOptions o = name.Options();
+                o.anchor = engine::TextAnchor::LowerCenter; // it grows upwards from above the band
+                name.SetOptions(o);
             }
         }
         AddViewerProgressButton(w, *root);

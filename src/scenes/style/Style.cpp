@@ -1,5 +1,7 @@
 #include "scenes/style/Style.h"
 
+#include <optional>
+
 #include "art/MenuArt.h"
 #include "art/Palette.h"
 #include "engine/core/World.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
+#include "game/menus/UITextSize.h"
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/UIMainMenuText.h"
 #include "game/persistence/UIMessageText.h"
@@ -16,6 +19,7 @@
 #include "scenes/config/Style.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace scenes::style {
 
@@ -53,9 +57,22 @@ public:
 
 protected:
     void LateUpdate() override {
-        const auto* button = gameObject().GetComponent<engine::Button>();
-        if (m_badge && m_chosen && button) m_badge->SetActive(m_chosen(*button));
+        auto* button = gameObject().GetComponent<engine::Button>();
+        if (!m_badge || !m_chosen || !button) return;
+        const bool chosen = m_chosen(*button);
+        m_badge->SetActive(chosen);
+        if (chosen == m_showsChosen) return;
+        // A chosen option that still takes a press (an on/off switch) wears the chosen face too.
+        m_showsChosen = chosen;
+        if (!m_plainFace) m_plainFace = button->colors.normalColor;
+        button->colors.normalColor = chosen ? button->colors.disabledColor : *m_plainFace;
+        if (engine::Graphic* face = button->targetGraphic.Get(); face && button->Interactable())
+            face->tint = button->colors.normalColor;
     }
+
+private:
+    bool m_showsChosen = false;
+    std::optional<engine::Color> m_plainFace;
 };
 
 // Keeps a window on the screen: the window is a virtual screen of at least its room's size below the
@@ -131,8 +148,12 @@ engine::Color TextColour(TextRole role) {
     }
 }
 
+engine::Text& SetTextSize(engine::Text& text, int designSize) { return game::UITextSize::Set(text, designSize); }
+
+float TextRoom(float designLength) { return game::UITextSize::Scaled(designLength); }
+
 engine::Text& Styled(engine::Text& text, TextRole role) {
-    text.fontSize = FontSize(role);
+    SetTextSize(text, FontSize(role));
     text.color = TextColour(role);
     if (role == TextRole::Subtitle || role == TextRole::InView || role == TextRole::Title) {
         auto* outline = text.gameObject().GetComponent<engine::Outline>();
@@ -165,7 +186,7 @@ engine::Text& Label(engine::SceneObject& parent, const char* name, const std::st
                     Vec2 size, int fontSize, const engine::Color& colour, engine::TextAnchor align) {
     auto& t = Box(parent, name, pos, size)->AddComponent<engine::Text>();
     t.SetText(text);
-    t.fontSize = fontSize;
+    SetTextSize(t, fontSize);
     t.color = colour;
     t.alignment = align;
     t.wrap = true;
@@ -242,8 +263,10 @@ engine::Image& BackingPlate(engine::SceneObject& parent, const char* name, Vec2 
     return plate;
 }
 
-SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float bottom, Vec2 size) {
+SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float bottom, Vec2 lineSize) {
     engine::World& w = engine::World::Current();
+    // Its lines are as many at every text size: the strip grows upwards with them.
+    const Vec2 size{lineSize.x, TextRoom(lineSize.y)};
     engine::SceneObject* bandObject = w.CreateObject(name, &parent.transform());
     engine::RectOf(*bandObject).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, bottom}, size + kSubtitleBandMargin);
     auto& band = bandObject->AddComponent<engine::Image>();

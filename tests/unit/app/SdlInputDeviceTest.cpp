@@ -2,6 +2,7 @@
 #include "engine/input/SdlInputSource.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,7 +84,8 @@ TEST(SdlInputInstantPress, DownAndUpBetweenTwoFramesStillCountsAsOnePress) {
         return e;
     };
     const auto down = [](const engine::InputState& s) {
-        return s.mouseButtons[0] || s.keys[static_cast<size_t>(engine::Key::Escape)];
+        return s.mouseButtons[0] || s.keys[static_cast<size_t>(engine::Key::Escape)] ||
+               std::find(s.padButtons.begin(), s.padButtons.end(), true) != s.padButtons.end();
     };
     const struct {
         const char* what;
