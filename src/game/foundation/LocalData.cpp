@@ -14,6 +14,12 @@ void LocalData::Reset() {
     IsSkipAllEnabled = false;
 }
 
+const AccessibilityOptions& LocalData::CurrentAccessibility() {
+    static const AccessibilityOptions defaults;
+    const LocalData* local = World::HasCurrent() ? World::Current().FindObjectOfType<LocalData>(true) : nullptr;
+    return local ? local->Accessibility : defaults;
+}
+
 void LocalData::Start() {
     // Recording item tables is a developer's job: only the authoring tool's --dev runs record.
     if (!(engine::Device::IsAuthoringTool() && engine::Device::IsDev()) && ObjectRecordMode == MapObjectRecordMode::Record)
