@@ -1,6 +1,7 @@
 #include "game/walk/WalkDoorways.h"
 
 #include "engine/render/TextMesh.h"
+#include "game/persistence/GameData.h"
 
 #include <cmath>
 
@@ -42,7 +43,8 @@ void WalkDoorways::SetDwell(float fraction) {
 }
 
 void WalkDoorways::ShowPrompt(const std::string& text) {
-    if (!m_prompt) return;
+    // The prompt is the subtitle of the walk's spoken line: not shown with the player's subtitles off.
+    if (!m_prompt || !GameData::CurrentAccessibility().subtitles) return;
     m_prompt->SetActive(true);
     if (auto* mesh = m_prompt->GetComponent<engine::TextMesh>()) mesh->SetText(text);
 }
