@@ -53,6 +53,7 @@ protected:
         // With no background the outline is what the line is read against, in every language.
         if (outline && choices.subtitleBackground == Background::None) outline->SetEnabled(true);
         auto& rect = engine::RectOf(gameObject());
+        KeepOnScreen(rect);
         switch (shown ? choices.subtitleBackground : Background::None) {
         case Background::None: band->color.a = 0; break;
         case Background::Band:
@@ -83,6 +84,21 @@ protected:
     }
 
 private:
+    // A line laid out wider than the screen it is on (a phone held upright) is narrowed to the screen,
+    // band and all, so its text wraps instead of running off the edges; on a wider screen it is as laid out.
+    void KeepOnScreen(engine::RectTransform& band) {
+        auto& line = engine::RectOf(m_text->gameObject());
+        if (line.AnchorMin() != line.AnchorMax()) return; // stretched with its parent already
+        const float now = line.SizeDelta().x;
+        if (now != m_narrowedTo) m_laidOutWidth = now; // laid out (again) by its screen
+        const float width = std::min(m_laidOutWidth, line.ParentSize().x - 2 * kWindowMargin);
+        m_narrowedTo = width;
+        if (width <= 0 || width == now) return;
+        line.SetSizeDelta({width, line.SizeDelta().y});
+        if (!m_boxed) band.SetSizeDelta(band.SizeDelta() + Vec2(width - now, 0));
+    }
+
+    float m_laidOutWidth = 0, m_narrowedTo = -1;
     Vec2 m_bandSize{0, 0}, m_bandPosition{0, 0};
     bool m_boxed = false;
 };
