@@ -43,10 +43,14 @@ void WalkDoorways::SetDwell(float fraction) {
 }
 
 void WalkDoorways::ShowPrompt(const std::string& text) {
-    // The prompt is the subtitle of the walk's spoken line: not shown with the player's subtitles off.
-    if (!m_prompt || !GameData::CurrentAccessibility().subtitles) return;
+    if (!m_prompt) return;
     m_prompt->SetActive(true);
-    if (auto* mesh = m_prompt->GetComponent<engine::TextMesh>()) mesh->SetText(text);
+    // The prompt is the subtitle of the walk's spoken line: with the player's subtitles off it stays
+    // (a script still finds it when the walk begins) but shows nothing, neither its text nor its band.
+    const bool subtitles = GameData::CurrentAccessibility().subtitles;
+    if (auto* mesh = m_prompt->GetComponent<engine::TextMesh>()) mesh->SetText(subtitles ? text : "");
+    for (int i = 0; i < m_prompt->transform().ChildCount(); ++i)
+        m_prompt->transform().GetChild(i)->gameObject().SetActive(subtitles);
 }
 
 void WalkDoorways::HidePrompt() {
