@@ -3,7 +3,8 @@
 // and one with protanopia would see it. Two screenshots differ only in the one state; the pixels
 // where they differ are compared again after the simulation (Machado, Oliveira and Fernandes 2009,
 // "A physiologically-based model for simulation of color vision deficiency", severity 1.0, applied
-// to linear RGB), and must still differ clearly.
+// to linear RGB), and must still differ clearly. (The level-clear window shows no state by colour:
+// its Yes and No differ by their words, and it has no keyboard focus of its own to frame.)
 #include "TestSupport.h"
 #include "VisualSupport.h"
 
