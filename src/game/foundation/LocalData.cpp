@@ -16,8 +16,10 @@ void LocalData::Reset() {
 
 const AccessibilityOptions& LocalData::CurrentAccessibility() {
     static const AccessibilityOptions defaults;
-    const LocalData* local = World::HasCurrent() ? World::Current().FindObjectOfType<LocalData>(true) : nullptr;
-    return local ? local->Accessibility : defaults;
+    // Looked up once and kept (the faders and buttons ask every frame); found again once it is gone.
+    static Ref<LocalData> current;
+    if (!current && World::HasCurrent()) current = World::Current().FindObjectOfType<LocalData>(true);
+    return current ? current->Accessibility : defaults;
 }
 
 void LocalData::Start() {
