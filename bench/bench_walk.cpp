@@ -4,71 +4,45 @@
 // its doorway markers shown), then times single frames there. The walk should cost no more than
 // viewing: like a viewpoint, it leaves out the rooms that cannot be seen from where the player
 // stands (only a move, 0.5 s, has them all on).
-#include "engine/app/Device.h"
-#include "engine/app/EngineModules.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
-#include "engine/input/ScriptedInput.h"
+#include "BenchLevel.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
 #include "game/walk/WalkState.h"
-#include "scenes/Scenes.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <memory>
 
 namespace {
 
 using States = game::GameStateManager::States;
 
-struct Level3 {
-    engine::World world;
+// Level 3 checked by walking, with its state manager once it is there.
+struct Level3 : bench::HeadlessGame {
     game::GameStateManager* gsm = nullptr;
 
-    Level3() {
-        engine::Random::Seed(3);
-        engine::Backends backends = engine::NullBackends();
-        backends.input = std::make_unique<engine::ScriptedInput>();
-        engine::AddEngineModules(world, std::move(backends));
-        scenes::Launch launch;
-        launch.startScene = game::SceneTypes::Game;
-        launch.level = 3;
-        launch.mode = game::GameDefine::GameMode::Normal;
-        launch.autoView = true;
+    Level3() : HeadlessGame(Launch(), 3) {}
+    static scenes::Launch Launch() {
+        scenes::Launch launch = bench::LevelLaunch(3);
         launch.check = game::CheckMode::Walk;
-        scenes::RegisterScenes(world, launch);
-        world.LoadSceneNow(static_cast<int>(game::SceneTypes::Boot));
+        return launch;
     }
-    ~Level3() { world.Shutdown(); }
-
     bool StepUntil(const auto& done) {
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            world.StepFixed();
+        return HeadlessGame::StepUntil([&] {
             if (!gsm) gsm = world.FindObjectOfType<game::GameStateManager>();
-            if (gsm && done()) return true;
-        }
-        return false;
+            return gsm && done();
+        });
     }
 };
 
 // Frames of one phase, timed one by one; `reach` brings the level there first.
 template <class Reach> void TimeFrames(benchmark::State& state, const char* dataName, Reach reach) {
-    engine::Log::SetConsoleEnabled(false);
-    const auto dataDir = std::filesystem::temp_directory_path() / dataName;
-    engine::Device::SetPersistentDataPath(dataDir);
-    {
-        Level3 level;
-        if (!reach(level)) {
-            state.SkipWithError("the phase was never reached");
-            return;
-        }
-        for (auto _ : state) level.world.StepFixed();
+    bench::BenchData data(dataName);
+    Level3 level;
+    if (!reach(level)) {
+        state.SkipWithError("the phase was never reached");
+        return;
     }
-    std::filesystem::remove_all(dataDir);
+    for (auto _ : state) level.world.StepFixed();
 }
 
 void BM_ViewingFrameLevel3(benchmark::State& state) {

@@ -158,11 +158,9 @@ std::string History::Format(const std::vector<Attempt>& attempts) {
     return text;
 }
 
-void History::Append(const std::string& path, const Attempt& attempt) {
-    AtomicFile::RemoveLeftovers(path); // of a write a killed game never finished
-    std::vector<Attempt> attempts;
+std::vector<Attempt> History::ReadSettingAsideDamaged(const std::string& path) {
     try {
-        attempts = Read(path).attempts;
+        return Read(path).attempts;
     } catch (const std::exception& e) {
         // Kept aside before anything can overwrite it: the player's earlier attempts are not lost.
         try {
@@ -174,7 +172,13 @@ void History::Append(const std::string& path, const Attempt& attempt) {
                                         moveError.what());
         }
         Notices::Post(Notices::Row::NoticeSaveSetAside);
+        return {};
     }
+}
+
+void History::Append(const std::string& path, const Attempt& attempt) {
+    AtomicFile::RemoveLeftovers(path); // of a write a killed game never finished
+    std::vector<Attempt> attempts = ReadSettingAsideDamaged(path);
     attempts.push_back(attempt);
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);

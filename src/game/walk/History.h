@@ -58,6 +58,9 @@ public:
     // The text of a history: the header line and a line per attempt.
     static std::string Format(const std::vector<Attempt>& attempts);
 
+    // The file's attempts; a damaged file is kept aside first (said in the log and in a notice) and
+    // none are returned. Raises std::system_error when a damaged file cannot be kept aside.
+    static std::vector<Attempt> ReadSettingAsideDamaged(const std::string& path);
     // Adds the attempt at the end of the file. A damaged file is first kept aside (and said in
     // the log); a failed write raises std::system_error naming the path and leaves the old file.
     static void Append(const std::string& path, const Attempt& attempt);

@@ -30,7 +30,12 @@ public:
         Seconds = 17, // after a number of seconds
         GaveUp = 18,
         TimeUp = 19,
-        Max = 20,
+        Date = 20,
+        Mode = 21,
+        ProgressEmpty = 22, // the Progress window of an empty history
+        AnsweredYes = 23,   // a told attempt's answer
+        AnsweredNo = 24,
+        Max = 25,
     };
     static constexpr const char* FILE_NAME = "Walk";
 

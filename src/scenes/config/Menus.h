@@ -17,10 +17,11 @@ inline constexpr float kLevelPageWidth = 1280;                          // one p
 inline constexpr float kMenuMargin = 14;                                // from the screen's edges
 inline constexpr float kMenuGap = 10;                                   // between plate, pages, arrows and bar
 inline const engine::Vec2 kTitlePlateSize{560, 84};
-inline const engine::Vec2 kBarButtonSize{164, 62};                      // seven in a row from 800×480 up
+inline const engine::Vec2 kBarButtonSize{144, 62};                      // eight in a row from 800×480 up
 inline constexpr float kBarButtonGap = 8;
 inline const engine::Vec2 kPageArrowSize{54, 120};
 inline const engine::Vec2 kLevelButtonSize{262, 186};
+inline constexpr float kLevelIconsY = -42;                              // the mode icons, from the button's centre
 inline const engine::Vec2 kLevelCell{282, 206};                         // a level button and its share of the gaps
 inline constexpr float kLevelPageMoveSeconds = 1.0f;                    // background cross-fade per page
 inline constexpr float kPageScrollSeconds = 0.5f;                       // a swipe's page animation

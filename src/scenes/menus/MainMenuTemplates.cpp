@@ -32,8 +32,10 @@
 #include "game/persistence/GameData.h"
 #include "game/persistence/UITempleNameText.h"
 #include "scenes/config/Menus.h"
+#include "scenes/menus/MenuWindow.h"
 #include "scenes/style/Style.h"
 #include "scenes/walk/CheckChoiceRow.h"
+#include "scenes/walk/LevelBestScore.h"
 
 namespace scenes::menus {
 
@@ -48,13 +50,15 @@ using Row = game::MenuTextTable::MessageType;
 constexpr GameDefine::GameMode kModes[] = {GameDefine::GameMode::Normal, GameDefine::GameMode::Time,
                                            GameDefine::GameMode::Reverse};
 
-// The close button in a panel's top-right corner.
+} // namespace
+
 engine::Button& CornerClose(SceneObject& panel, Vec2 panelSize) {
     engine::Button& b = Clicks(SandButton(panel, "CloseButton", {panelSize.x / 2 - 34, panelSize.y / 2 - 34}, {52, 52}));
     ButtonLabel(b, "\u00D7", 40);
     return b;
 }
 
+namespace {
 // A window's panel arrives: it grows from a little smaller. (No fade: a fade writes every
 // graphic's colour, and the windows' controls set their own to show their state.) Until it has, a
 // clear shield over the window takes the pointer, so a press cannot land on a control that is
@@ -75,13 +79,8 @@ void OpensWithEntry(SceneObject& root, SceneObject& panel) {
     });
 }
 
-// A window over the whole screen: the menu dimmed behind it, a focus scope, and its night panel,
-// which grows into place. Menu windows carry the window tag (one open at a time); the tips do not.
-struct WindowFrame {
-    SceneObject* root;
-    engine::FocusScope& scope;
-    SceneObject* panel;
-};
+} // namespace
+
 WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged, const char* panelName, Vec2 at, Vec2 size) {
     SceneObject* root = World::Current().CreateObject(name, parent);
     engine::RectOf(*root).Stretch();
@@ -95,7 +94,6 @@ WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged,
     return {root, scope, panel};
 }
 
-// A window that fades out on close and is then removed.
 game::UIMenuWindowBase& ClosingWindow(game::UIMenuWindowBase& window, engine::Button& close) {
     window.m_closeDuration = config::kWindowCloseSeconds;
     engine::Ref<SceneObject> self = &window.gameObject();
@@ -108,6 +106,8 @@ game::UIMenuWindowBase& ClosingWindow(game::UIMenuWindowBase& window, engine::Bu
     });
     return window;
 }
+
+namespace {
 
 engine::Prefab DescriptionPanel(Row row) {
     return engine::Prefab("ModeDescription", [row](engine::Transform* parent) {
@@ -150,7 +150,7 @@ engine::Prefab LevelButtonTemplate() {
             if (self) self->OnClick();
         });
         // One icon per mode (completed pictures; the button swaps in the "not yet" ones).
-        SceneObject* icons = Box(*root, "Icons", {0, -56}, {180, 44});
+        SceneObject* icons = Box(*root, "Icons", {0, config::kLevelIconsY}, {180, 44});
         for (int k = 0; k < 3; ++k) {
             engine::Image& icon = Picture(*icons, "ModeIcon", {-56.0f + 56.0f * k, 0}, {40, 40});
             icon.sprite = art::ModeIcon(kModes[k], true);
@@ -161,6 +161,7 @@ engine::Prefab LevelButtonTemplate() {
         level.m_viewCountText = &Label(*root, "ViewCount", "", {26, 2}, {60, 40}, 30, art::palette::Sand,
                                        engine::TextAnchor::MiddleLeft);
         level.m_nameText = &Label(*root, "LevelName", "", {0, 54}, {240, 46}, 30, art::palette::MenuGold);
+        walk::AddBestWalkScore(*root); // under the icons, once the level was walked
         return root;
     });
 }

@@ -24,6 +24,7 @@
 #include "scenes/config/Menus.h"
 #include "scenes/menus/MainMenuTemplates.h"
 #include "scenes/menus/MenuLayout.h"
+#include "scenes/menus/ProgressWindow.h"
 #include "scenes/style/Style.h"
 
 namespace scenes::menus {
@@ -141,6 +142,7 @@ engine::Prefab UIMenuTemplate() {
         SceneButton<game::AutoMazeButton>(*bar, "AutoMazeButton", Row::Generate, game::SceneTypes::Game);
         SceneButton<game::EndlessModeButton>(*bar, "EndlessButton", Row::Endless, game::SceneTypes::Game);
         SceneButton<game::ChangeSceneButton>(*bar, "EditorButton", Row::Editor, game::SceneTypes::Editor);
+        engine::Button& progress = ProgressBarButton(*bar, config::kBarButtonSize, kBarFontSize);
         engine::Button& settings = Clicks(SandButton(*bar, "SettingsButton", {0, 0}, config::kBarButtonSize));
         ButtonMenuText(settings, Row::Config, kBarFontSize);
         if (!config::kWebAddress.empty()) {
@@ -168,6 +170,7 @@ engine::Prefab UIMenuTemplate() {
             };
         };
         settings.onClick.AddListener(opens(SettingsWindowTemplate));
+        progress.onClick.AddListener(opens(ProgressWindowTemplate));
         if (quit) {
             quit->onClick.AddListener(opens(QuitWindowTemplate));
             navigator.backControl = quit; // Escape in the menu asks whether to quit

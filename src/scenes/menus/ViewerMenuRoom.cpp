@@ -14,6 +14,7 @@
 #include "game/persistence/TableManager.h"
 #include "scenes/config/Game.h"
 #include "scenes/config/Menus.h"
+#include "scenes/menus/ProgressWindow.h"
 
 #include <cmath>
 
@@ -101,6 +102,7 @@ engine::Prefab ViewerMenuTemplate() {
                 Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, art::palette::MenuInk);
             }
         }
+        AddViewerProgressButton(w, *root);
         return root;
     });
 }

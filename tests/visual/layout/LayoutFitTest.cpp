@@ -25,7 +25,17 @@ struct Screen {
     std::string_view args;   // where the game starts
     std::string_view script; // brings up the screen
     int checkFrame;          // the script frame of the check, after the screen's events
+    std::string_view history = {}; // History.csv of the data folder, when the screen shows it
 };
+
+// Level 3 walked twice and told once, a drawn map told once: the Progress window's rows, with
+// level 3's expanded, and the level buttons' best scores.
+constexpr std::string_view kHistory =
+    "date_time,level,mode,check,view_time,route_moves,moves_taken,wrong_turns,first_wrong_step,seconds_walked,score,answer\n"
+    "2026-12-24T10:00:00,3,normal,walk,30,10,12,1,8,31.5,833,\n"
+    "2026-12-24T10:05:00,3,reverse,walk,30,10,10,0,,20,1000,\n"
+    "2026-12-24T10:10:00,3,time,tell,60,10,,,,,,no\n"
+    "2026-12-24T10:15:00,Atrium,normal,tell,30,4,,,,,,yes\n";
 
 // Each data folder is fresh: the menu opens with the first start's tips, which the script closes.
 constexpr Screen kScreens[] = {
@@ -53,6 +63,12 @@ constexpr Screen kScreens[] = {
     {"levelclear", "--scene game --level 1 --auto", "1 gaze ExitObject\n2 press WaitAnswerButton\n3 wait YesButton\n", 50},
     {"afteranswer", "--scene game --level 1 --mode time --auto",
      "1 gaze ExitObject\n2 press WaitAnswerButton\n3 wait NoButton\n40 press NoButton\n41 wait ReturnButton\n", 60},
+    // The Progress window with level 3's attempts shown, and the menu with its best walked score.
+    {"progress", "--scene menu --level 3",
+     "1 wait SettingsButton\n60 press CloseButton\n90 press ProgressButton\n91 press ProgressRow3\n93 wait ProgressAttempt3_3\n",
+     100, kHistory},
+    {"progressEmpty", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press ProgressButton\n", 100},
+    {"menuScores", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n", 90, kHistory},
 };
 
 struct Case {
@@ -112,6 +128,17 @@ constexpr Case kCases[] = {
     {"afteranswer", "800x480", "ja"},
     {"afteranswer", "1920x1080", "de"},
     {"afteranswer", "720x1280", "en"},
+    // The Progress window in every language at the smallest, a large and an upright screen.
+    {"progress", "1280x720", "en"},
+    {"progress", "800x480", "en"},     {"progress", "800x480", "de"},   {"progress", "800x480", "fr"},
+    {"progress", "800x480", "ja"},     {"progress", "800x480", "zh"},
+    {"progress", "1920x1080", "en"},   {"progress", "1920x1080", "de"}, {"progress", "1920x1080", "fr"},
+    {"progress", "1920x1080", "ja"},   {"progress", "1920x1080", "zh"},
+    {"progress", "720x1280", "en"},    {"progress", "720x1280", "de"},  {"progress", "720x1280", "fr"},
+    {"progress", "720x1280", "ja"},    {"progress", "720x1280", "zh"},
+    {"progress", "2560x1440", "de"},   {"progress", "720x1560", "fr"},
+    {"progressEmpty", "800x480", "de"}, {"progressEmpty", "720x1280", "fr"},
+    {"menuScores", "800x480", "de"},   {"menuScores", "720x1280", "fr"}, {"menuScores", "1920x1080", "zh"},
 };
 
 const Screen& ScreenOf(std::string_view name) {
@@ -131,6 +158,7 @@ TEST_P(LayoutFit, EveryControlOnTheScreenNoneOverlappingNoTextCut) {
     const auto script = data.path() / "layout.txt";
     std::ofstream(script) << screen.script << screen.checkFrame << " check-layout\n"
                           << screen.checkFrame + 1 << " quit\n";
+    if (!screen.history.empty()) std::ofstream(data.path() / "History.csv") << screen.history;
     const auto log = data.path() / "log.txt";
     const std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step --frames 3000 --data-dir " +
                             data.path().string() + " --lang " + std::string(c.language) + " --window " +
