@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
     cli.add_option("--level", level, "Set up this level as the menus do")->check(CLI::Range(0, 99));
     cli.add_option("--mode", mode, "Set up this mode as the menus do")->check(CLI::IsMember(Keys(kModes)));
     cli.add_flag("--auto", autoView, "Viewing starts by itself");
+    float timeBudget = 0;
+    CLI::Option* timeBudgetOption =
+        cli.add_option("--time-budget", timeBudget, "A time trial's whole viewing time, in seconds (default: a minute a viewpoint)")
+            ->check(CLI::Range(1.0f, 3600.0f));
     cli.add_option("--map", map, "Play a map table by name (user maps first, then packaged)")
         ->check(CLI::Validator([](const std::string& name) { return name.empty() ? "an empty name is not a map name" : ""; },
                                "NAME"));
@@ -206,6 +210,7 @@ int main(int argc, char** argv) {
     }
     if (!check.empty()) launch.check = kChecks.at(check);
     launch.autoView = autoView;
+    if (timeBudgetOption->count() > 0) launch.timeBudget = timeBudget;
     launch.benchmark = benchmark;
     launch.recordItems = recordItems;
 

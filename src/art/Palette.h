@@ -31,13 +31,14 @@ inline constexpr Color MenuNight = NightBlue;
 inline constexpr Color MenuNightPanel{0.09f, 0.12f, 0.25f, 0.96f};
 inline constexpr Color Sand{0.93f, 0.84f, 0.62f, 1};
 inline constexpr Color MenuGold{0.95f, 0.72f, 0.2f, 1};
+inline constexpr Color SliderTrack{0.18f, 0.2f, 0.34f, 1}; // under a slider's gold fill
 inline constexpr Color MenuInk{0.22f, 0.14f, 0.06f, 1};     // text on sand
 inline constexpr Color CarvedInk{0.16f, 0.09f, 0.04f, 1};   // text on sandstone walls
 inline constexpr Color PaleText{0.96f, 0.88f, 0.66f, 1};    // text floating over the dark maze
 inline constexpr Color GoldGlow{1.0f, 0.8f, 0.35f, 1};
 inline constexpr Color FocusFrame{1.0f, 0.96f, 0.78f, 1};   // brighter than the gold rims it surrounds
 inline constexpr Color Vermilion{0.92f, 0.3f, 0.22f, 1};
-inline constexpr Color Warning{1.0f, 0.5f, 0.42f, 1};
+inline constexpr Color Warning{1.0f, 0.42f, 0.16f, 1};   // urgent: a vivid red-orange, bright on the night plates
 inline constexpr Color PauseDim{0.02f, 0.03f, 0.08f, 0.7f}; // over the paused game
 inline constexpr Color WindowDim{0.0f, 0.0f, 0.03f, 0.6f};  // behind an open window
 

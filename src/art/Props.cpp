@@ -285,6 +285,12 @@ SceneObject* BuildMapMarker(engine::World& w, engine::Transform* parent, int kin
     return root;
 }
 
+SceneObject* BuildViewMedallion(engine::World& w, engine::Transform* parent) {
+    SceneObject* root = w.CreateObject("ViewMedallion", parent);
+    AddSprite(w, root, "Face", ViewMedallionTexture(), 64).sortingOrder = 6;
+    return root;
+}
+
 SceneObject* BuildGazeCursor(engine::World& w, engine::Transform* parent) {
     SceneObject* root = w.CreateObject("GazeCursor", parent);
     AddSprite(w, root, "Ring", RingTexture(), 640, Color(1, 1, 1, 0.9f)).sortingOrder = 100;

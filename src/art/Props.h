@@ -35,6 +35,8 @@ engine::SceneObject* BuildTreasure(engine::World& w, engine::Transform* parent);
 engine::SceneObject* BuildMapTile(engine::World& w, engine::Transform* parent, MapTileKind kind);
 // Markers on the 2D map: items 0–3, unique objects 4–6, ghost 7 (small coloured medallions).
 engine::SceneObject* BuildMapMarker(engine::World& w, engine::Transform* parent, int kind);
+// A viewpoint's medallion on the 2D map: a gold disc one unit across in the x–y plane.
+engine::SceneObject* BuildViewMedallion(engine::World& w, engine::Transform* parent);
 // The gaze cursor: a small ring with a dot, drawn over everything in front of the camera.
 engine::SceneObject* BuildGazeCursor(engine::World& w, engine::Transform* parent);
 // A gaze button: a glowing disc facing −z, a flash sprite, and a particle emitter child.

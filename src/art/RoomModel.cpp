@@ -25,6 +25,11 @@
 #include <vector>
 
 namespace art {
+
+BandSpan GlyphBandSpan(const RoomStyle& style) {
+    const float low = style.doorHeight + 0.08f;
+    return {low, std::min(style.height - 0.06f, low + 0.5f)};
+}
 namespace {
 
 using engine::Color;
@@ -74,8 +79,7 @@ RoomMeshes BuildShape(RoomShape shape, const RoomStyle& st) {
     r.ceiling = std::make_shared<Mesh>("RoomCeiling");
     const game::OpenSides o = game::BaseOpenings(shape);
     const float h = st.size * 0.5f, t = st.wallThickness, inner = h - t, door = st.doorWidth * 0.5f;
-    // The band runs just above the doorways, as tall as the room leaves room for (at most 0.5).
-    const float bandLo = st.doorHeight + 0.08f, bandHi = std::min(st.height - 0.06f, bandLo + 0.5f);
+    const auto [bandLo, bandHi] = GlyphBandSpan(st);
 
     // Floor and ceiling cover the whole cell (under the walls too, so doorway floors meet).
     const Color white(1, 1, 1, 1);

@@ -28,6 +28,12 @@ struct RoomStyle {
 // The look of one shape (the room-code table's shapes, game/maze/RoomCodes.h) in its own
 // (unturned) orientation under `parent`: "Look" with the walls,
 // glyph band, floor, ceiling and two torches; colliders as the style says.
+// The carved glyph band's bottom and top above the floor: it runs just above the doorways, as tall
+// as the room leaves room for (at most half a unit).
+struct BandSpan {
+    float low, high;
+};
+BandSpan GlyphBandSpan(const RoomStyle& style);
 engine::SceneObject* BuildRoomShell(engine::World& world, engine::Transform* parent, game::RoomShape shape, const RoomStyle& style);
 // A flat inlaid medallion for the middle of the floor.
 engine::SceneObject* BuildFloorMedallion(engine::World& world, engine::Transform* parent, const RoomStyle& style);

@@ -244,6 +244,31 @@ std::shared_ptr<Texture> RingTexture() {
     });
 }
 
+std::shared_ptr<Texture> ViewMedallionTexture() {
+    return Cached("view-medallion", [] {
+        constexpr int n = 64;
+        Canvas c(n, n, Color(1, 1, 1, 0));
+        const Color ink = palette::Ink, rim = palette::SandstoneDark;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                // From the middle out: the gold face (lit from the top left), a darker raised rim, the
+                // ink edge; one pixel of softening at each boundary keeps it round when small.
+                const float light = std::clamp(1.0f - 0.18f * (dx + dy), 0.8f, 1.1f);
+                const Color face = Mul(palette::Gold, light);
+                auto step = [&](float edge) { return std::clamp((d - edge) * n * 0.5f + 0.5f, 0.0f, 1.0f); };
+                Color p = face;
+                const float toRim = step(0.72f), toInk = step(0.86f);
+                p = {p.r + (rim.r - p.r) * toRim, p.g + (rim.g - p.g) * toRim, p.b + (rim.b - p.b) * toRim, 1};
+                p = {p.r + (ink.r - p.r) * toInk, p.g + (ink.g - p.g) * toInk, p.b + (ink.b - p.b) * toInk, 1};
+                p.a = 1.0f - step(0.98f);
+                c.at(x, y) = p;
+            }
+        return c.Make("ViewMedallion", false);
+    });
+}
+
 std::shared_ptr<Texture> MapTileTexture(MapTileKind kind) {
     static const char* keys[] = {"tile-end", "tile-i", "tile-l", "tile-t", "tile-start", "tile-goal", "tile-cross"};
     return Cached(keys[static_cast<int>(kind)], [kind] {

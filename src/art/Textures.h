@@ -20,6 +20,9 @@ std::shared_ptr<engine::Texture> RingTexture();      // a soft ring (gaze cursor
 // (End open Down, I open Up and Down, L open Right and Down, T closed Up, Cross open all round).
 enum class MapTileKind { End, I, L, T, Start, Goal, Cross };
 std::shared_ptr<engine::Texture> MapTileTexture(MapTileKind kind);
+// A viewpoint's medallion on the 2D map: a gold face with a raised rim in an ink edge, clear on
+// papyrus and on the corridor's ink alike (its number is written over it).
+std::shared_ptr<engine::Texture> ViewMedallionTexture();
 // The adventurer's icon on the 2D map (a small figure with a hat, seen from above).
 std::shared_ptr<engine::Texture> AdventurerIconTexture();
 

@@ -34,6 +34,7 @@ protected:
         if (m_launch.benchmark) local->IsBenchmarkMode = true;
         if (m_launch.recordItems) local->ObjectRecordMode = game::LocalData::MapObjectRecordMode::Record;
         if (m_launch.check) local->Check = *m_launch.check; // the settings were read before
+        if (m_launch.timeBudget) local->TimeTrialBudget = *m_launch.timeBudget; // for every time trial of the run
         if (std::optional<game::LevelRequest> request = Request())
             game::StartLevel(*local, std::move(*request));
         else if (m_launch.autoView)

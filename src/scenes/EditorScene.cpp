@@ -276,12 +276,12 @@ void BuildEditorScene(engine::Scene&) {
         const char* name;
         const char* glyph;
         Vec3 direction;
-        engine::Key key;
+        engine::Action action;
     };
-    const Arrow arrows[] = {{"ArrowLeft", "\u25C0", {-1, 0, 0}, engine::Key::Left},
-                            {"ArrowRight", "\u25B6", {1, 0, 0}, engine::Key::Right},
-                            {"ArrowUp", "\u25B2", {0, 0, 1}, engine::Key::Up},
-                            {"ArrowDown", "\u25BC", {0, 0, -1}, engine::Key::Down}};
+    const Arrow arrows[] = {{"ArrowLeft", "\u25C0", {-1, 0, 0}, engine::Action::LookLeft},
+                            {"ArrowRight", "\u25B6", {1, 0, 0}, engine::Action::LookRight},
+                            {"ArrowUp", "\u25B2", {0, 0, 1}, engine::Action::LookUp},
+                            {"ArrowDown", "\u25BC", {0, 0, -1}, engine::Action::LookDown}};
     for (size_t i = 0; i < 4; ++i) {
         const Arrow& a = arrows[i];
         const float size = config::kEditorArrowSize;
@@ -291,7 +291,7 @@ void BuildEditorScene(engine::Scene&) {
         move.m_moveSpeed = config::kEditorCameraMoveSpeed;
         move.m_step = config::kEditorCameraStep;
         move.m_holdDelay = config::kEditorCameraHoldDelay;
-        move.m_key = a.key;
+        move.m_action = a.action;
         parts.arrows[i] = &b.gameObject();
     }
 

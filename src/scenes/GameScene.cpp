@@ -11,6 +11,7 @@
 #include "game/maze/Grid.h"
 #include "game/persistence/VoiceLoader.h"
 #include "scenes/Scenes.h"
+#include "scenes/Wiring.h"
 #include "scenes/answer/AnswerTemplates.h"
 #include "scenes/config/Game.h"
 #include "scenes/game/GameInterface.h"
@@ -40,11 +41,11 @@ void BuildPlayScene() {
     maze::MapGeneratorOptions generator;
     generator.levelFileName = config::kMapFileName;
     generator.fallbackScene = static_cast<int>(config::kMapFailureScene);
-    maze::BuildMapGenerator(w, generator);
+    const maze::MapGeneratorParts mapGenerator = maze::BuildMapGenerator(w, generator);
     const game_scene::ViewerRig rig = game_scene::BuildViewerRig(w);
     const game_scene::WaitingPlace place = game_scene::BuildWaitingPlace(w);
-    auto* screenFader = rig.fader->GetComponent<game::Fader>();
-    place.shortcutButton->GetComponent<game::ShortcutStairTarget>()->m_fader = screenFader;
+    auto* screenFader = &Required(rig.fader->GetComponent<game::Fader>(), "the screen fader");
+    Required(place.shortcutButton->GetComponent<game::ShortcutStairTarget>(), "the shortcut's stair").m_fader = screenFader;
     engine::SceneObject* exitEffect = game_scene::BuildExitEffect(w);
     game_scene::BuildInGameInterface(w);
     BuildVoices(w);
@@ -53,6 +54,8 @@ void BuildPlayScene() {
     controller->SetTag(TagDefine::GAME_MANAGER);
     auto& gsm = controller->AddComponent<game::GameStateManager>();
     gsm.m_messageText = place.messageText;
+    gsm.m_messageRoot = place.messageRoot;
+    gsm.m_rig = rig.rig;
     gsm.m_timerText = rig.timerText;
     gsm.m_cursor = rig.cursor;
     gsm.m_distantCursor = rig.distantCursor;
@@ -62,15 +65,14 @@ void BuildPlayScene() {
     gsm.m_exitEffect = exitEffect;
     gsm.m_waitAnswerUI = answer::WaitAnswerInterface();
     gsm.m_gameoverUITemplate = game_scene::GameoverInterface();
-    gsm.m_pauseStartTime = config::kPauseHoldSeconds;
     gsm.m_startState = config::kGameStartState;
     gsm.m_pauseMenuTemplate = menus::PauseMenuTemplate();
-    gsm.m_gyroCamera = rig.camera->GetComponent<game::GyroCamera>();
+    gsm.m_gyroCamera = &Required(rig.camera->GetComponent<game::GyroCamera>(), "the view's gyroscope camera");
     gsm.m_reticle = rig.reticle;
     answer::SetupAnswerPhase(gsm, *rig.camera);
     walk::AddWalk(w, gsm, *rig.camera, *rig.fader);
 
-    AddViewingExtras(w);
+    AddViewingExtras(w, Required(mapGenerator.object, "the map generator"), *rig.camera);
 }
 
 } // namespace

@@ -13,6 +13,7 @@ struct Launch {
     std::optional<int> level;                               // --level
     std::optional<game::GameDefine::GameMode> mode;         // --mode
     bool autoView = false;                                  // --auto
+    std::optional<float> timeBudget;                        // --time-budget
     bool benchmark = false;                                 // --benchmark
     bool recordItems = false;                               // --record-items (with --dev)
     std::optional<game::MapTable> map;                      // --map: the table to play, already checked

@@ -111,7 +111,7 @@ TEST_P(MenusLook, ModeWindowSettingsAndTips) {
     Frame settings = Take({"settings", "--scene menu --frames 200", "100 press SettingsButton\n"});
     // The languages' buttons in a row (日本語, English, Deutsch, ...): the current one has a gold face,
     // the others their sand.
-    auto language = [&](int i) { return settings.Mean(230 + 170 * i, 384, 370 + 170 * i, 414); };
+    auto language = [&](int i) { return settings.Mean(310 + 145 * i, 346, 390 + 145 * i, 368); };
     const int current = std::string(GetParam()) == "ja" ? 0 : std::string(GetParam()) == "en" ? 1 : 4;
     auto gold = [](const engine::Color& c) { return c.r > 0.6f && c.b < 0.35f; };
     EXPECT_TRUE(Sandy(language(2)) && !gold(language(2))) << "the German button";

@@ -189,10 +189,6 @@ void App::Frame() {
         SDL_GetWindowSize(m_window->window, &w, &h);
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) world.RequestQuit();
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                m_window->fullscreen = !m_window->fullscreen;
-                SDL_SetWindowFullscreen(m_window->window, m_window->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            }
             if (m_window->input) m_window->input->Handle(e, h);
         }
         int pw = 0, ph = 0;
@@ -216,6 +212,10 @@ void App::Frame() {
         m_frameIntervalMs.push_back(std::chrono::duration<float, std::milli>(workStart - m_lastFrameStart).count());
     m_lastFrameStart = workStart;
     world.Step(dt);
+    if (m_window && Input::GetActionDown(Action::Fullscreen)) { // F11 unless the player bound another key
+        m_window->fullscreen = !m_window->fullscreen;
+        SDL_SetWindowFullscreen(m_window->window, m_window->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     m_frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - workStart).count());
     ++m_framesRun;
 

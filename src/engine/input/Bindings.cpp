@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kActionNames[] = {"look_up", "look_down", "look_left", "look_right", "confirm",
-                                             "back",    "pause",     "fullscreen", "walk"};
+                                             "back",    "pause",     "fullscreen", "walk",       "recentre"};
 static_assert(std::size(kActionNames) == static_cast<size_t>(Action::Count));
 
 constexpr std::string_view kPadButtonNames[] = {
@@ -44,9 +44,10 @@ std::optional<PadButton> PadButtonFromName(std::string_view name) {
 }
 
 Bindings::Bindings() {
-    m_keys = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Escape, Key::Escape, Key::F11, Key::W};
+    m_keys = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Escape, Key::Escape, Key::F11, Key::W, Key::R};
     m_pad = {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft, PadButton::DpadRight, PadButton::A,
-             PadButton::B,      PadButton::Start,    PadButton::None,     PadButton::Y};
+             PadButton::B,      PadButton::Start,    PadButton::None,     PadButton::Y,
+             PadButton::RightStick};
 }
 
 void Bindings::BindKey(Action action, Key key) { Exchange(m_keys, Index(action), key, Key::Unknown); }

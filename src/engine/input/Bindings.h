@@ -1,10 +1,10 @@
 #pragma once
 // Which key and which gamepad button does each action of the player: look, confirm, back, pause,
-// fullscreen, walk. The player may rebind any of them; a key (or button) is never left doing two
-// things: binding one that another action uses gives that action the old binding in exchange.
+// fullscreen, walk, and recentre (the view faces forward again: a gyroscope's drift undone). The
+// player may rebind any of them; a key (or button) is never left doing two things: binding one that another action uses gives that action the old binding in exchange.
 // Back and pause share Escape (and B / Start differ) by default because they never act in the same
 // place: back closes a window, a held pause pauses the running level.
-#include "engine/input/Input.h"
+#include "engine/input/Keys.h"
 
 #include <array>
 #include <optional>
@@ -12,13 +12,8 @@
 
 namespace engine {
 
-enum class Action { LookUp, LookDown, LookLeft, LookRight, Confirm, Back, Pause, Fullscreen, Walk, Count };
+enum class Action { LookUp, LookDown, LookLeft, LookRight, Confirm, Back, Pause, Fullscreen, Walk, Recentre, Count };
 
-// The gamepad's buttons, named as SDL's game-controller database names them ("a", "dpup", ...).
-enum class PadButton {
-    None, A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight, Count
-};
 
 // "look_up", "confirm", ... (the names the settings file stores); nothing for an unknown name.
 std::string_view ActionName(Action action);

@@ -56,6 +56,48 @@ Touch Input::GetTouch(int index) {
 bool Input::GetKey(Key key) { return State().keys[static_cast<size_t>(key)]; }
 bool Input::GetKeyDown(Key key) { return GetKey(key) && !Prev().keys[static_cast<size_t>(key)]; }
 bool Input::GetKeyUp(Key key) { return !GetKey(key) && Prev().keys[static_cast<size_t>(key)]; }
+bool Input::GetPadButton(PadButton button) { return State().padButtons[static_cast<size_t>(button)]; }
+bool Input::GetPadButtonDown(PadButton button) {
+    return GetPadButton(button) && !Prev().padButtons[static_cast<size_t>(button)];
+}
+bool Input::GetAction(Action action) {
+    const Bindings& b = CurrentBindings();
+    return GetKey(b.KeyOf(action)) || GetPadButton(b.PadOf(action));
+}
+bool Input::GetActionDown(Action action) {
+    // Pressed now and held by neither its key nor its button the frame before.
+    const Bindings& b = CurrentBindings();
+    const bool wasHeld =
+        Prev().keys[static_cast<size_t>(b.KeyOf(action))] || Prev().padButtons[static_cast<size_t>(b.PadOf(action))];
+    return GetAction(action) && !wasHeld;
+}
+Key Input::AnyKeyDown() {
+    for (size_t i = 1; i < static_cast<size_t>(Key::Count); ++i)
+        if (GetKeyDown(static_cast<Key>(i))) return static_cast<Key>(i);
+    return Key::Unknown;
+}
+PadButton Input::AnyPadButtonDown() {
+    for (size_t i = 1; i < static_cast<size_t>(PadButton::Count); ++i)
+        if (GetPadButtonDown(static_cast<PadButton>(i))) return static_cast<PadButton>(i);
+    return PadButton::None;
+}
+static InputSystem* System() { return World::HasCurrent() ? World::Current().GetModule<InputSystem>() : nullptr; }
+const Bindings& Input::CurrentBindings() {
+    static const Bindings defaults;
+    const InputSystem* in = System();
+    return in ? in->GetBindings() : defaults;
+}
+void Input::SetBindings(const Bindings& bindings) {
+    if (InputSystem* in = System()) in->SetBindings(bindings);
+}
+const LookSettings& Input::CurrentLook() {
+    static const LookSettings defaults;
+    const InputSystem* in = System();
+    return in ? in->Look() : defaults;
+}
+void Input::SetLook(const LookSettings& look) {
+    if (InputSystem* in = System()) in->SetLook(look);
+}
 bool Input::GetMouseButton(MouseButton b) { return State().mouseButtons[static_cast<size_t>(b)]; }
 bool Input::GetMouseButtonDown(MouseButton b) {
     return GetMouseButton(b) && !Prev().mouseButtons[static_cast<size_t>(b)];

@@ -4,6 +4,8 @@
 // Each frame an InputSource (SDL events, or a script in tests) fills the next state.
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
+#include "engine/input/Bindings.h"
+#include "engine/input/Keys.h"
 
 #include <array>
 #include <memory>
@@ -25,16 +27,6 @@ struct Touch {
     bool fromGamepad = false; // the gamepad's A, a touch at the screen's centre
 };
 
-enum class Key {
-    Unknown, Escape, Space, Return, Backspace, Tab, Delete, Left, Right, Up, Down, Home, End,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, LeftShift, RightShift, LeftCtrl, RightCtrl,
-    PageUp, PageDown, Minus, Equals, Count
-};
-// "Escape", "A", "F11", ...; Key::Unknown for anything else.
-Key KeyFromName(std::string_view name);
-std::string_view KeyName(Key key);
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
@@ -44,6 +36,7 @@ enum class InputDevice { KeyboardMouse, Gamepad, Touch };
 struct InputState {
     std::vector<Touch> touches;
     std::array<bool, static_cast<size_t>(Key::Count)> keys{};
+    std::array<bool, static_cast<size_t>(PadButton::Count)> padButtons{};
     Vec2 mousePosition{0, 0};
     std::array<bool, 3> mouseButtons{};
     Vec2 scrollDelta{0, 0};
@@ -60,6 +53,18 @@ struct InputState {
     Vec2 lookRate{0, 0};
     Vec2 screenSize{1280, 720};
     InputDevice lastDevice = InputDevice::KeyboardMouse;
+};
+
+// How the player likes the look: its speed (a factor on mouse, stick and key look), the vertical look
+// upside down, and whether the right mouse button holds the look or toggles it.
+struct LookSettings {
+    float sensitivity = 1;
+    bool invertVertical = false;
+    bool toggleButton = false;
+
+    // A look turn (yaw, pitch) as the player wants it.
+    Vec2 Apply(Vec2 turn) const { return Vec2(turn.x, invertVertical ? -turn.y : turn.y) * sensitivity; }
+    bool operator==(const LookSettings&) const = default;
 };
 
 // Fills the state of the next frame from the previous one.
@@ -82,9 +87,16 @@ public:
     InputState& Mutable() { return m_current; }
     bool HeadMountedViewer() const { return m_viewer; }
     void SetHeadMountedViewer(bool on) { m_viewer = on; }
+    // The keys and buttons of the player's actions, and the look's settings (the sources read them).
+    const Bindings& GetBindings() const { return m_bindings; }
+    void SetBindings(const Bindings& bindings) { m_bindings = bindings; }
+    const LookSettings& Look() const { return m_look; }
+    void SetLook(const LookSettings& look) { m_look = look; }
 
 private:
     std::unique_ptr<InputSource> m_source;
+    Bindings m_bindings;
+    LookSettings m_look;
     InputState m_current;
     InputState m_previous;
     bool m_viewer = false;
@@ -98,6 +110,19 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
+    // An action is held while its key or its gamepad button is (as the current bindings say).
+    static bool GetAction(Action action);
+    static bool GetActionDown(Action action);
+    static bool GetPadButton(PadButton button);
+    static bool GetPadButtonDown(PadButton button);
+    // The first key (or gamepad button) pressed this frame: what a rebinding waits for.
+    static Key AnyKeyDown();
+    static PadButton AnyPadButtonDown();
+    // The current world's bindings and look settings (the defaults where there is none).
+    static const Bindings& CurrentBindings();
+    static void SetBindings(const Bindings& bindings);
+    static const LookSettings& CurrentLook();
+    static void SetLook(const LookSettings& look);
     static bool GetMouseButton(MouseButton b);
     static bool GetMouseButtonDown(MouseButton b);
     static bool GetMouseButtonUp(MouseButton b);

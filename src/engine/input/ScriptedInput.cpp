@@ -412,14 +412,15 @@ void ScriptedInput::HoldGaze(InputState& next) {
 void ScriptedInput::ApplyLookRate(InputState& next, float deltaTime) const {
     if (m_gaze || (next.lookRate.x == 0 && next.lookRate.y == 0)) return;
     // As the arrow keys turn the view: the yaw about the vertical, the pitch about the view's own
-    // sideways axis, never past looking straight up or down.
-    const Vec2 turn = next.lookRate * deltaTime;
+    // sideways axis, never past looking straight up or down; as fast and as the player set the look.
+    const Vec2 rate = Input::CurrentLook().Apply(next.lookRate);
+    const Vec2 turn = rate * deltaTime;
     Quat turned = math::Euler(0, turn.x, 0) * next.attitude * math::Euler(turn.y, 0, 0);
     if (std::abs((turned * Vec3(0, 0, 1)).y) > std::sin(glm::radians(kMaxLookPitch)))
         turned = math::Euler(0, turn.x, 0) * next.attitude;
     next.gyroSupported = true;
     next.attitude = glm::normalize(turned);
-    next.rotationRate = glm::radians(Vec3(next.lookRate.y, next.lookRate.x, 0));
+    next.rotationRate = glm::radians(Vec3(rate.y, rate.x, 0));
 }
 
 void ScriptedInput::Poll(InputState& next, int frame, float deltaTime) {

@@ -40,6 +40,27 @@ Key FromSdl(SDL_Keycode k) {
     }
 }
 
+PadButton PadFromSdl(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return PadButton::Guide;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    default: return PadButton::None;
+    }
+}
+
 constexpr float kMouseLookDegreesPerPixel = 0.25f;
 constexpr float kKeyLookDegreesPerSecond = 90.0f;
 constexpr float kStickLookDegreesPerSecond = 120.0f;
@@ -50,7 +71,10 @@ constexpr int kFingerBase = 10; // touch-screen fingers come after the mouse's t
 
 struct SdlInputSource::Pending {
     std::array<bool, static_cast<size_t>(Key::Count)> keys{};
+    std::array<bool, static_cast<size_t>(PadButton::Count)> padButtons{};
     std::array<bool, 3> buttons{};
+    bool lookLatched = false;  // the right mouse button's look, where it toggles
+    bool recentreHeld = false; // the recentre action acts once per press
     Vec2 mouse{0, 0};
     Vec2 scroll{0, 0};
     Vec2 mouseLook{0, 0};
@@ -137,7 +161,8 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
     case SDL_TEXTINPUT: p.text += e.text.text; break;
     case SDL_MOUSEMOTION:
         p.mouse = {static_cast<float>(e.motion.x), flipY(static_cast<float>(e.motion.y))};
-        if (p.buttons[1]) p.mouseLook += Vec2(e.motion.xrel, e.motion.yrel);
+        if (Input::CurrentLook().toggleButton ? p.lookLatched : p.buttons[1])
+            p.mouseLook += Vec2(e.motion.xrel, e.motion.yrel);
         if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end()) {
             it->second.pos = p.mouse;
             it->second.moved = true;
@@ -149,6 +174,7 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
         int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         p.buttons[static_cast<size_t>(b)] = down;
+        if (b == 1 && down) p.lookLatched = !p.lookLatched;
         p.mouse = {static_cast<float>(e.button.x), flipY(static_cast<float>(e.button.y))};
         if (b == 0) {
             if (down)
@@ -207,21 +233,18 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-        bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+        const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        const PadButton button = PadFromSdl(e.cbutton.button);
+        if (button == PadButton::None) break;
+        p.padButtons[static_cast<size_t>(button)] = down;
+        // The confirm button is also a touch at the screen's centre: it presses what the gaze is on.
+        if (button == Input::CurrentBindings().PadOf(Action::Confirm)) {
             p.buttons[0] = down;
-            p.keys[static_cast<size_t>(Key::Return)] = down; // presses the focused control of a menu
             if (down)
                 p.fingers[kMouseFinger] = {Vec2(m_screen.x / 2, m_screen.y / 2), true, false, true, true};
             else if (auto it = p.fingers.find(kMouseFinger); it != p.fingers.end())
                 it->second.down = false;
         }
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) p.keys[static_cast<size_t>(Key::Escape)] = down;
-        // The d-pad moves a menu's focus as the arrow keys do.
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP) p.keys[static_cast<size_t>(Key::Up)] = down;
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) p.keys[static_cast<size_t>(Key::Down)] = down;
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) p.keys[static_cast<size_t>(Key::Left)] = down;
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) p.keys[static_cast<size_t>(Key::Right)] = down;
         break;
     }
     default: break;
@@ -231,6 +254,7 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
 void SdlInputSource::Poll(InputState& next, int, float dt) {
     Pending& p = *m_p;
     next.keys = p.keys;
+    next.padButtons = p.padButtons;
     next.mouseButtons = p.buttons;
     next.mousePosition = p.mouse;
     next.scrollDelta = p.scroll;
@@ -275,16 +299,29 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
     }
     next.touches = std::move(touches);
 
-    // The view attitude: mouse-look, arrow keys and the right stick turn it.
+    // The view attitude: mouse-look, the look actions' keys and buttons and the right stick turn it,
+    // as fast and in the direction the player chose; the recentre action faces it forward again.
+    const Bindings& bindings = Input::CurrentBindings();
+    const LookSettings& look = Input::CurrentLook();
+    auto held = [&](Action action) {
+        return p.keys[static_cast<size_t>(bindings.KeyOf(action))] || p.padButtons[static_cast<size_t>(bindings.PadOf(action))];
+    };
+    const bool recentre = held(Action::Recentre);
+    if (recentre && !p.recentreHeld) {
+        p.yaw = p.pitch = 0;
+        if (!p.absoluteAttitude) p.deviceAttitude = deviceattitude::Upright();
+    }
+    p.recentreHeld = recentre;
     Vec2 keyLook{0, 0};
-    if (p.keys[static_cast<size_t>(Key::Left)]) keyLook.x -= 1;
-    if (p.keys[static_cast<size_t>(Key::Right)]) keyLook.x += 1;
-    if (p.keys[static_cast<size_t>(Key::Up)]) keyLook.y -= 1;
-    if (p.keys[static_cast<size_t>(Key::Down)]) keyLook.y += 1;
-    Vec2 rate = keyLook * kKeyLookDegreesPerSecond + p.stick * kStickLookDegreesPerSecond;
+    if (held(Action::LookLeft)) keyLook.x -= 1;
+    if (held(Action::LookRight)) keyLook.x += 1;
+    if (held(Action::LookUp)) keyLook.y -= 1;
+    if (held(Action::LookDown)) keyLook.y += 1;
+    Vec2 rate = look.Apply(keyLook * kKeyLookDegreesPerSecond + p.stick * kStickLookDegreesPerSecond);
+    const Vec2 mouseTurn = look.Apply(p.mouseLook * kMouseLookDegreesPerPixel);
     next.lookRate = rate;
-    p.yaw += rate.x * dt + p.mouseLook.x * kMouseLookDegreesPerPixel;
-    p.pitch += rate.y * dt + p.mouseLook.y * kMouseLookDegreesPerPixel;
+    p.yaw += rate.x * dt + mouseTurn.x;
+    p.pitch += rate.y * dt + mouseTurn.y;
     p.pitch = std::clamp(p.pitch, -89.0f, 89.0f);
     p.mouseLook = {0, 0};
     next.gyroSupported = true;

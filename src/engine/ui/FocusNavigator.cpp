@@ -125,11 +125,12 @@ void FocusNavigator::Update() {
                       !IsInside(m_focused->gameObject(), scope ? scope->gameObject() : gameObject());
     if (lost) m_focused = m_visible ? FirstIn(scope) : nullptr;
 
-    if (Input::GetKeyDown(Key::Left)) Move({-1, 0});
-    if (Input::GetKeyDown(Key::Right)) Move({1, 0});
-    if (Input::GetKeyDown(Key::Up)) Move({0, 1});
-    if (Input::GetKeyDown(Key::Down)) Move({0, -1});
-    if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) {
+    // The look actions move the focus; confirm presses, back goes back (keys and pad as bound).
+    if (Input::GetActionDown(Action::LookLeft)) Move({-1, 0});
+    if (Input::GetActionDown(Action::LookRight)) Move({1, 0});
+    if (Input::GetActionDown(Action::LookUp)) Move({0, 1});
+    if (Input::GetActionDown(Action::LookDown)) Move({0, -1});
+    if (Input::GetActionDown(Action::Confirm)) {
         if (m_visible && m_focused) {
             Press(*m_focused);
         } else {
@@ -138,7 +139,7 @@ void FocusNavigator::Update() {
             if (m_focused && Candidates().size() == 1) Press(*m_focused);
         }
     }
-    if (Input::GetKeyDown(Key::Escape)) {
+    if (Input::GetActionDown(Action::Back)) {
         Selectable* back = scope ? scope->backControl.Get() : backControl.Get();
         if (back && back->IsInteractable()) Press(*back);
     }

@@ -16,13 +16,12 @@ void UICameraMoveArrow::MoveCamera() {
 }
 
 void UICameraMoveArrow::Update() {
-    const bool hasKey = m_key != engine::Key::Unknown;
-    if (hasKey && engine::Input::GetKeyDown(m_key)) {
+    if (m_action && engine::Input::GetActionDown(*m_action)) {
         m_heldTime = 0;
         Move(m_step);
         return;
     }
-    const bool keyHeld = hasKey && engine::Input::GetKey(m_key);
+    const bool keyHeld = m_action && engine::Input::GetAction(*m_action);
     if (!m_isMoving && !keyHeld) return;
     const float dt = gameObject().GetWorld().GetTime().deltaTime;
     m_heldTime += dt;

@@ -5,6 +5,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "game/foundation/Engine.h"
 
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -19,7 +20,7 @@ public:
     float m_moveSpeed = 0;  // world units per second while held
     float m_step = 0;       // world units a press moves at once
     float m_holdDelay = 0;  // seconds a press is held before the camera keeps moving
-    engine::Key m_key = engine::Key::Unknown;
+    std::optional<engine::Action> m_action; // its key or button (as bound) moves the camera too
 
     bool IsMoving() const { return m_isMoving; }
     // The press: one step now, then moving once held past the delay.

@@ -1,6 +1,7 @@
 #include "game/editor/UINodeConverter.h"
 
 #include "engine/app/Device.h"
+#include "engine/core/LocalTime.h"
 #include "engine/ui/Text.h"
 #include "game/editor/EditorMapFiles.h"
 #include "game/editor/EditorTexts.h"
@@ -10,8 +11,6 @@
 #include "game/editor/UIUsedTileText.h"
 #include "game/persistence/CSVWriter.h"
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 
 namespace game {
@@ -114,13 +113,6 @@ std::string UINodeConverter::CreateSaveFileName() const {
     return path;
 }
 
-std::string UINodeConverter::CreateDateString() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
-    return text;
-}
+std::string UINodeConverter::CreateDateString() { return engine::FormatLocalTimeNow("%Y%m%d_%H%M%S"); }
 
 } // namespace game

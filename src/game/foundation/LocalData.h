@@ -31,6 +31,8 @@ public:
     int BonusPoints = 0;
     float ViewDuration = GameDefine::VIEW_DURATION;
     float ConfigViewDuration = GameDefine::VIEW_DURATION;
+    // A time trial's whole viewing time when the run gives one (--time-budget); 0: a minute a viewpoint.
+    float TimeTrialBudget = 0;
     bool IsAutoMode = false;
     bool IsSkipTurnEnabled = true;
     bool IsSkipAllEnabled = false;

@@ -26,7 +26,7 @@ constexpr SoundManager::VoiceType kAnswerVoices[] = {
     SoundManager::VoiceType::Treasure};
 } // namespace
 
-Transform* AnswerMenu::ContentRoot() { return transform().ChildCount() > 0 ? transform().GetChild(0) : &transform(); }
+Transform* AnswerMenu::ContentRoot() { return m_content ? &m_content->transform() : &transform(); }
 
 SceneObject* AnswerMenu::CreateInContent(const Prefab& prefab) {
     // The template's own local placement is kept.

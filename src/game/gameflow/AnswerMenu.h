@@ -32,7 +32,10 @@ public:
     Ref<UIAdventurerCameraImage> m_cameraImage;
     Ref<IFader> m_treasureBackground;
     Prefab m_levelCompleteWindowTemplate;
-    // Where the level-clear window docks (the interface's content when none is given).
+    // What the treasure, the score and a screen fader of the interface are made under (the
+    // interface itself when none is given), and where the level-clear window docks (the content
+    // when none is given).
+    Ref<SceneObject> m_content;
     Ref<SceneObject> m_windowParent;
     Prefab m_treasureTemplate;
     Prefab m_resultScoreTemplate;

@@ -251,7 +251,17 @@ Vec3 AnswerState::CalculateCameraPosition() const {
             }
         if (any) centre = (low + high) * 0.5f;
     }
-    if (m_answerCameraLocation) centre.y = m_answerCameraLocation->transform().Position().y;
+    // At the place's height, and moved by as much as the place stands off the map's origin (the
+    // viewer frames the map above the interface drawn over the lower part of each eye).
+    if (m_answerCameraLocation) {
+        const Vec3 place = m_answerCameraLocation->transform().Position();
+        centre.y = place.y;
+        if (m_map2D) {
+            const Vec3 origin = m_map2D->transform().Position();
+            centre.x += place.x - origin.x;
+            centre.z += place.z - origin.z;
+        }
+    }
     Log::Info("Center = ({}, {}, {})", centre.x, centre.y, centre.z);
     return centre;
 }

@@ -51,7 +51,7 @@ public:
     static constexpr float CAMERA_IMAGE_SCALE_DURATION = 1.0f;
     static constexpr float TREASURE_PAUSE_DURATION = 1.25f;
     // While the map is shown the camera sees only what lies near it, not the maze far below.
-    static constexpr float CAMERA_FAR_CLIP = 10.0f;
+    static constexpr float CAMERA_FAR_CLIP = 20.0f;
 
     AnswerState(StateManager<GameStates>& owner, Ref<SceneObject> messageText, Prefab answerUI,
                 Ref<SceneObject> answerCameraLocation, Ref<IFader> fader, Ref<SceneObject> exitObject,

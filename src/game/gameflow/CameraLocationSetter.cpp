@@ -30,7 +30,6 @@ void CameraLocationSetter::CheckLocatorValidity() {
     std::stable_sort(m_locations.begin(), m_locations.end(), [](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
         return CompareLocators(*a, *b) < 0;
     });
-    m_camera = gameObject().GetWorld().FindWithTag(TagDefine::CAMERA_MAIN);
 }
 
 void CameraLocationSetter::RemoveNullLocators() {

@@ -17,8 +17,10 @@ class CameraLocationSetter : public Component {
 public:
     // The viewer rig's (tagged TagDefine::VR_CAMERA_RIG); nullptr outside a level.
     static CameraLocationSetter* Find();
-    // Scene-configured.
+    // Scene-configured: the order of the viewpoints, and the view, which each viewpoint starts
+    // looking straight ahead.
     bool m_isRandomView = true;
+    Ref<SceneObject> m_camera;
 
     bool HasRemovedNull = false;
 
@@ -63,7 +65,6 @@ private:
     std::vector<Ref<SceneObject>> m_locations;
     Ref<SceneObject> m_reserved; // the coming viewpoint, once chosen
     int m_locatorIndex = 0;
-    Ref<SceneObject> m_camera;
 };
 
 } // namespace game

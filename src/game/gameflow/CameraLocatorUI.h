@@ -8,6 +8,8 @@ namespace game {
 class CameraLocatorUI : public Component {
 public:
     int Index = 0;
+    // Scene-configured: the part that grows with its tile on the answer map (MapTile2D).
+    Ref<SceneObject> m_label;
 
 protected:
     void Start() override;

@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/LocalData.h"
-#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/gameflow/ViewingState.h"
@@ -21,13 +20,6 @@ bool FadingState::IsEndGame() const {
     return setter && setter->IsAllLocationUsed();
 }
 
-void FadingState::CheckFader() {
-    if (m_fader) return;
-    SceneObject* o = World::Current().FindWithTag(TagDefine::FADER);
-    m_fader = o ? o->GetComponent<IFader>() : nullptr;
-    if (o && o->transform().Parent()) m_uiRoot = &o->transform().Parent()->gameObject();
-}
-
 void FadingState::SetExitColliderEnabled(bool enabled) {
     if (!m_exitObject || !m_exitObject->ActiveInHierarchy()) return;
     if (auto* collider = m_exitObject->GetComponentInChildren<engine::Collider>(true)) collider->SetEnabled(enabled);
@@ -36,7 +28,6 @@ void FadingState::SetExitColliderEnabled(bool enabled) {
 void FadingState::OnEnter(States prevState) {
     Log::Info("Fading State");
     m_playbackSE = SoundManager::SEType::Max;
-    CheckFader();
     if (m_fader) m_fader->gameObject().SetActive(true);
     SetExitColliderEnabled(false);
     if (m_uiRoot) m_uiRoot->SetActive(true);

@@ -31,7 +31,6 @@ public:
 private:
     void SetupFromPreviousState(States prevState);
     void SetupFromViewState(States prevState);
-    void CheckFader();
     void SetExitColliderEnabled(bool enabled);
 
     States m_nextState = States::Viewing;

@@ -34,7 +34,7 @@ public:
 } // namespace
 
 void GameStateManager::Start() {
-    m_pauseTimer = std::make_unique<Timer>(m_pauseStartTime);
+    m_pauseTimer = std::make_unique<Timer>(PauseTime());
     SetupGame();
     SetupViewDuration();
 
@@ -42,15 +42,16 @@ void GameStateManager::Start() {
     auto& sm = *m_stateManager;
     sm.AddState(States::Boot, std::make_unique<BootState>(sm, m_startState));
     sm.AddState(States::WaitingForInput,
-                std::make_unique<WaitInputState>(sm, m_messageText.Get(), m_cursor.Get(), m_teleportLocator.Get(),
-                                                 m_timerText.Get(), m_fader.Get(), m_exitEffect.Get()));
+                std::make_unique<WaitInputState>(sm, m_messageRoot.Get(), m_cursor.Get(), m_teleportLocator.Get(),
+                                                 m_timerText.Get(), m_fader.Get(), m_exitEffect.Get(), m_rig.Get()));
     sm.AddState(States::Fading, std::make_unique<FadingState>(sm, m_fader.Get(), m_exitObject.Get()));
     sm.AddState(States::Viewing, std::make_unique<ViewingState>(sm, m_timerText.Get(), m_mapViewDuration,
                                                                 m_answerCameraLocation.Get(), m_distantCursor.Get(),
                                                                 m_exitObject.Get()));
-    sm.AddState(States::WaitAnswer, std::make_unique<WaitAnswerState>(sm, m_messageText.Get(), m_cursor.Get(),
+    sm.AddState(States::WaitAnswer, std::make_unique<WaitAnswerState>(sm, m_messageRoot.Get(), m_cursor.Get(),
                                                                       m_teleportLocator.Get(), m_timerText.Get(),
-                                                                      m_waitAnswerUI, m_map2DTemplate));
+                                                                      m_waitAnswerUI, m_map2DTemplate, m_rig.Get(),
+                                                                      m_gyroCamera.Get()));
     sm.AddState(States::Answer,
                 m_answerStateTemplate ? m_answerStateTemplate(*this, sm) : std::make_unique<AnnouncingState>(sm));
     sm.AddState(States::Gameover, std::make_unique<GameOverState>(sm, m_gameoverUITemplate));
@@ -119,8 +120,11 @@ InGameUI* GameStateManager::InGameInterface() {
     return m_inGameUI.Get();
 }
 
+float GameStateManager::PauseTime() const { return GameData::CurrentAccessibility().holdToPause; }
+
 void GameStateManager::UpdatePressTime() {
     InGameUI* ui = InGameInterface();
+    if (m_pauseTimer->Duration() != PauseTime()) m_pauseTimer->SetDuration(PauseTime(), false);
     if (engine::Input::TouchCount() == 0) {
         if (m_pauseTimer->CurrentTime() > 0 && ui) ui->ResetGauge(true);
         m_pauseTimer->Reset();
@@ -134,7 +138,7 @@ void GameStateManager::UpdatePressTime() {
 void GameStateManager::UpdatePause() {
     if (!IsPausableState()) return;
     UpdatePressTime();
-    if (!engine::Input::GetKey(engine::Key::Escape) && !m_pauseTimer->IsTimeUp()) return;
+    if (!engine::Input::GetAction(engine::Action::Pause) && !m_pauseTimer->IsTimeUp()) return;
 
     InGameUI* ui = InGameInterface();
     if (m_pauseMenuTemplate) {

@@ -31,7 +31,12 @@ public:
     };
 
     // Scene-configured.
+    // The first of the waiting place's message texts, and what holds them all (shown and hidden as
+    // a whole while the player waits).
     Ref<SceneObject> m_messageText;
+    Ref<SceneObject> m_messageRoot;
+    // The viewer rig, which the viewpoints, the waiting place and the walk move.
+    Ref<SceneObject> m_rig;
     Ref<SceneObject> m_timerText;
     float m_mapViewDuration = 5;
     Ref<SceneObject> m_answerCameraLocation;
@@ -48,7 +53,6 @@ public:
     Prefab m_gameoverUITemplate;
     Prefab m_map2DTemplate;
     Prefab m_pauseMenuTemplate;
-    float m_pauseStartTime = 3;
     // Still while the pause menu is open: the view's gyroscope camera, and the gaze reticle hidden.
     Ref<GyroCamera> m_gyroCamera;
     Ref<SceneObject> m_reticle;
@@ -61,7 +65,8 @@ public:
     // its last viewpoint. Without one, every level asks.
     StateTemplate m_walkStateTemplate;
 
-    float PauseTime() const { return m_pauseStartTime; }
+    // How long a held touch takes to pause: the player's hold-to-pause time.
+    float PauseTime() const;
 
     void Select();
     void ChangeState(States nextState);

@@ -112,9 +112,7 @@ void Ghost::UpdateWait() {
 }
 
 void Ghost::SetupAnimationController() {
-    if (transform().ChildCount() == 0 || !m_animationController) return;
-    if (auto* animator = transform().GetChild(0)->gameObject().GetComponentInChildren<engine::Animator>(true))
-        animator->SetController(m_animationController);
+    if (m_animator && m_animationController) m_animator->SetController(m_animationController);
 }
 
 void Ghost::Face(int index) {

@@ -22,7 +22,8 @@ class Ghost : public Component {
 public:
     enum class States : int32_t { Initialize = 0, Waiting = 1, Moving = 2, Max = 3 };
 
-    // Scene-configured.
+    // Scene-configured: the look's animator and what drives it.
+    Ref<engine::Animator> m_animator;
     std::shared_ptr<engine::AnimationController> m_animationController;
     float m_moveDuration = 4.0f; // one leg between waypoints
     float m_waitDuration = 1.0f; // the pause at a waypoint, spent turning towards the next

@@ -14,7 +14,6 @@ UITreasureIcon::UITreasureIcon() : m_colourTweener(MakeColourTweener()) {}
 
 void UITreasureIcon::Start() {
     m_animator = gameObject().GetComponent<UIImageEntryAnimation>();
-    if (transform().ChildCount() > 0) m_image = transform().GetChild(0)->gameObject().GetComponent<engine::RawImage>();
     const LocalData* local = GameData::CurrentLocalData();
     const int mode = std::clamp(local ? static_cast<int>(local->GameMode) : 0, 0, 2);
     if (m_image && static_cast<size_t>(mode) < m_images.size()) m_image->SetNativeTexture(m_images[static_cast<size_t>(mode)]);

@@ -1,6 +1,6 @@
 #pragma once
 // The treasure shown after a right answer: one picture per mode (Normal, Time, Reverse) on its
-// first child's image, an entry animation, and the voice "Treasure".
+// image, an entry animation, and the voice "Treasure".
 #include "engine/ui/Image.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/Tweener.h"
@@ -22,6 +22,8 @@ public:
 
     // Scene-configured: index 0 Normal, 1 Time, 2 Reverse.
     std::vector<std::shared_ptr<engine::Texture>> m_images;
+    // Scene-configured: the image that shows the mode's picture and fades out.
+    Ref<engine::RawImage> m_image;
 
     bool IsEndAnimation() const;
     void StartFadeOut(float duration);
@@ -35,7 +37,6 @@ private:
     void ApplyColour(const Color& c);
 
     Tweener<Color> m_colourTweener;
-    Ref<engine::RawImage> m_image;
     Ref<UIImageEntryAnimation> m_animator;
 };
 

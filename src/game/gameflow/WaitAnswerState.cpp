@@ -3,15 +3,16 @@
 #include "engine/input/Input.h"
 #include "engine/render/TextMesh.h"
 #include "game/devicecamera/GyroCamera.h"
-#include "game/foundation/TagDefine.h"
 #include "game/foundation/Utility.h"
 
 namespace game {
 
-WaitAnswerState::WaitAnswerState(StateManager<States>& owner, SceneObject* messageText, SceneObject* cursor,
-                                 SceneObject* waitLocator, SceneObject* timerText, Prefab waitAnswerUI, Prefab map2DTemplate)
-    : IState(owner), m_messageText(messageText), m_cursor(cursor), m_waitAnswerUI(std::move(waitAnswerUI)),
-      m_waitLocator(waitLocator), m_timerText(timerText), m_mapTemplate(std::move(map2DTemplate)) {}
+WaitAnswerState::WaitAnswerState(StateManager<States>& owner, SceneObject* messageRoot, SceneObject* cursor,
+                                 SceneObject* waitLocator, SceneObject* timerText, Prefab waitAnswerUI, Prefab map2DTemplate,
+                                 SceneObject* rig, GyroCamera* gyroCamera)
+    : IState(owner), m_messageRoot(messageRoot), m_cursor(cursor), m_waitAnswerUI(std::move(waitAnswerUI)),
+      m_waitLocator(waitLocator), m_timerText(timerText), m_mapTemplate(std::move(map2DTemplate)), m_rig(rig),
+      m_gyroCamera(gyroCamera) {}
 
 void WaitAnswerState::OnEnter(States) {
     Log::Info("Wait Answer State");
@@ -20,9 +21,9 @@ void WaitAnswerState::OnEnter(States) {
     ClearText();
     if (!engine::Input::HeadMountedViewer()) {
         // A flat screen: the map is read straight ahead, so the view stops following the device.
-        if (SceneObject* cam = World::Current().FindWithTag(TagDefine::CAMERA_MAIN)) {
-            if (auto* gyro = cam->GetComponent<GyroCamera>()) gyro->SetEnabled(false);
-            cam->transform().SetLocalRotation(engine::math::Identity());
+        if (GyroCamera* gyro = m_gyroCamera.Get()) {
+            gyro->SetEnabled(false);
+            gyro->transform().SetLocalRotation(engine::math::Identity());
         }
         Utility::AdjustFrameRate(GameDefine::SLOW_FPS);
     }
@@ -54,27 +55,24 @@ void WaitAnswerState::OnSelect() {
 
 void WaitAnswerState::OnExit(States) {
     Utility::AdjustFrameRate(GameDefine::FPS);
-    if (m_messageText)
-        if (Transform* parent = m_messageText->transform().Parent()) parent->gameObject().SetActive(false);
+    if (m_messageRoot) m_messageRoot->SetActive(false);
 }
 
 void WaitAnswerState::SetCameraToWaitLocation() {
-    SceneObject* rig = World::Current().FindWithTag(TagDefine::VR_CAMERA_RIG);
-    if (rig && m_waitLocator) rig->transform().SetPosition(m_waitLocator->transform().Position());
+    if (m_rig && m_waitLocator) m_rig->transform().SetPosition(m_waitLocator->transform().Position());
 }
 
 void WaitAnswerState::ClearText() {
     if (m_timerText) m_timerText->SetActive(false);
-    if (m_messageText)
-        if (Transform* parent = m_messageText->transform().Parent()) parent->gameObject().SetActive(true);
+    if (m_messageRoot) m_messageRoot->SetActive(true);
     SetTextToObjects("");
 }
 
 void WaitAnswerState::SetTextToObjects(const std::string& message) {
-    Transform* parent = m_messageText ? m_messageText->transform().Parent() : nullptr;
-    if (!parent) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        SceneObject& child = parent->GetChild(i)->gameObject();
+    if (!m_messageRoot) return;
+    Transform& root = m_messageRoot->transform();
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        SceneObject& child = root.GetChild(i)->gameObject();
         // An empty message hides the texts; a message is written into every one of them.
         child.SetActive(!message.empty());
         if (auto* text = child.GetComponent<engine::TextMesh>()) text->SetText(message);

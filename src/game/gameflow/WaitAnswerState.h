@@ -18,14 +18,19 @@
 
 namespace game {
 
+class GyroCamera;
+
 class WaitAnswerState : public IState<GameStateManager::States> {
 public:
     using States = GameStateManager::States;
     static constexpr States kKey = States::WaitAnswer;
     enum class StepStates : int32_t { Initialize = 0, SetupAnswer = 1, Normal = 2, Max = 3 };
 
-    WaitAnswerState(StateManager<States>& owner, SceneObject* messageText, SceneObject* cursor, SceneObject* waitLocator,
-                    SceneObject* timerText, Prefab waitAnswerUI, Prefab map2DTemplate);
+    // `messageRoot` holds the waiting place's message texts; `rig` is the viewer rig, which goes back
+    // to `waitLocator`; `gyroCamera` the view, which a flat screen holds straight ahead.
+    WaitAnswerState(StateManager<States>& owner, SceneObject* messageRoot, SceneObject* cursor, SceneObject* waitLocator,
+                    SceneObject* timerText, Prefab waitAnswerUI, Prefab map2DTemplate, SceneObject* rig,
+                    GyroCamera* gyroCamera);
 
     void Update(float delta) override;
     void Initialize() override {}
@@ -48,13 +53,15 @@ public:
     StepStates Step() const { return m_state; }
 
 private:
-    Ref<SceneObject> m_messageText;
+    Ref<SceneObject> m_messageRoot;
     Ref<SceneObject> m_cursor;
     Prefab m_waitAnswerUI;
     Ref<SceneObject> m_waitLocator;
     Ref<SceneObject> m_timerText;
     Prefab m_mapTemplate;
     Ref<SceneObject> m_map2D;
+    Ref<SceneObject> m_rig;
+    Ref<GyroCamera> m_gyroCamera;
     StepStates m_state = StepStates::Initialize;
     bool m_isAnswerWhenReady = false;
 };

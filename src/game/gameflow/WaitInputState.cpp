@@ -19,10 +19,11 @@
 
 namespace game {
 
-WaitInputState::WaitInputState(StateManager<States>& owner, SceneObject* messageText, SceneObject* cursor,
-                               SceneObject* waitLocator, SceneObject* timerText, IFader* fader, SceneObject* exitEffect)
-    : IState(owner), m_messageText(messageText), m_cursor(cursor), m_waitLocator(waitLocator), m_timerText(timerText),
-      m_fader(fader), m_exitEffect(exitEffect) {}
+WaitInputState::WaitInputState(StateManager<States>& owner, SceneObject* messageRoot, SceneObject* cursor,
+                               SceneObject* waitLocator, SceneObject* timerText, IFader* fader, SceneObject* exitEffect,
+                               SceneObject* rig)
+    : IState(owner), m_messageRoot(messageRoot), m_cursor(cursor), m_waitLocator(waitLocator), m_timerText(timerText),
+      m_fader(fader), m_exitEffect(exitEffect), m_rig(rig) {}
 
 ViewingState* WaitInputState::Viewing() const {
     return Manager().State<ViewingState>();
@@ -36,8 +37,7 @@ void WaitInputState::OnEnter(States) {
     Log::Info("Wait Input State");
     m_isTextSetup = false;
     FindCamera();
-    if (m_messageText)
-        if (Transform* parent = m_messageText->transform().Parent()) parent->gameObject().SetActive(true);
+    if (m_messageRoot) m_messageRoot->SetActive(true);
     if (m_cursor) m_cursor->SetActive(true);
     if (m_timerText) m_timerText->SetActive(false);
     SetCameraToWaitLocation();
@@ -54,8 +54,7 @@ void WaitInputState::OnEnter(States) {
 }
 
 void WaitInputState::SetCameraToWaitLocation() {
-    SceneObject* rig = World::Current().FindWithTag(TagDefine::VR_CAMERA_RIG);
-    if (rig && m_waitLocator) rig->transform().SetPosition(m_waitLocator->transform().Position());
+    if (m_rig && m_waitLocator) m_rig->transform().SetPosition(m_waitLocator->transform().Position());
 }
 
 void WaitInputState::Update(float delta) {
@@ -102,10 +101,10 @@ std::string WaitInputState::GetMessageText() const {
 }
 
 void WaitInputState::SetTextToObjects(const std::string& message) {
-    Transform* parent = m_messageText ? m_messageText->transform().Parent() : nullptr;
-    if (!parent) return;
-    for (int i = 0; i < parent->ChildCount(); ++i)
-        if (auto* text = parent->GetChild(i)->gameObject().GetComponent<engine::TextMesh>()) text->SetText(message);
+    if (!m_messageRoot) return;
+    Transform& root = m_messageRoot->transform();
+    for (int i = 0; i < root.ChildCount(); ++i)
+        if (auto* text = root.GetChild(i)->gameObject().GetComponent<engine::TextMesh>()) text->SetText(message);
 }
 
 void WaitInputState::DisableRooms() {
@@ -163,8 +162,7 @@ void WaitInputState::OnSelect() {
 }
 
 void WaitInputState::OnExit(States) {
-    if (m_messageText)
-        if (Transform* parent = m_messageText->transform().Parent()) parent->gameObject().SetActive(false);
+    if (m_messageRoot) m_messageRoot->SetActive(false);
     if (m_cursor) m_cursor->SetActive(false);
     Utility::AdjustFrameRate(GameDefine::FPS);
 }

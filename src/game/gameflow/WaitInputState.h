@@ -22,8 +22,10 @@ public:
     static constexpr States kKey = States::WaitingForInput;
     static constexpr float SLOW_DOWN_TIME = 3.0f;
 
-    WaitInputState(StateManager<States>& owner, SceneObject* messageText, SceneObject* cursor, SceneObject* waitLocator,
-                   SceneObject* timerText, IFader* fader, SceneObject* exitEffect);
+    // `messageRoot` holds the waiting place's message texts (shown and hidden as a whole); `rig` is
+    // the viewer rig, which stands at `waitLocator` while the player waits.
+    WaitInputState(StateManager<States>& owner, SceneObject* messageRoot, SceneObject* cursor, SceneObject* waitLocator,
+                   SceneObject* timerText, IFader* fader, SceneObject* exitEffect, SceneObject* rig);
 
     void Update(float delta) override;
     void Initialize() override {}
@@ -46,7 +48,7 @@ private:
     void SetupExitEffect();
     ViewingState* Viewing() const;
 
-    Ref<SceneObject> m_messageText;
+    Ref<SceneObject> m_messageRoot;
     Ref<SceneObject> m_cursor;
     Ref<CameraLocationSetter> m_cameraController;
     Ref<SceneObject> m_waitLocator;
@@ -54,6 +56,7 @@ private:
     Ref<IFader> m_fader;
     Ref<FixedMapGenerator> m_mapGenerator;
     Ref<SceneObject> m_exitEffect;
+    Ref<SceneObject> m_rig;
     float m_slowDownTimer = 0;
     bool m_isTextSetup = false;
     bool m_isFirstEntry = true;

@@ -98,7 +98,8 @@ void FixedMapGenerator::LoadTable(const CSVReader& table) {
 
 void FixedMapGenerator::AfterMapRead() {
     if (LocalData* local = GameData::CurrentLocalData(); local && local->IsTimeTrial())
-        local->ViewDuration = static_cast<float>(NumberOfViews()) * 60.0f;
+        local->ViewDuration = local->TimeTrialBudget > 0 ? local->TimeTrialBudget
+                                                         : static_cast<float>(NumberOfViews()) * GameDefine::TIME_TRIAL_VIEW_DURATION;
 }
 
 void FixedMapGenerator::LoadInEditor(const std::vector<std::vector<std::string>>& data) {

@@ -139,14 +139,13 @@ SceneObject* Map2D::AddMarker(MapTile2D& tile, ItemType type) {
     return marker;
 }
 
-// The tile templates hold one slot per possible item, in item order, as their first children.
 void Map2D::AddItems(MapTile2D& tile, Room& room) {
     const auto items = room.gameObject().GetComponentsInChildren<Item>();
-    for (size_t i = 0; i < items.size() && static_cast<int>(i) < tile.transform().ChildCount(); ++i) {
+    for (size_t i = 0; i < items.size() && i < tile.m_itemSlots.size(); ++i) {
         const auto type = static_cast<size_t>(items[i]->Type());
-        if (type >= m_objectTemplates.size()) continue;
-        Transform* slot = tile.transform().GetChild(static_cast<int>(i));
-        if (SceneObject* marker = World::Current().Instantiate(m_objectTemplates[type], slot))
+        SceneObject* slot = tile.m_itemSlots[i].Get();
+        if (type >= m_objectTemplates.size() || !slot) continue;
+        if (SceneObject* marker = World::Current().Instantiate(m_objectTemplates[type], &slot->transform()))
             TransformExtension::ResetLocal(marker->transform(), true, false, true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/foundation/LocalData.h"
+#include "game/gameflow/CameraLocatorUI.h"
 
 namespace game {
 
@@ -30,8 +31,8 @@ void MapTile2D::Update() {
 }
 
 void MapTile2D::ScaleMarker() {
-    if (!LocatorUI || LocatorUI->transform().ChildCount() == 0) return;
-    LocatorUI->transform().GetChild(0)->SetLocalScale(transform().LocalScale());
+    auto* marker = LocatorUI ? LocatorUI->GetComponent<CameraLocatorUI>() : nullptr;
+    if (marker && marker->m_label) marker->m_label->transform().SetLocalScale(transform().LocalScale());
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include "engine/tween/Easing.h"
 #include "game/foundation/Engine.h"
 
+#include <vector>
+
 namespace game {
 
 class MapTile2D : public Component {
@@ -14,6 +16,8 @@ public:
     Vec3 m_defaultRotation{0, 0, 0};
     Vec3 m_targetScale{1, 1, 1};
     engine::EaseType m_easeType = engine::EaseType::EaseInBounce;
+    // Where the room's item markers go, in the order of the room's items.
+    std::vector<Ref<SceneObject>> m_itemSlots;
 
     Ref<SceneObject> LocatorUI;
 

@@ -3,10 +3,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/LocalData.h"
-#include "game/foundation/TagDefine.h"
 #include "game/foundation/TransformExtension.h"
 #include "game/menus/HorizontalScrollSnap.h"
 #include "game/menus/LevelButtonManager.h"
+#include "game/menus/ExclusiveWindow.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 
@@ -83,7 +83,7 @@ int LevelSelectButton::getViewNumberByLevel(int level) {
 
 void LevelSelectButton::OnClick() {
     if (!m_canClick) return;
-    if (World::Current().FindWithTag(TagDefine::WINDOW)) {
+    if (ExclusiveWindow::IsOneOpen()) {
         Log::Info("Mode window already exists!");
         return;
     }

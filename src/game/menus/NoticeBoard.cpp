@@ -9,13 +9,6 @@ namespace game {
 
 namespace {
 
-SceneObject* Part(SceneObject& panel, std::string_view name) {
-    if (panel.Name() == name) return &panel;
-    for (int i = 0; i < panel.transform().ChildCount(); ++i)
-        if (SceneObject* found = Part(panel.transform().GetChild(i)->gameObject(), name)) return found;
-    return nullptr;
-}
-
 // The text shows its row from the first frame, and again after a change of language.
 void SetRow(SceneObject& part, Notices::Row row) {
     if (auto* table = part.GetComponent<UIMessageText>()) table->m_messageType = row;
@@ -44,14 +37,19 @@ void NoticeBoard::Show(const Notices::Notice& notice) {
     if (!panel) return;
     m_shown = panel;
     m_shownFor = 0;
-    SceneObject* headline = Part(*panel, "Headline");
+    const NoticePanelParts* parts = panel->GetComponent<NoticePanelParts>();
+    if (!parts) {
+        Log::Error("The notice panel has no parts to show a notice in");
+        return;
+    }
+    SceneObject* headline = parts->m_headline.Get();
     if (headline) SetRow(*headline, notice.headline);
-    if (SceneObject* reason = Part(*panel, "Reason")) {
+    if (SceneObject* reason = parts->m_reason.Get()) {
         if (notice.reason) SetRow(*reason, *notice.reason);
         reason->SetActive(notice.reason.has_value());
         // Alone, the headline stands in a panel shorter by the reason's line, centred in it (the
         // texts are anchored at the panel's centre, the panel at its top edge).
-        SceneObject* back = Part(*panel, "NoticePanel");
+        SceneObject* back = parts->m_back.Get();
         if (!notice.reason && headline && back) {
             engine::RectTransform& h = engine::RectOf(*headline);
             engine::RectTransform& p = engine::RectOf(*back);
@@ -60,13 +58,12 @@ void NoticeBoard::Show(const Notices::Notice& notice) {
             h.SetAnchoredPosition({h.AnchoredPosition().x, 0});
         }
     }
-    if (SceneObject* close = Part(*panel, "NoticeCloseButton"))
-        if (auto* button = close->GetComponent<engine::Button>()) {
-            Ref<NoticeBoard> self = this;
-            button->onClick.AddListener([self] {
-                if (self) self->Close();
-            });
-        }
+    if (engine::Button* button = parts->m_closeButton.Get()) {
+        Ref<NoticeBoard> self = this;
+        button->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    }
 }
 
 } // namespace game

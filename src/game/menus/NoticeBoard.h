@@ -8,12 +8,26 @@
 #include "game/foundation/Singleton.h"
 #include "game/persistence/Notices.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
+
+// On the root of a notice panel: its parts, for the board to fill in.
+class NoticePanelParts : public Component {
+public:
+    // Scene-configured: the panel's back (it shrinks when a notice has no reason), the headline and
+    // the reason (texts with a UIMessageText) and the close button.
+    Ref<SceneObject> m_back;
+    Ref<SceneObject> m_headline;
+    Ref<SceneObject> m_reason;
+    Ref<engine::Button> m_closeButton;
+};
 
 class NoticeBoard : public SingletonComponent<NoticeBoard> {
 public:
-    // Scene-configured. The template's tree holds "Headline" and "Reason" (texts with a
-    // UIMessageText) and a button "NoticeCloseButton".
+    // Scene-configured. The template's root carries its NoticePanelParts.
     Prefab m_panelTemplate;
     float m_showSeconds = 10;
 

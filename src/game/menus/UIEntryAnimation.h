@@ -1,7 +1,8 @@
 #pragma once
 // Makes a UI element arrive: it slides from (or to) an offset, or grows or shrinks, while fading
 // in after an optional wait (the wait runs only the first time). StartClose plays the entry in the
-// reverse direction and destroys a target when the scale ends. T is the graphic the fade colours.
+// reverse direction, fading out as it goes (a window shrinking away must not linger as an opaque
+// speck at its end), and destroys a target when the scale ends. T is the graphic the fade colours.
 // The fade tints: each graphic shows its own colour times the fade's (a white graphic takes the
 // fade's colour as it is), so panels and labels keep the colours they were given.
 #include "engine/tween/Tween.h"
@@ -65,7 +66,7 @@ public:
         m_moveType = m_moveType == MoveType::MoveFrom ? MoveType::MoveTo : MoveType::MoveFrom;
         m_isDestroyOnEnd = true;
         if (destroyTarget) m_destroyTarget = destroyTarget;
-        StartCutIn();
+        StartFadeOut();
     }
     void SetToMoveTo() { m_moveType = MoveType::MoveTo; }
     void SetToMoveFrom() { m_moveType = MoveType::MoveFrom; }

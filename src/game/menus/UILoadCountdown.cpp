@@ -5,9 +5,9 @@
 #include "game/devicecamera/GyroCamera.h"
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/GameDefine.h"
-#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/foundation/Utility.h"
+#include "game/gameflow/GameStateManager.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/persistence/SoundManager.h"
 
@@ -73,8 +73,9 @@ void UILoadCountdown::ChangeScene() {
     engine::Scene* game = w.GetSceneByBuildIndex(static_cast<int>(m_nextScene));
     // Merging closes the loading scene and makes the game scene the active one.
     if (loading && game && loading != game) w.MergeScenes(loading, game);
-    if (SceneObject* cam = w.FindWithTag(TagDefine::CAMERA_MAIN))
-        if (auto* gyro = cam->GetComponent<GyroCamera>()) gyro->SetEnabled(true);
+    // The level's view follows the device once the game has taken over.
+    if (GameStateManager* level = GameStateManager::Find())
+        if (GyroCamera* gyro = level->m_gyroCamera.Get()) gyro->SetEnabled(true);
     w.Destroy(&Utility::FindRoot(gameObject()));
     if (IFader* f = IFader::Find())
         f->StartFade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK, GameDefine::FADE_DURATION, nullptr);

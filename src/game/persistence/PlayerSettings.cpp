@@ -1,6 +1,7 @@
 #include "game/persistence/PlayerSettings.h"
 
 #include "engine/app/Device.h"
+#include "engine/input/Input.h"
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Errors.h"
 #include "game/foundation/LocalData.h"
@@ -55,6 +56,38 @@ int ParseWhole(const CSVReader& table, int row, int lo, int hi, const char* what
 constexpr int kMinWindowSide = 200, kMaxWindowSide = 8192; // as --window takes them
 constexpr int kMaxWindowPlace = 32768;
 
+constexpr std::string_view kBindPrefix = "bind.", kPadPrefix = "pad.";
+
+// One "bind.<action>,<key>" or "pad.<action>,<button>" row into the bindings; the problem, if any
+// (the binding keeps its default).
+std::optional<std::string> ReadBinding(std::string_view key, const std::string& value, engine::Bindings& bindings) {
+    const bool isKey = key.starts_with(kBindPrefix);
+    const std::string_view actionName = key.substr(isKey ? kBindPrefix.size() : kPadPrefix.size());
+    const std::optional<engine::Action> action = engine::ActionFromName(actionName);
+    if (!action) return "unknown action '" + std::string(actionName) + "' in " + std::string(key);
+    if (isKey) {
+        const engine::Key k = engine::KeyFromName(value);
+        if (k == engine::Key::Unknown) return std::string(key) + " is an SDL key name (such as K or Return), not '" + value + "'";
+        bindings.BindKey(*action, k);
+    } else {
+        const std::optional<engine::PadButton> b = engine::PadButtonFromName(value);
+        if (!b) return std::string(key) + " is an SDL game controller button name (such as a or dpup), not '" + value + "'";
+        bindings.BindPad(*action, *b);
+    }
+    return std::nullopt;
+}
+
+void FormatBindings(const engine::Bindings& bindings, std::ostream& out) {
+    const engine::Bindings defaults;
+    for (int i = 0; i < static_cast<int>(engine::Action::Count); ++i) {
+        const auto action = static_cast<engine::Action>(i);
+        if (bindings.KeyOf(action) != defaults.KeyOf(action))
+            out << kBindPrefix << engine::ActionName(action) << ',' << engine::KeyName(bindings.KeyOf(action)) << '\n';
+        if (bindings.PadOf(action) != defaults.PadOf(action))
+            out << kPadPrefix << engine::ActionName(action) << ',' << engine::PadButtonName(bindings.PadOf(action)) << '\n';
+    }
+}
+
 } // namespace
 
 const char* PlayerSettings::LanguageKey(GameDefine::Languages language) {
@@ -72,7 +105,10 @@ const char* PlayerSettings::LanguageKey(GameDefine::Languages language) {
     }
 }
 
-PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
+PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText, Report report) {
+    auto warn = [report]<class... Args>(fmt::format_string<Args...> format, Args&&... args) {
+        if (report == Report::Warnings) Log::Warning(format, std::forward<Args>(args)...);
+    };
     CSVReader table;
     table.LoadText(tableText);
     Values v;
@@ -108,17 +144,21 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText) {
             if (!check) Fail(row, "check is walk or tell");
             v.check = *check;
         } else if (std::optional<std::string> problem; v.accessibility.Read(key, table.GetString(row, 1), problem)) {
-            if (problem) Log::Warning("Settings row {}: {}; the default is used", row + 1, *problem);
+            if (problem) warn("Settings row {}: {}; the default is used", row + 1, *problem);
+        } else if (key.starts_with(kBindPrefix) || key.starts_with(kPadPrefix)) {
+            // Read in file order: a later row for the same action wins, as a later choice would.
+            if (auto unusable = ReadBinding(key, table.GetString(row, 1), v.bindings))
+                warn("Settings row {}: {}; the default is used", row + 1, *unusable);
         } else {
             // A key this version does not know (a later version's, or a typing slip) costs only itself.
-            Log::Warning("Settings row {}: unknown setting {} is ignored", row + 1, key);
+            warn("Settings row {}: unknown setting {} is ignored", row + 1, key);
         }
     }
     // The window is kept whole or not at all: a part of it alone says nothing.
     if (windowX && windowY && windowWidth && windowHeight)
         v.window = engine::Device::WindowPlacement{*windowX, *windowY, *windowWidth, *windowHeight};
     else if (windowX || windowY || windowWidth || windowHeight)
-        Log::Warning("Settings: the window's place and size need all of WindowX, WindowY, WindowWidth and "
+        warn("Settings: the window's place and size need all of WindowX, WindowY, WindowWidth and "
                      "WindowHeight; the default window is used");
     return v;
 }
@@ -133,6 +173,7 @@ std::string PlayerSettings::Format(const Values& v) {
     out << "VoiceVolume," << v.voiceVolume << '\n';
     out << "check," << CheckModeKey(v.check) << '\n';
     out << v.accessibility.Format();
+    FormatBindings(v.bindings, out);
     if (v.window) {
         out << "WindowX," << v.window->x << '\n' << "WindowY," << v.window->y << '\n';
         out << "WindowWidth," << v.window->width << '\n' << "WindowHeight," << v.window->height << '\n';
@@ -145,7 +186,7 @@ std::optional<engine::Device::WindowPlacement> PlayerSettings::RememberedWindow(
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     try {
-        return Parse(ReadDataFileText(path.string())).window;
+        return Parse(ReadDataFileText(path.string()), Report::Quiet).window;
     } catch (const std::exception&) {
         return std::nullopt; // Load reports the damaged file and sets it aside
     }
@@ -197,6 +238,7 @@ void PlayerSettings::Load() {
         }
     }
     ApplyVolumes();
+    ApplyControls();
 }
 
 bool PlayerSettings::Save(bool languageChosen) {
@@ -237,6 +279,18 @@ void PlayerSettings::SetCheck(CheckMode check) {
 void PlayerSettings::SetAccessibility(const AccessibilityOptions& options) {
     m_values.accessibility = options;
     if (LocalData* local = GameData::CurrentLocalData()) local->Accessibility = options;
+    ApplyControls();
+}
+
+void PlayerSettings::SetBindings(const engine::Bindings& bindings) {
+    m_values.bindings = bindings;
+    ApplyControls();
+}
+
+void PlayerSettings::ApplyControls() const {
+    const AccessibilityOptions& a = m_values.accessibility;
+    engine::Input::SetBindings(m_values.bindings);
+    engine::Input::SetLook({a.lookSensitivity, a.invertLook, a.toggleLook});
 }
 
 void PlayerSettings::ApplyVolumes() const {

@@ -9,6 +9,7 @@
 // An accessibility option with a bad value is reported and keeps its default: a slip in one of them
 // costs only itself.
 #include "engine/app/Device.h"
+#include "engine/input/Bindings.h"
 #include "game/foundation/AccessibilityOptions.h"
 #include "game/foundation/CheckMode.h"
 #include "game/foundation/Engine.h"
@@ -33,11 +34,17 @@ public:
         std::optional<engine::Device::WindowPlacement> window;
         CheckMode check = CheckMode::Tell; // a file without the key: the classic question
         AccessibilityOptions accessibility;
+        // The keys and gamepad buttons of the player's actions (rows "bind.<action>,<key>" and
+        // "pad.<action>,<button>"; only those away from the defaults are written).
+        engine::Bindings bindings;
     };
+    // Whether reading a table reports what it skipped (the window's early read stays quiet: the
+    // game reads the file again once it runs, and reports then).
+    enum class Report { Warnings, Quiet };
 
     // The values of a settings table; raises FormatError naming the row (from 1) for a value it cannot
-    // use, and warns about a key it does not know.
-    static Values Parse(const std::string& tableText);
+    // use, and warns about a key it does not know and a binding it cannot use (whose default stays).
+    static Values Parse(const std::string& tableText, Report report = Report::Warnings);
     static std::string Format(const Values& values);
     // The language's key in the file ("ja", "en", "de", "fr", "zh").
     static const char* LanguageKey(GameDefine::Languages language);
@@ -62,7 +69,11 @@ public:
     void SetCheck(CheckMode check);
     // The player's accessibility options, from now on (saved by Save()).
     void SetAccessibility(const AccessibilityOptions& options);
+    // The player's keys and buttons, from now on (saved by Save()).
+    void SetBindings(const engine::Bindings& bindings);
     void ApplyVolumes() const;
+    // Gives the input the player's bindings and look (speed, direction, the look button).
+    void ApplyControls() const;
 
     int ExecutionOrder() const override { return 5; } // after LocalData has started
 

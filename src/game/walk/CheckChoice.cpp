@@ -27,10 +27,6 @@ void CheckChoice::Choose(CheckMode check) {
 }
 
 void CheckChoice::Update() {
-    const LocalData* local = GameData::CurrentLocalData();
-    const CheckMode current = local ? local->Check : CheckMode::Tell;
-    if (m_tell && m_tell->Interactable() != (current != CheckMode::Tell)) m_tell->SetInteractable(current != CheckMode::Tell);
-    if (m_walk && m_walk->Interactable() != (current != CheckMode::Walk)) m_walk->SetInteractable(current != CheckMode::Walk);
     const std::string language = GameLanguage::GetMessageTablePath();
     if (language == m_language) return;
     m_language = language;

@@ -1,6 +1,6 @@
 #pragma once
-// The settings window's "Check my route": Tell or Walk. The current choice is shown disabled, as the
-// window's other choices are; a press keeps the other one in Settings.csv. The labels follow the
+// The settings window's "Check my route": Tell or Walk. The current choice is shown chosen (its
+// button's own look); a press keeps the choice in Settings.csv. The labels follow the
 // language while the window is open.
 #include "game/foundation/CheckMode.h"
 #include "game/foundation/Engine.h"

@@ -1,6 +1,7 @@
 #include "game/walk/History.h"
 
 #include "engine/app/Device.h"
+#include "engine/core/LocalTime.h"
 #include "game/foundation/CSVReader.h"
 #include "game/foundation/Engine.h"
 #include "game/foundation/Errors.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -199,13 +199,6 @@ bool History::Record(const Attempt& attempt) {
     }
 }
 
-std::string History::Now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-    return text;
-}
+std::string History::Now() { return engine::FormatLocalTimeNow("%Y-%m-%dT%H:%M:%S"); }
 
 } // namespace game

@@ -26,12 +26,11 @@ void WalkDoorways::Hide() {
 }
 
 void WalkDoorways::Highlight(std::optional<int> faced) {
-    for (size_t i = 0; i < m_doorways.size(); ++i) {
-        SceneObject* marker = m_doorways[i].Get();
-        if (!marker || marker->transform().ChildCount() == 0) continue;
+    for (size_t i = 0; i < m_glows.size(); ++i) {
+        SceneObject* glow = m_glows[i].Get();
+        if (!glow) continue;
         const bool on = faced && *faced == static_cast<int>(i);
-        SceneObject& glow = marker->transform().GetChild(0)->gameObject();
-        if (glow.ActiveSelf() != on) glow.SetActive(on);
+        if (glow->ActiveSelf() != on) glow->SetActive(on);
     }
 }
 

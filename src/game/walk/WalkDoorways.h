@@ -14,9 +14,10 @@ namespace game {
 
 class WalkDoorways : public Component {
 public:
-    // Scene-configured: the four doorway markers in the walk's direction order, each with its glow
-    // as first child; the ring's segments in filling order; the subtitle (a TextMesh).
+    // Scene-configured: the four doorway markers in the walk's direction order and the glow that
+    // lights each when it is faced; the ring's segments in filling order; the subtitle (a TextMesh).
     std::array<Ref<SceneObject>, 4> m_doorways;
+    std::array<Ref<SceneObject>, 4> m_glows;
     std::vector<Ref<SceneObject>> m_ringSegments;
     Ref<SceneObject> m_prompt;
     // How far into the doorway (from the room's centre) and how high the marker stands.

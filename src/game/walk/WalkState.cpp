@@ -5,7 +5,6 @@
 #include "engine/render/TextMesh.h"
 #include "game/devicecamera/GyroCamera.h"
 #include "game/foundation/ColorDefine.h"
-#include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/gameflow/CameraLocationSetter.h"
 #include "game/foundation/LocalData.h"
@@ -34,8 +33,6 @@ Room* RoomAt(Grid& grid, Point index) {
     return cell ? cell->GetRoom() : nullptr;
 }
 
-SceneObject* Rig() { return World::Current().FindWithTag(TagDefine::VR_CAMERA_RIG); }
-
 // The view's heading on the floor's plane; none when looking straight up or down.
 std::optional<Vec3> ViewHeading() {
     engine::Camera* camera = engine::Camera::Main();
@@ -62,8 +59,10 @@ const char* EndName(WalkState::End end) {
 
 } // namespace
 
-WalkState::WalkState(StateManager<States>& owner, Ref<IFader> fader, Ref<WalkDoorways> doorways, Settings settings)
-    : IState(owner), m_fader(std::move(fader)), m_doorways(std::move(doorways)), m_settings(settings) {}
+WalkState::WalkState(StateManager<States>& owner, Ref<IFader> fader, Ref<WalkDoorways> doorways, Ref<SceneObject> rig,
+                     Ref<GyroCamera> gyroCamera, Settings settings)
+    : IState(owner), m_fader(std::move(fader)), m_doorways(std::move(doorways)), m_rig(std::move(rig)),
+      m_gyroCamera(std::move(gyroCamera)), m_settings(settings) {}
 
 std::array<bool, 4> WalkState::OpenDoorways(Grid& grid, Point room) {
     std::array<bool, 4> open{};
@@ -100,8 +99,7 @@ void WalkState::OnEnter(States) {
     // Every room is there to be walked through, as lit as while viewing (StandIn then leaves out
     // what cannot be seen from where the player stands, as viewing does).
     m_grid->SetAllCellActive(true);
-    if (SceneObject* camera = World::Current().FindWithTag(TagDefine::CAMERA_MAIN))
-        if (auto* gyro = camera->GetComponent<GyroCamera>()) gyro->SetEnabled(true);
+    if (GyroCamera* gyro = m_gyroCamera.Get()) gyro->SetEnabled(true);
     if (m_doorways) m_doorways->Hide();
     // The viewing time shows on only where it keeps running: in a time trial.
     const LocalData* local = GameData::CurrentLocalData();
@@ -123,7 +121,7 @@ void WalkState::StandIn(Point room) {
     m_faced.reset();
     m_dwell = 0;
     Room* here = RoomAt(*m_grid, room);
-    SceneObject* rig = Rig();
+    SceneObject* rig = m_rig.Get();
     if (!here || !rig) return;
     rig->transform().SetPosition(here->transform().Position());
     // Only the rooms that can be seen from here stay on (culled from the room, as from a
@@ -145,7 +143,7 @@ void WalkState::ShowDoorways() {
 void WalkState::FaceFirstDoorway() {
     // The rig turns so that the view, as the device holds it now, looks through the first open
     // doorway; the view itself is never turned (the head-mounted viewer stays comfortable).
-    SceneObject* rig = Rig();
+    SceneObject* rig = m_rig.Get();
     Room* here = RoomAt(*m_grid, m_walk.back());
     engine::Camera* camera = engine::Camera::Main();
     if (!rig || !here || !camera) return;
@@ -184,7 +182,10 @@ std::optional<int> WalkState::FindFaced() const {
 }
 
 bool WalkState::IsWalkPressed() const {
-    if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::W) || Input::GetKeyDown(Key::Up)) return true;
+    // The walk's own key, confirm, and looking up (forward, as the d-pad's up): as bound.
+    using engine::Action;
+    if (Input::GetActionDown(Action::Walk) || Input::GetActionDown(Action::Confirm) || Input::GetActionDown(Action::LookUp))
+        return true;
     if (Input::GetMouseButtonDown(engine::MouseButton::Left)) return true;
     for (int i = 0; i < Input::TouchCount(); ++i)
         if (Input::GetTouch(i).phase == engine::TouchPhase::Began) return true;
@@ -293,7 +294,7 @@ void WalkState::UpdateMove(float delta) {
     m_moveTime += delta;
     const float t = std::clamp(m_moveTime / m_settings.moveSeconds, 0.0f, 1.0f);
     const float eased = t * t * (3 - 2 * t);
-    if (SceneObject* rig = Rig()) rig->transform().SetPosition(m_moveFrom + (m_moveTo - m_moveFrom) * eased);
+    if (SceneObject* rig = m_rig.Get()) rig->transform().SetPosition(m_moveFrom + (m_moveTo - m_moveFrom) * eased);
     if (t < 1) return;
     m_step = Step::Choose;
     StandIn(m_moveTarget);

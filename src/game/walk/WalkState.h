@@ -23,6 +23,7 @@
 namespace game {
 
 class Grid;
+class GyroCamera;
 class IFader;
 class WalkDoorways;
 
@@ -45,7 +46,10 @@ public:
         float facingDegrees = 40.0f;
     };
 
-    WalkState(StateManager<States>& owner, Ref<IFader> fader, Ref<WalkDoorways> doorways, Settings settings);
+    // `rig` is the viewer rig the walk moves from room to room; `gyroCamera` the view, which turns
+    // with the device during the walk.
+    WalkState(StateManager<States>& owner, Ref<IFader> fader, Ref<WalkDoorways> doorways, Ref<SceneObject> rig,
+              Ref<GyroCamera> gyroCamera, Settings settings);
 
     void Initialize() override {}
     void Shutdown() override {}
@@ -84,6 +88,8 @@ private:
 
     Ref<IFader> m_fader;
     Ref<WalkDoorways> m_doorways;
+    Ref<SceneObject> m_rig;
+    Ref<GyroCamera> m_gyroCamera;
     Settings m_settings;
     Ref<Grid> m_grid;
     std::vector<Point> m_route;

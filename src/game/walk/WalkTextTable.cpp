@@ -1,18 +1,9 @@
 #include "game/walk/WalkTextTable.h"
 
-#include "game/persistence/GameLanguage.h"
+#include "game/persistence/PlayersLanguageTable.h"
 
 namespace game {
 
-const std::string& WalkTextTable::Text(Row row) {
-    static WalkTextTable table;
-    static std::string loadedFrom;
-    const std::string folder = GameLanguage::GetMessageTablePath();
-    if (folder != loadedFrom) {
-        table.Load(folder);
-        loadedFrom = folder;
-    }
-    return table.GetMessage(row);
-}
+const std::string& WalkTextTable::Text(Row row) { return PlayersLanguageTable<WalkTextTable>().GetMessage(row); }
 
 } // namespace game

@@ -24,6 +24,19 @@ float AnswerMapView::HeightFor(int rows, int columns, float aspect) const {
     return std::clamp(std::max(forRows, forColumns), minHeight, maxHeight);
 }
 
+AnswerMapView::ViewerFraming AnswerMapView::FrameInViewer(const Area& area, engine::Vec2 view, float heightForArea) const {
+    // The area is a share of the eye's view: from that much higher the map fills the share alone.
+    const engine::Vec2 share = area.size / view;
+    ViewerFraming f;
+    f.height = std::min(heightForArea / share.y, viewerMaxHeight);
+    // Looking straight down with the map's up at the top of the view: the view's up is the world's
+    // +z and its right +x, so the camera moves against the way the area's centre lies off the view's.
+    const float seenHigh = 2 * f.height * std::tan(glm::radians(fieldOfView * 0.5f));
+    const engine::Vec2 seen{seenHigh * view.x / view.y, seenHigh};
+    f.offset = -(area.Centre() / view - engine::Vec2(0.5f)) * seen;
+    return f;
+}
+
 void AnswerMapView::Update() {
     game::GameStateManager* manager = game::GameStateManager::Find();
     using States = game::GameStateManager::States;
@@ -38,13 +51,21 @@ void AnswerMapView::Update() {
     if (!m_layout || !map || !map->IsInitialized) return;
     const engine::Vec2 canvas = m_layout->CanvasSize();
     if (canvas.x <= 0 || canvas.y <= 0) return;
-    // A flat screen draws the map into its area; the viewer keeps both eyes' full halves.
+    // A flat screen draws the map into its area; the viewer draws each eye whole, with the dock and
+    // the subtitle band over it, so there the map is framed into its area of the eye's view.
     const bool flat = !engine::Input::HeadMountedViewer();
-    const Area area = flat ? LayOutAnswerScreen(canvas).map : Area{{0, 0}, canvas};
+    const Area area = LayOutAnswerScreen(canvas).map;
     if (!m_heightSet) {
-        // Once; the answer camera reads the height during the countdown.
+        // Once; the answer camera reads its place during the countdown.
+        const float height = HeightFor(map->NumberOfRows(), map->NumberOfColumns(), area.size.x / area.size.y);
         engine::Vec3 p = transform().Position();
-        p.y = mapHeight + HeightFor(map->NumberOfRows(), map->NumberOfColumns(), area.size.x / area.size.y);
+        if (flat) {
+            p.y = mapHeight + height;
+        } else {
+            const ViewerFraming f = FrameInViewer(area, canvas, height);
+            const engine::Vec3 origin = map->transform().Position();
+            p = {origin.x + f.offset.x, mapHeight + f.height, origin.z + f.offset.y};
+        }
         transform().SetPosition(p);
         m_heightSet = true;
     }

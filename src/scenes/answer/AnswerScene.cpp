@@ -52,6 +52,7 @@ void SetupAnswerPhase(game::GameStateManager& controller, SceneObject& mainCamer
     view.margin = config::kAnswerMapMargin;
     view.minHeight = config::kAnswerCameraMinHeight;
     view.maxHeight = config::kAnswerCameraMaxHeight;
+    view.viewerMaxHeight = config::kAnswerViewerCameraMaxHeight;
     view.mapHeight = config::kMap2DOrigin.y;
     controller.m_answerCameraLocation = location;
 

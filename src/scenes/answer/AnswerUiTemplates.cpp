@@ -175,7 +175,8 @@ engine::Prefab TreasureTemplate() {
         entry.m_easyType = engine::EaseType::EaseOutBounce;
         SceneObject* picture = W().CreateObject("Picture", &root->transform());
         RectOf(*picture).Stretch();
-        picture->AddComponent<engine::RawImage>().raycastTarget = false;
+        icon.m_image = &picture->AddComponent<engine::RawImage>();
+        icon.m_image->raycastTarget = false;
         return root;
     });
 }
@@ -221,6 +222,7 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
         auto& layout = root->AddComponent<AnswerLayout>();
         SceneObject* content = W().CreateObject("Content", &root->transform());
         RectOf(*content).Stretch();
+        menu.m_content = content;
 
         // The darkening behind the treasure comes first, so everything else is drawn over it.
         SceneObject* background = W().CreateObject("TreasureBackground", &content->transform());

@@ -63,9 +63,9 @@ SceneObject* BuildMapLegend(SceneObject& parent) {
     Mark(*row(0, Row::LegendStart), "Start", art::AdventurerIconTexture(), {1, 1, 1, 0.8f}, h, x);
     Mark(*row(1, Row::LegendGoal), "Goal", art::MapTileTexture(art::MapTileKind::Goal), {1, 1, 1, 1}, h, x);
     SceneObject* view = row(2, Row::LegendViewpoint);
-    Medallion(*view, art::palette::Gold, x);
-    engine::Text& number = style::Label(*view, "Number", "1", {0, 0}, {h, h}, style::FontSize(style::TextRole::Caption) - 6,
-                                        art::palette::Ink);
+    Mark(*view, "Medallion", art::ViewMedallionTexture(), {1, 1, 1, 1}, h * 0.9f, x);
+    engine::Text& number = style::Label(*view, "Number", "1", {0, 0}, {h, h}, style::FontSize(style::TextRole::Caption) - 8,
+                                        art::palette::CarvedInk);
     RectOf(number.gameObject()).Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {h, h});
     Medallion(*row(3, Row::LegendItem), art::palette::Flame, x);
     return root;

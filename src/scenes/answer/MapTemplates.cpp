@@ -46,7 +46,7 @@ TileArt ArtOf(TileType type) {
 }
 
 // A tile lies flat (its picture's plane turned onto the ground, the picture's top towards the
-// map's Up). Its first four children are the item slots, in item order; the picture comes after.
+// map's Up). It has a slot for each of a room's four items, over the picture.
 engine::Prefab TileTemplate(TileType type) {
     return engine::Prefab("MapTile" + std::to_string(static_cast<int>(type)), [type](Transform* parent) {
         SceneObject* root = W().CreateObject("MapTile" + std::to_string(static_cast<int>(type)), parent);
@@ -59,6 +59,7 @@ engine::Prefab TileTemplate(TileType type) {
             SceneObject* slot = W().CreateObject("ItemSlot" + std::to_string(i), &root->transform());
             slot->transform().SetLocalPosition(slots[i] + Vec3(0, 0, -0.01f)); // just above the picture
             slot->transform().SetLocalScale(Vec3(config::kMapItemMarkerScale));
+            tile.m_itemSlots.emplace_back(slot);
         }
         const TileArt a = ArtOf(type);
         SceneObject* picture = art::BuildMapTile(W(), &root->transform(), a.kind);
@@ -78,16 +79,17 @@ engine::Prefab MarkerTemplate(int kind, float scale) {
     });
 }
 
-// The viewpoint's number on a gold medallion in the middle of its tile; its first child grows with the tile.
+// The viewpoint's number on a small gold medallion in the middle of its tile; the label grows with the tile.
 engine::Prefab ViewLabelTemplate() {
     return engine::Prefab("ViewLabel", [](Transform* parent) {
         SceneObject* root = W().CreateObject("ViewLabel", parent);
-        root->AddComponent<game::CameraLocatorUI>();
+        auto& marker = root->AddComponent<game::CameraLocatorUI>();
         SceneObject* label = W().CreateObject("Label", &root->transform());
-        SceneObject* badge = art::BuildMapMarker(W(), &label->transform(), static_cast<int>(game::Map2D::ItemType::Unique0));
+        marker.m_label = label;
+        SceneObject* badge = art::BuildViewMedallion(W(), &label->transform());
         badge->transform().SetLocalPosition(config::kMapViewLabelOffset);
         badge->transform().SetLocalEulerAngles({90, 0, 0});
-        badge->transform().SetLocalScale(Vec3(config::kMapViewBadgeScale));
+        badge->transform().SetLocalScale(Vec3(config::kMapViewMedallionSize));
         SceneObject* number = W().CreateObject("Number", &label->transform());
         number->transform().SetLocalPosition(config::kMapViewLabelOffset + Vec3(0, 0.01f, 0));
         number->transform().SetLocalEulerAngles({90, 0, 0});
@@ -96,7 +98,7 @@ engine::Prefab ViewLabelTemplate() {
         options.color = art::palette::CarvedInk;
         auto& text = number->AddComponent<engine::TextMesh>();
         text.SetOptions(options);
-        // Over the medallion's dot and ring (blended things draw in queue order).
+        // Over the medallion (blended things draw in queue order).
         text.GetMaterial().renderQueue = config::kMapViewNumberQueue;
         return root;
     });

@@ -5,14 +5,16 @@
 
 namespace scenes::config {
 
-// The 2D map lies flat, far above the maze, so the answer camera (which sees 10 units) shows only it.
+// The 2D map lies flat, far above the maze, so the answer camera (which sees 20 units) shows only it.
 inline const engine::Vec3 kMap2DOrigin{0, 200, 0};
 // The overview camera's height over the map is chosen for each maze so the whole map fills the
 // view, with this many tiles of margin around it, within these heights (the answer camera sees
-// 10 units).
+// 20 units).
 inline constexpr float kAnswerMapMargin = 0.4f;
 inline constexpr float kAnswerCameraMinHeight = 3.0f;
 inline constexpr float kAnswerCameraMaxHeight = 9.0f;
+// The viewer frames the map in the part of each eye above the interface, from higher up.
+inline constexpr float kAnswerViewerCameraMaxHeight = 16.0f;
 // The answer screen's layout (canvas units): on a wide screen a dock of this share of the width
 // (within these bounds) stands right of the map, on a tall one below it; the subtitle band runs
 // under the map; the legend has one row per mark.
@@ -32,11 +34,13 @@ inline constexpr float kMapTilePopupSeconds = 1.0f;
 inline constexpr float kMapItemSlotOffset = 0.3f;
 inline constexpr float kMapItemMarkerScale = 0.35f;
 inline constexpr float kMapUniqueMarkerScale = 0.6f;
-// The viewpoint number lies in the middle of its tile, clear of the item marks in the corners.
+// The viewpoint number lies on a small medallion in the middle of its tile, clear of the item
+// marks in the corners: the medallion's width and the number's character size (its digits about
+// half the medallion's height), both in tiles.
 inline const engine::Vec3 kMapViewLabelOffset{0, 0.03f, 0};
-inline constexpr float kMapViewBadgeScale = 0.8f;
-inline constexpr float kMapViewNumberSize = 0.11f; // about a third of a tile high
-inline constexpr int kMapViewNumberQueue = 10;       // over the medallion (its ring draws in 6)
+inline constexpr float kMapViewMedallionSize = 0.4f;
+inline constexpr float kMapViewNumberSize = 0.055f;
+inline constexpr int kMapViewNumberQueue = 10; // over the medallion (which draws in 6)
 
 // The 3D adventurer's camera: behind and above him, looking past his shoulder down the corridor.
 inline const engine::Vec3 kAdventurerCameraOffset{0, 1.8f, -1.5f};

@@ -11,7 +11,6 @@
 namespace scenes::config {
 
 // Game scene.
-inline constexpr float kPauseHoldSeconds = 3.0f; // a touch held this long opens the pause menu
 inline constexpr auto kGameStartState = game::GameStateManager::States::WaitingForInput;
 // The viewer: the rig stands on a viewpoint on the room's floor and lifts its camera to the eye
 // height of the room geometry (game::room::kEyeHeight).
@@ -37,7 +36,7 @@ inline constexpr float kShortcutButtonSpeed = 34.0f;
 inline constexpr float kMessageHeight = 1.5f;
 inline constexpr int kMessageFontSize = 48;
 inline constexpr float kMessageCharacterSize = 0.022f;
-inline constexpr float kMessageLineWidth = 1.6f; // what a portrait screen shows of a wall from the room's middle
+inline constexpr float kMessageLineWidth = 1.6f; // at most; narrower where the view shows less of the wall
 // The gaze cursors reach along the view: the near one into the waiting place's buttons, the
 // distant one (while viewing) up to the exit button.
 inline constexpr float kCursorReach = 4.5f;

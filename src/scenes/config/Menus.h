@@ -29,8 +29,8 @@ inline constexpr int kPageFastSwipeThreshold = 100;                     // drag 
 inline constexpr float kWindowCloseSeconds = 0.25f;                     // a window's fade-out
 inline constexpr float kWindowOpenSeconds = 0.25f;                      // a window grows into place
 inline constexpr float kWindowOpenScale = 0.8f;                         // from this much of its size
-inline const engine::Vec2 kSettingsWindowSize{960, 600};
-inline const engine::Vec2 kSettingsWindowUprightSize{840, 860};        // its parts stacked on an upright screen
+inline const engine::Vec2 kSettingsWindowSize{960, 680};
+inline const engine::Vec2 kSettingsWindowUprightSize{660, 900};        // its parts stacked on an upright screen
 inline const engine::Vec2 kQuitWindowSize{620, 280};
 inline const engine::Vec2 kWindowRoom{30, 20};                         // around a window's panel; less shrinks it
 // The temples' backdrops keep this point (the moon's side of the temple) in view on a tall screen.
@@ -58,6 +58,10 @@ inline constexpr float kTutorialSubtitleDisplaySeconds = 1.5f;
 // The viewer's menu room: level buttons on a ring around the viewer, filled by a steady gaze.
 inline constexpr float kViewerMenuRoomSize = 9.0f;
 inline constexpr float kViewerMenuRadius = 3.2f;
+// The temple's name, seen from the eye just above the glyph band (this far over the sightline to the
+// band's top) and small enough to fit between it and the top of a level view.
+inline constexpr float kViewerMenuNameGap = 0.02f;
+inline constexpr float kViewerMenuNameSize = 0.038f;
 inline constexpr float kViewerMenuButtonSize = 0.55f;
 inline constexpr float kViewerMenuGazeSpeed = 50.0f; // percent a second: two seconds of gaze
 

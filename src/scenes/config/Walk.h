@@ -42,12 +42,10 @@ inline constexpr float kGiveUpRowHeight = 96;
 inline const engine::Vec2 kGiveUpButtonPosition{0, -145};
 inline const engine::Vec2 kGiveUpButtonSize{400, 76};
 
-// The settings window's row "Check my route" (label right-aligned before its two buttons).
-inline constexpr float kCheckLabelX = -230;
-inline const engine::Vec2 kCheckLabelSize{360, 44};
+// The settings window's row "Check my route" (label right-aligned before its two buttons; the
+// window's layout places them).
+inline constexpr float kCheckLabelHeight = 44;
 inline constexpr int kCheckLabelFontSize = 28;
-inline constexpr float kCheckTellX = 40;
-inline constexpr float kCheckWalkX = 210;
 inline const engine::Vec2 kCheckButtonSize{156, 52};
 
 // The walk on the answer's map (a tile is one unit): the route solid in gold, the player's path

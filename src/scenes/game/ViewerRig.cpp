@@ -100,8 +100,13 @@ SceneObject* BuildTimerText(engine::World& w, SceneObject* camera) {
     return o;
 }
 
+struct ExitButton {
+    SceneObject* holder = nullptr; // what the fading state switches
+    SceneObject* button = nullptr; // what is shown while viewing
+};
+
 // Above the viewer's head, facing down: "look up to skip".
-SceneObject* BuildExitButton(engine::World& w, SceneObject* rig) {
+ExitButton BuildExitButton(engine::World& w, SceneObject* rig) {
     SceneObject* holder = w.CreateObject("ExitRoot", &rig->transform());
     SceneObject* o = art::BuildGazeButton(w, &holder->transform());
     o->SetName("ExitObject");
@@ -123,7 +128,7 @@ SceneObject* BuildExitButton(engine::World& w, SceneObject* rig) {
         exit.m_fader = &flash->gameObject().AddComponent<game::SpriteFader>();
         flash->SetLocalScale(Vec3(3));
     }
-    return holder;
+    return {holder, o};
 }
 
 } // namespace
@@ -132,8 +137,10 @@ ViewerRig BuildViewerRig(engine::World& w) {
     ViewerRig r;
     r.rig = w.CreateObject("VRCameraRig");
     r.rig->SetTag(TagDefine::VR_CAMERA_RIG);
-    r.rig->AddComponent<game::CameraLocationSetter>().m_isRandomView = config::kRandomViewOrder;
+    auto& viewpoints = r.rig->AddComponent<game::CameraLocationSetter>();
+    viewpoints.m_isRandomView = config::kRandomViewOrder;
     r.camera = w.CreateObject("Main Camera", &r.rig->transform());
+    viewpoints.m_camera = r.camera;
     r.camera->SetTag(TagDefine::CAMERA_MAIN);
     r.camera->AddComponent<game::GyroCamera>();
     auto& lens = r.camera->AddComponent<engine::Camera>();
@@ -155,9 +162,10 @@ ViewerRig BuildViewerRig(engine::World& w) {
     r.camera->AddComponent<game::ViewInput>().m_camera = r.camera;
     r.timerText = BuildTimerText(w, r.camera);
     r.fader = BuildFader(w, r.camera);
-    r.exitObject = BuildExitButton(w, r.rig);
+    const ExitButton exit = BuildExitButton(w, r.rig);
+    r.exitObject = exit.holder;
     auto& shown = r.exitObject->AddComponent<ExitShownWhileViewing>();
-    shown.m_button = &r.exitObject->transform().GetChild(0)->gameObject();
+    shown.m_button = exit.button;
     shown.m_distantCursor = r.distantCursor;
     return r;
 }

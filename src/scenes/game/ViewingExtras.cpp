@@ -16,6 +16,7 @@
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/ItemManager.h"
 #include "game/maze/ItemRecorder.h"
+#include "scenes/Wiring.h"
 #include "scenes/config/Game.h"
 
 namespace scenes {
@@ -112,10 +113,11 @@ engine::Prefab GhostTemplate() {
         engine::World& w = engine::World::Current();
         SceneObject* root = w.CreateObject("Ghost", parent);
         root->SetTag(game::TagDefine::GHOST);
-        // The look's root is the ghost's first child; its own first child floats with the animator.
+        // The look's model floats with the animator.
         SceneObject* look = art::BuildGhost(w, &root->transform());
         look->transform().SetLocalScale(Vec3(config::kGhostScale));
         auto& ghost = root->AddComponent<game::Ghost>();
+        ghost.m_animator = &Required(look->GetComponentInChildren<engine::Animator>(true), "the ghost's animator");
         ghost.m_moveDuration = config::kGhostMoveSeconds;
         ghost.m_waitDuration = config::kGhostWaitSeconds;
         ghost.m_minAlpha = config::kGhostMinAlpha;
@@ -125,22 +127,14 @@ engine::Prefab GhostTemplate() {
     });
 }
 
-void AddViewingExtras(engine::World& w) {
-    if (SceneObject* mapGenerator = w.FindWithTag(game::TagDefine::MAP_GENERATOR)) {
-        AddItems(*mapGenerator);
-        AddGhost(*mapGenerator);
-        HookItemsToTheGaze(w);
-    } else {
-        engine::Log::Error("The game scene has no map generator: no items and no ghost");
-    }
-    SceneObject* camera = w.FindWithTag(game::TagDefine::CAMERA_MAIN);
-    if (!camera) {
-        engine::Log::Error("The game scene has no main camera: no FPS read-out");
-        return;
-    }
-    if (auto* gyro = camera->GetComponent<game::GyroCamera>()) gyro->m_isDisableAfterStart = config::kGyroCameraDisableAfterStart;
-    camera->AddComponent<game::RayVisualizer>();
-    AddFpsReadout(*camera);
+void AddViewingExtras(engine::World& w, SceneObject& mapGenerator, SceneObject& camera) {
+    AddItems(mapGenerator);
+    AddGhost(mapGenerator);
+    HookItemsToTheGaze(w);
+    Required(camera.GetComponent<game::GyroCamera>(), "the view's gyroscope camera").m_isDisableAfterStart =
+        config::kGyroCameraDisableAfterStart;
+    camera.AddComponent<game::RayVisualizer>();
+    AddFpsReadout(camera);
 }
 
 } // namespace scenes

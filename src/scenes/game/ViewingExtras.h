@@ -5,14 +5,15 @@
 #include "engine/core/Prefab.h"
 
 namespace engine {
+class SceneObject;
 class World;
-}
+} // namespace engine
 
 namespace scenes {
 
-// Call at the end of the game scene's build: it finds the map generator and the main camera by tag,
-// and hooks the items to every gaze input (ViewInput) already in the scene.
-void AddViewingExtras(engine::World& w);
+// Call at the end of the game scene's build with the scene's map generator and main camera: it also
+// hooks the items to every gaze input (ViewInput) already in the scene.
+void AddViewingExtras(engine::World& w, engine::SceneObject& mapGenerator, engine::SceneObject& camera);
 
 // The templates, for tests and previews: item kind 0–3, and the ghost.
 engine::Prefab ItemTemplate(int kind);

@@ -16,6 +16,7 @@
 #include "game/maze/RoomGeometry.h"
 #include "game/persistence/GameData.h"
 #include "scenes/config/Game.h"
+#include "scenes/style/FitToView.h"
 #include "scenes/style/InView.h"
 
 namespace scenes::game_scene {
@@ -35,7 +36,7 @@ engine::TextMesh& AddText(engine::World& w, SceneObject* parent, const char* nam
     opt.characterSize = characterSize;
     opt.color = colour;
     opt.anchor = anchor;
-    // Lines wrap to fit the view of a narrow (portrait) screen from the middle of the room.
+    // Lines wrap at this width, or narrower where the view shows less of the wall (a portrait screen).
     opt.maxLineWidth = config::kMessageLineWidth;
     t.SetOptions(opt);
     return t;
@@ -86,6 +87,7 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
     // viewer may face any of them) and the gaze buttons. The waiting state shows and hides it as a
     // whole, so the buttons are fresh at every visit.
     SceneObject* texts = w.CreateObject("WaitingUI", &place->transform());
+    p.messageRoot = texts;
     const float d = config::kWaitingRoomSize / 2 - style.wallThickness - 0.05f; // just off the walls
     const struct {
         Vec3 pos;
@@ -98,6 +100,7 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
                                     art::palette::CarvedInk, engine::TextAnchor::LowerCenter);
         t.transform().SetLocalPosition(wall.pos + Vec3(0, config::kMessageHeight, 0));
         t.transform().SetLocalEulerAngles(Vec3(0, wall.yaw, 0));
+        t.gameObject().AddComponent<style::FitToView>();
         if (!p.messageText) p.messageText = &t.gameObject();
     }
     // Below each message, how to look around and start with the input in use; under a parent of its
@@ -110,6 +113,7 @@ WaitingPlace BuildWaitingPlace(engine::World& w) {
                                     art::palette::CarvedInk, engine::TextAnchor::UpperCenter);
         t.transform().SetLocalPosition(wall.pos + Vec3(0, config::kControlsHeight, 0));
         t.transform().SetLocalEulerAngles(Vec3(0, wall.yaw, 0));
+        t.gameObject().AddComponent<style::FitToView>();
         hint.m_texts.emplace_back(&t);
     }
     texts->SetActive(false);

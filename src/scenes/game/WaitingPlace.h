@@ -11,7 +11,8 @@ namespace scenes::game_scene {
 
 struct WaitingPlace {
     engine::SceneObject* locator = nullptr;     // where the viewer rig stands
-    engine::SceneObject* messageText = nullptr; // the first of the message texts (their parent holds all)
+    engine::SceneObject* messageRoot = nullptr; // holds the message texts (and their controls line)
+    engine::SceneObject* messageText = nullptr; // the first of the message texts
     engine::SceneObject* startButton = nullptr;
     engine::SceneObject* shortcutButton = nullptr;
 };

@@ -22,17 +22,23 @@
 #include "game/menus/LevelSelectButton.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MainMenuBackground.h"
+#include "game/menus/ExclusiveWindow.h"
 #include "game/menus/ModeDescriptionButton.h"
 #include "game/menus/OpenWebButton.h"
 #include "game/menus/TimeSettingButton.h"
 #include "game/menus/UIImageEntryAnimation.h"
 #include "game/menus/UILevelTitleText.h"
 #include "game/menus/UIMenuWindowBase.h"
+#include "game/menus/AccessibilityTextTable.h"
 #include "game/menus/VolumeSettings.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/UITempleNameText.h"
+#include "scenes/config/Accessibility.h"
 #include "scenes/config/Menus.h"
+#include "scenes/menus/AccessibilityWindow.h"
 #include "scenes/menus/MenuWindow.h"
+#include "scenes/menus/RebuildOnTurn.h"
+#include "scenes/style/SliderTrack.h"
 #include "scenes/style/Style.h"
 #include "scenes/walk/CheckChoiceRow.h"
 #include "scenes/walk/LevelBestScore.h"
@@ -84,7 +90,10 @@ void OpensWithEntry(SceneObject& root, SceneObject& panel) {
 WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged, const char* panelName, Vec2 at, Vec2 size) {
     SceneObject* root = World::Current().CreateObject(name, parent);
     engine::RectOf(*root).Stretch();
-    if (tagged) root->SetTag(game::TagDefine::WINDOW);
+    if (tagged) {
+        root->SetTag(game::TagDefine::WINDOW);
+        root->AddComponent<game::ExclusiveWindow>();
+    }
     root->AddComponent<engine::Image>().color = art::palette::WindowDim;
     auto& scope = root->AddComponent<engine::FocusScope>();
     SceneObject* panel = &NightPanel(*root, panelName, at, size).gameObject();
@@ -265,24 +274,28 @@ struct SettingsPlaces {
     engine::TextAnchor sliderLabelAlign;
     Vec2 track;         // the track's centre from its row's and its size
     float trackWidth;
-    float checkRow;     // how the route is checked (its row's places across are its own)
+    walk::CheckRowPlaces check; // how the route is checked: tell or walk
+    float accessibilityRow;     // the button to the accessibility page
 };
 constexpr float kLanguageStep = 170;
-const SettingsPlaces kWideSettings{config::kSettingsWindowSize, 248, 200, {-40, 138}, 146, {128, 60}, {375, 138},
-                                   {110, 40}, 82, 5, 20, 0, -60, 64, {-400, 0}, engine::TextAnchor::MiddleRight,
-                                   {110, 0}, 480, -252};
-const SettingsPlaces kUprightSettings{config::kSettingsWindowUprightSize, 380, 322, {0, 266}, 118, {106, 60},
-                                      {0, 216}, {300, 36}, 166, 3, 110, -68, -56, 90, {0, 36},
-                                      engine::TextAnchor::MiddleCenter, {0, 0}, 520, -320};
+const SettingsPlaces kWideSettings{config::kSettingsWindowSize, 288, 240, {-40, 178}, 146, {128, 60}, {375, 178},
+                                   {110, 40}, 122, 5, 60, 0, -20, 64, {-400, 0}, engine::TextAnchor::MiddleRight,
+                                   {110, 0}, 480, {-212, -230, 360, 40, 210}, -282};
+// At most 660 wide, so that it needs no shrinking on a 720-wide upright screen.
+const SettingsPlaces kUprightSettings{config::kSettingsWindowUprightSize, 400, 342, {0, 286}, 118, {106, 60},
+                                      {0, 236}, {300, 36}, 186, 3, 130, -68, -36, 90, {0, 36},
+                                      engine::TextAnchor::MiddleCenter, {0, 0}, 520, {-300, -175, 290, 72, 234}, -372};
 } // namespace
 
 engine::Prefab SettingsWindowTemplate() {
     return engine::Prefab("SettingsWindow", [](engine::Transform* parent) {
-        const engine::Canvas* canvas = parent ? engine::RectOf(parent->gameObject()).RootCanvas() : nullptr;
-        const bool upright = canvas && canvas->Size().x < canvas->Size().y;
+        const bool upright = parent && RebuildOnTurn::IsUpright(parent->gameObject());
         const SettingsPlaces& at = upright ? kUprightSettings : kWideSettings;
         const Vec2 size = at.size;
         const auto [root, scope, panel] = MakeWindow(parent, "SettingsWindow", true, "Panel", {0, 0}, size);
+        auto& turns = root->AddComponent<RebuildOnTurn>();
+        turns.m_template = SettingsWindowTemplate();
+        turns.m_upright = upright;
         MenuText(*panel, "Title", Row::Config, {0, at.title}, {600, 56}, 40, art::palette::MenuGold);
 
         // The viewing time: one button per choice; the current one is marked chosen (and takes no press).
@@ -356,23 +369,18 @@ engine::Prefab SettingsWindowTemplate() {
             engine::Text& label = MenuText(*panel, "VolumeLabel", sliderLabels[i], row + at.track + at.sliderLabel,
                                            {240, 44}, 28, art::palette::Sand);
             label.alignment = at.sliderLabelAlign;
-            SceneObject* track = Box(*panel, sliderNames[i], row + at.track, {at.trackWidth, 22});
-            track->AddComponent<engine::Image>().color = {0.18f, 0.2f, 0.34f, 1};
-            auto& slider = track->AddComponent<engine::Slider>();
-            slider.colors.highlightedColor = {1, 1, 1, 1};
-            SceneObject* fill = Fill(*track, "Fill");
-            fill->AddComponent<engine::Image>().color = art::palette::MenuGold;
-            fill->GetComponent<engine::Image>()->raycastTarget = false;
-            SceneObject* handle = Box(*track, "Handle", {0, 0}, {30, 42});
-            auto& knob = handle->AddComponent<engine::Image>();
-            knob.sprite = art::ButtonFace();
-            knob.type = engine::Image::Type::Sliced;
-            knob.raycastTarget = false;
-            slider.fillRect = &engine::RectOf(*fill);
-            slider.handleRect = &engine::RectOf(*handle);
+            engine::Slider& slider = SliderTrack(*panel, sliderNames[i], row + at.track, at.trackWidth);
             *slots[i] = &slider;
         }
-        walk::AddCheckChoiceRow(*panel, at.checkRow); // how the route is checked: tell or walk
+        walk::AddCheckChoiceRow(*panel, at.check); // how the route is checked: tell or walk
+        engine::Button& accessibility = Clicks(SandButton(*panel, "AccessibilityButton", {0, at.accessibilityRow},
+                                                          config::kAccessibilityButtonSize));
+        ButtonLabel(accessibility, game::AccessibilityTextTable::Text(game::AccessibilityTextTable::Row::Title),
+                    FontSize(TextRole::Button));
+        engine::Ref<SceneObject> settingsRef = root;
+        accessibility.onClick.AddListener([settingsRef] {
+            if (settingsRef) OpenAccessibilityPage(*settingsRef);
+        });
         engine::Button& close = CornerClose(*panel, size);
         scope.backControl = &close;
         engine::Ref<SceneObject> self = root;

@@ -22,7 +22,8 @@ struct WindowFrame {
     engine::FocusScope& scope;
     engine::SceneObject* panel;
 };
-// A window over the whole screen. Menu windows carry the window tag (one open at a time); the tips do not.
+// A window over the whole screen. Menu windows are ExclusiveWindows (one open at a time) and carry
+// the window tag; the tips are neither.
 WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged, const char* panelName, engine::Vec2 at,
                        engine::Vec2 size);
 // The close button ("CloseButton") in a panel's top-right corner.

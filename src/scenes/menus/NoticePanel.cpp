@@ -29,9 +29,16 @@ engine::Prefab NoticePanelTemplate() {
         // stays in reach while the notice is shown.
         panel.raycastTarget = false;
         const float textWidth = size.x - 2 * 76;
-        MessageText(panel.gameObject(), "Headline", Row::NoticeResultNotSaved, {0, 22}, {textWidth, 104}, 28, art::palette::MenuGold);
-        MessageText(panel.gameObject(), "Reason", Row::ReasonDiscFull, {0, -52}, {textWidth, 40}, 24, art::palette::Sand);
+        auto& parts = root->AddComponent<game::NoticePanelParts>();
+        parts.m_back = &panel.gameObject();
+        parts.m_headline = &MessageText(panel.gameObject(), "Headline", Row::NoticeResultNotSaved, {0, 22}, {textWidth, 104}, 28,
+                                        art::palette::MenuGold)
+                                .gameObject();
+        parts.m_reason = &MessageText(panel.gameObject(), "Reason", Row::ReasonDiscFull, {0, -52}, {textWidth, 40}, 24,
+                                      art::palette::Sand)
+                              .gameObject();
         engine::Button& close = Clicks(SandButton(panel.gameObject(), "NoticeCloseButton", {0, 0}, {52, 52}));
+        parts.m_closeButton = &close;
         // Held in the top-right corner, however tall the panel is made.
         engine::RectOf(close.gameObject()).Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {-34, -34}, {52, 52});
         ButtonLabel(close, "\u00D7", 40);

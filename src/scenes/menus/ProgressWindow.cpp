@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/foundation/TagDefine.h"
 #include "game/gameflow/GazeEventButton.h"
+#include "game/menus/ExclusiveWindow.h"
 #include "game/menus/LevelSelectButton.h"
 #include "game/menus/UIMenuWindowBase.h"
 #include "game/persistence/TableManager.h"
@@ -294,7 +295,7 @@ void AddViewerProgressButton(engine::World& w, SceneObject& room) {
     engine::Ref<SceneObject> roomRef = &room;
     gaze.m_onFilled.AddListener([roomRef] {
         World& world = World::Current();
-        if (!roomRef || world.FindWithTag(game::TagDefine::WINDOW)) return;
+        if (!roomRef || game::ExclusiveWindow::IsOneOpen()) return;
         SceneObject* canvas = world.CreateObject("ProgressCanvas", &roomRef->transform());
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::FocusNavigator>().frameColor = art::palette::FocusFrame;

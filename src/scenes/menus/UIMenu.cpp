@@ -19,6 +19,7 @@
 #include "game/menus/LevelButtonRoot.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MainMenuBackground.h"
+#include "game/menus/ExclusiveWindow.h"
 #include "game/menus/OpenWebButton.h"
 #include "game/persistence/UITempleNameText.h"
 #include "scenes/config/Menus.h"
@@ -164,7 +165,7 @@ engine::Prefab UIMenuTemplate() {
         engine::Ref<SceneObject> layerRef = layer;
         auto opens = [layerRef](engine::Prefab (*window)()) {
             return [layerRef, window] {
-                if (!layerRef || World::Current().FindWithTag(game::TagDefine::WINDOW)) return;
+                if (!layerRef || game::ExclusiveWindow::IsOneOpen()) return;
                 if (SceneObject* win = World::Current().Instantiate(window(), &layerRef->transform()))
                     win->transform().SetAsFirstSibling();
             };

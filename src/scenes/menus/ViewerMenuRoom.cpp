@@ -84,6 +84,12 @@ engine::Prefab ViewerMenuTemplate() {
             ->transform()
             .SetLocalEulerAngles(Vec3(0, -90, 0));
         game::TempleNameTable* temples = game::TableManager::Instance()->TempleNameTable();
+        // The temple's name stands on the ring in front of the wall, seen just above the wall's
+        // glyph band: its lower edge on the sightline over the band's top, a little higher.
+        const float wall = style.size * 0.5f - style.wallThickness;
+        const float eye = game::room::kEyeHeight;
+        const float nameBottom =
+            eye + (art::GlyphBandSpan(style).high - eye) * config::kViewerMenuRadius / wall + config::kViewerMenuNameGap;
         // Eight levels a temple: the first in front of the viewer, the second behind.
         for (int page = 0; page < 2; ++page) {
             const float facing = page * 180.0f;
@@ -94,12 +100,16 @@ engine::Prefab ViewerMenuTemplate() {
             if (temples && page < temples->Count()) {
                 SceneObject* title = w.CreateObject("TempleTitle", &root->transform());
                 const float yaw = facing * 3.14159265f / 180.0f;
-                const Vec3 at{config::kViewerMenuRadius * std::sin(yaw), 3.1f,
+                const Vec3 at{config::kViewerMenuRadius * std::sin(yaw), nameBottom,
                               config::kViewerMenuRadius * std::cos(yaw)};
                 title->transform().SetLocalPosition(at);
                 title->transform().LookAt(root->transform().Position() + at +
                                           (at - Vec3(0, game::room::kEyeHeight, 0)));
-                Text3D(w, *title, "TempleName", temples->GetName(page), 0.05f, art::palette::MenuInk);
+                engine::TextMesh& name = Text3D(w, *title, "TempleName", temples->GetName(page), config::kViewerMenuNameSize,
+                                               art::palette::MenuInk);
+                engine::TextLayoutOptions o = name.Options();
+                o.anchor = engine::TextAnchor::LowerCenter; // it grows upwards from above the band
+                name.SetOptions(o);
             }
         }
         AddViewerProgressButton(w, *root);

@@ -1,5 +1,7 @@
 #include "scenes/style/Style.h"
 
+#include <optional>
+
 #include "art/MenuArt.h"
 #include "art/Palette.h"
 #include "engine/core/World.h"
@@ -17,6 +19,7 @@
 #include "scenes/config/Style.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace scenes::style {
 
@@ -111,9 +114,22 @@ public:
 
 protected:
     void LateUpdate() override {
-        const auto* button = gameObject().GetComponent<engine::Button>();
-        if (m_badge && m_chosen && button) m_badge->SetActive(m_chosen(*button));
+        auto* button = gameObject().GetComponent<engine::Button>();
+        if (!m_badge || !m_chosen || !button) return;
+        const bool chosen = m_chosen(*button);
+        m_badge->SetActive(chosen);
+        if (chosen == m_showsChosen) return;
+        // A chosen option that still takes a press (an on/off switch) wears the chosen face too.
+        m_showsChosen = chosen;
+        if (!m_plainFace) m_plainFace = button->colors.normalColor;
+        button->colors.normalColor = chosen ? button->colors.disabledColor : *m_plainFace;
+        if (engine::Graphic* face = button->targetGraphic.Get(); face && button->Interactable())
+            face->tint = button->colors.normalColor;
     }
+
+private:
+    bool m_showsChosen = false;
+    std::optional<engine::Color> m_plainFace;
 };
 
 // Keeps a window on the screen: the window is a virtual screen of at least its room's size below the

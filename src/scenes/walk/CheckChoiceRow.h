@@ -8,7 +8,12 @@ class SceneObject;
 
 namespace scenes::walk {
 
-// A row centred at height `y` of the window's panel.
-void AddCheckChoiceRow(engine::SceneObject& panel, float y);
+// Where the row's parts go in the window's panel (the window's own layout says).
+struct CheckRowPlaces {
+    float y;
+    float labelX, labelWidth; // the label right-aligned before the buttons
+    float tellX, walkX;
+};
+void AddCheckChoiceRow(engine::SceneObject& panel, const CheckRowPlaces& at);
 
 } // namespace scenes::walk

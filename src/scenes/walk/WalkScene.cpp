@@ -32,8 +32,13 @@ std::shared_ptr<engine::Material> GlowMaterial(const char* name, engine::Color c
     return material;
 }
 
+struct DoorwayParts {
+    SceneObject* marker = nullptr;
+    SceneObject* glow = nullptr;
+};
+
 // A marker in a doorway, facing out of the room (+z), with its glow filling the opening.
-SceneObject* Doorway(engine::World& w, SceneObject& root, const char* name) {
+DoorwayParts Doorway(engine::World& w, SceneObject& root, const char* name) {
     SceneObject* marker = w.CreateObject(name, &root.transform());
     SceneObject* glow = w.CreateObject("Glow", &marker->transform());
     // A faint veil across the opening inside a bright frame round it.
@@ -51,7 +56,7 @@ SceneObject* Doorway(engine::World& w, SceneObject& root, const char* name) {
     rim->AddComponent<engine::MeshRenderer>(frame, GlowMaterial("WalkFrame", config::kWalkGlowColour));
     glow->SetActive(false);
     marker->SetActive(false);
-    return marker;
+    return {marker, glow};
 }
 
 // Short arcs round the middle of the view, shown one after another as the gaze rests.
@@ -114,7 +119,11 @@ void AddWalk(engine::World& w, game::GameStateManager& gsm, SceneObject& camera,
     SceneObject* root = w.CreateObject("Walk");
     auto& doorways = root->AddComponent<game::WalkDoorways>();
     const char* names[] = {"DoorwayUp", "DoorwayDown", "DoorwayLeft", "DoorwayRight"};
-    for (size_t i = 0; i < doorways.m_doorways.size(); ++i) doorways.m_doorways[i] = Doorway(w, *root, names[i]);
+    for (size_t i = 0; i < doorways.m_doorways.size(); ++i) {
+        const DoorwayParts parts = Doorway(w, *root, names[i]);
+        doorways.m_doorways[i] = parts.marker;
+        doorways.m_glows[i] = parts.glow;
+    }
     doorways.m_reach = game::room::kSize / 2;
     doorways.m_height = config::kWalkGlowHeight / 2;
     doorways.m_ringSegments = Ring(w, camera);
@@ -127,13 +136,13 @@ void AddWalk(engine::World& w, game::GameStateManager& gsm, SceneObject& camera,
 
     engine::Ref<game::IFader> screen = fader.GetComponent<game::IFader>();
     engine::Ref<game::WalkDoorways> shown = &doorways;
-    gsm.m_walkStateTemplate = [screen, shown](game::GameStateManager&, game::StateManager<game::GameStateManager::States>& sm) {
+    gsm.m_walkStateTemplate = [screen, shown](game::GameStateManager& g, game::StateManager<game::GameStateManager::States>& sm) {
         game::WalkState::Settings settings;
         settings.moveSeconds = config::kWalkMoveSeconds;
         settings.dwellSeconds = config::kWalkDwellSeconds;
         settings.promptSeconds = config::kWalkPromptSeconds;
         settings.facingDegrees = config::kWalkFacingDegrees;
-        return std::make_unique<game::WalkState>(sm, screen, shown, settings);
+        return std::make_unique<game::WalkState>(sm, screen, shown, g.m_rig, g.m_gyroCamera, settings);
     };
 }
 

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "game/foundation/Singleton.h"
+#include "scenes/Wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,20 @@ protected:
     testing_support::HeadlessWorld hw;
     World& w = hw.world();
 };
+
+// A builder that cannot hand a component its part stops the scene's build, naming the part.
+TEST_F(ScenesTest, ABuilderWithoutAPartStopsTheLoadNamingIt) {
+    w.RegisterScene(2, "Unwired", [this](Scene&) {
+        SceneObject* camera = w.CreateObject("Camera");
+        scenes::Required(camera->GetComponent<Count>(), "the view's counter");
+    });
+    try {
+        w.LoadSceneNow(2);
+        FAIL() << "the build went on";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "The scene is built without the view's counter");
+    }
+}
 
 TEST_F(ScenesTest, SingleLoadHappensAtTheEndOfTheFrameAndReplacesTheScene) {
     w.LoadSceneNow(0);

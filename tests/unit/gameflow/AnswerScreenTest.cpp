@@ -21,10 +21,14 @@
 #include "game/maze/MapTile2D.h"
 #include "game/maze/Room.h"
 #include "scenes/answer/AnswerLayout.h"
+#include "scenes/answer/AnswerMapView.h"
+#include "scenes/config/Answer.h"
+#include "scenes/config/Game.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -70,6 +74,38 @@ TEST(AnswerScreenLayout, EveryWindowShapeKeepsTheMapClearOfTheDockAndTheSubtitle
         else
             EXPECT_GE(l.slot.min.x, l.map.Max().x);
     }
+}
+
+// In the viewer each eye is drawn whole with the dock and the subtitle band over its lower part:
+// the camera is placed so that the map, seen straight down, lies within the layout's map area of the
+// eye's view, centred in it, for small and large mazes on every eye's shape.
+TEST(AnswerScreenLayout, TheViewerFramesTheMapAboveTheDock) {
+    scenes::answer::AnswerMapView view;
+    view.fieldOfView = scenes::config::kCameraFieldOfView;
+    view.margin = scenes::config::kAnswerMapMargin;
+    view.minHeight = scenes::config::kAnswerCameraMinHeight;
+    view.maxHeight = scenes::config::kAnswerCameraMaxHeight;
+    view.viewerMaxHeight = scenes::config::kAnswerViewerCameraMaxHeight;
+    const float halfTan = std::tan(glm::radians(view.fieldOfView * 0.5f));
+    // One eye's canvas (units) of a 1920 × 1080 and an 800 × 480 phone, and a wide one's.
+    for (Vec2 eye : {Vec2(1007, 1058), Vec2(800, 894), Vec2(1280, 720)})
+        for (auto [rows, columns] : {std::pair{3, 3}, std::pair{6, 7}}) {
+            SCOPED_TRACE(std::to_string(eye.x) + "x" + std::to_string(eye.y) + " map " + std::to_string(rows) + "x" +
+                         std::to_string(columns));
+            const Area area = LayOutAnswerScreen(eye).map;
+            const auto f = view.FrameInViewer(area, eye, view.HeightFor(rows, columns, area.size.x / area.size.y));
+            // The map's edges (the map centred on the origin, its up +z) as fractions of the view.
+            const float seenHigh = 2 * f.height * halfTan, seenWide = seenHigh * eye.x / eye.y;
+            auto across = [&](float x) { return 0.5f + (x - f.offset.x) / seenWide; };
+            auto up = [&](float z) { return 0.5f + (z - f.offset.y) / seenHigh; };
+            const Area drawn{{across(-columns * 0.5f) * eye.x, up(-rows * 0.5f) * eye.y},
+                             {columns / seenWide * eye.x, rows / seenHigh * eye.y}};
+            EXPECT_GE(drawn.min.y, area.min.y) << "above the subtitle band and the dock";
+            EXPECT_LE(drawn.Max().y, area.Max().y + 0.5f);
+            EXPECT_GE(drawn.min.x, area.min.x - 0.5f);
+            EXPECT_LE(drawn.Max().x, area.Max().x + 0.5f);
+            EXPECT_NEAR(drawn.Centre().y, area.Centre().y, 0.5f);
+        }
 }
 
 TEST(LevelResult, EveryModeReportsItsLevelAndWhatWasAchieved) {

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "engine/app/Device.h"
+#include "engine/input/Input.h"
 #include "game/foundation/LocalData.h"
 #include "game/gameflow/GameBoot.h"
 #include "game/gameflow/GameSetuper.h"
@@ -225,6 +226,29 @@ TEST_F(Pause, ThePauseMenuOpensUnderTheInterfaceAndANewPressResumes) {
     hw.Step(30); // the second Escape presses the menu's resume: the menu fades out, then the game goes on
     EXPECT_TRUE(Manager()->Enabled());
     EXPECT_EQ(hw.world().Find("PauseMenu"), nullptr);
+}
+
+// The player's hold-to-pause time, not a fixed one: 1.5 s pauses after 1.5 s and not before.
+TEST_F(Pause, AHeldTouchPausesAfterThePlayersHoldTime) {
+    Local()->Accessibility.holdToPause = 1.5f;
+    Hold(84); // 1.4 s
+    EXPECT_TRUE(Manager()->Enabled());
+    hw.Step(2);
+    frame += 2;
+    Hold(92); // 1.53 s
+    EXPECT_FALSE(Manager()->Enabled());
+}
+
+// The pause follows its binding: Escape no longer pauses once pause is on P; P does.
+TEST_F(Pause, ThePauseKeyIsThePlayersBinding) {
+    engine::Bindings bindings;
+    bindings.BindKey(engine::Action::Pause, engine::Key::P);
+    engine::Input::SetBindings(bindings);
+    hw.script().KeyPress(frame + 1, engine::Key::Escape).KeyPress(frame + 4, engine::Key::P);
+    hw.Step(2);
+    EXPECT_TRUE(Manager()->Enabled());
+    hw.Step(3);
+    EXPECT_FALSE(Manager()->Enabled());
 }
 
 TEST(PausableStates, OnlyTheViewingPartOfALevelPauses) {

@@ -2,10 +2,13 @@
 // after added time, time trial's one budget, unlimited viewing.
 #include "ViewingPassSupport.h"
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/gameflow/TimerReadout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,34 @@ TEST(ViewingTimer, ATimeTrialsLastTenSecondsTurnTheTimerTheWarningColourAndBeat)
         else
             EXPECT_EQ(largest, smallest) << "it stays still";
     }
+}
+
+// The warning colour reads clearly on the timer's night plate: a contrast of at least 4.5:1 (the
+// relative luminance of sRGB colours), and vivid rather than a washed-out pink.
+double Luminance(const engine::Color& c) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+double Contrast(const engine::Color& a, const engine::Color& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ViewingTimer, TheWarningColourStandsOutOnTheTimersPlate) {
+    Level l(1, Mode::Time);
+    l.StartViewing();
+    l.Step();
+    auto* readout = l.Find("TimerText")->GetComponent<game::TimerReadout>();
+    ASSERT_TRUE(readout->m_plate);
+    auto* plate = readout->m_plate->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(plate && plate->mesh && !plate->mesh->vertices.empty());
+    const engine::Color face = plate->mesh->vertices.front().color; // the night face, before the rim
+    const engine::Color warning = readout->m_warningColour;
+    EXPECT_GE(Contrast(warning, face), 4.5);
+    EXPECT_GE(Contrast(readout->m_colour, face), 4.5);
+    const float brightest = std::max({warning.r, warning.g, warning.b});
+    const float dullest = std::min({warning.r, warning.g, warning.b});
+    EXPECT_GE((brightest - dullest) / brightest, 0.75f) << "a saturated colour, not a pale one";
 }
 
 } // namespace

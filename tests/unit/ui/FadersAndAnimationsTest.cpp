@@ -159,6 +159,27 @@ TEST_F(Animations, MoveWinsOverScaleAndOnlyAScaleCloseDestroysItsTarget) {
     EXPECT_FALSE(alive);
 }
 
+// A window that shrinks away fades as it goes: it never lingers as an opaque speck in its last frames.
+TEST_F(Animations, AClosingWindowFadesOutAsItShrinks) {
+    auto* o = Element("Window", {0, 0}, {200, 100});
+    auto& img = o->AddComponent<Image>();
+    auto& entry = o->AddComponent<game::UIImageEntryAnimation>();
+    entry.m_location = {0, 0};
+    entry.m_duration = 0.5f; // 30 frames
+    entry.m_easyType = EaseType::EaseOutCubic;
+    entry.SetupTypes(false, true, true);
+    world.StepFrames(1);
+    entry.StartCutIn();
+    world.StepFrames(40);
+    ASSERT_EQ(img.color, ColorDefine::WHITE);
+    entry.StartClose();
+    world.StepFrames(1);
+    EXPECT_GT(img.color.a, 0.6f) << "the close starts from the window as it was";
+    for (int i = 0; i < 60 && o->transform().LocalScale().x > 0.05f; ++i) world.StepFrames(1);
+    ASSERT_LE(o->transform().LocalScale().x, 0.05f);
+    EXPECT_LT(img.color.a, 0.3f) << "a nearly shrunk window is nearly transparent";
+}
+
 TEST_F(Animations, ATextEntryRunsItsEndEventWhenItsFadeEnds) {
     auto* o = Element("Title", {0, 0}, {300, 60});
     auto& text = o->AddComponent<Text>();

@@ -118,13 +118,13 @@ TEST_F(Focus, APointerPressHidesTheFrame) {
 namespace {
 
 // The gamepad's A as the SDL input gives it: a touch at the screen's centre marked as the pad's, and
-// Return, from frame `down` to frame `up`.
+// the button itself, from frame `down` to frame `up`.
 class PadSource : public InputSource {
 public:
     int down = 0, up = 0;
     void Poll(InputState& next, int frame, float) override {
         next.touches.clear();
-        next.keys[static_cast<size_t>(Key::Return)] = frame >= down && frame < up;
+        next.padButtons[static_cast<size_t>(PadButton::A)] = frame >= down && frame < up;
         if (frame >= down && frame <= up) {
             Touch t;
             t.phase = frame == down ? TouchPhase::Began : frame == up ? TouchPhase::Ended : TouchPhase::Stationary;

@@ -44,9 +44,17 @@ constexpr Screen kScreens[] = {
     {"menu", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n", 90},
     {"mode", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press Level3\n", 100},
     {"settings", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n", 100},
+    // The settings' Accessibility page, and its banner waiting for a key.
+    {"accessibility", "--scene menu --level 3",
+     "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n91 press AccessibilityButton\n", 110},
+    {"bindingWait", "--scene menu --level 3",
+     "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n91 press AccessibilityButton\n"
+     "92 press Bind_confirm\n",
+     110},
     {"pause", "--scene game --level 1", "1 wait StartButton\n60 key-press Escape\n70 wait ResumeButton\n", 80},
-    // The mode badge over the waiting place (the game over, reached only when a time trial's
-    // minutes run out, is checked at these sizes in the game-over unit test).
+    // The game over: a time trial of two seconds runs out at the first viewpoint.
+    {"gameover", "--scene game --level 1 --mode time --auto --time-budget 2", "1 wait TryAgainButton\n", 60},
+    // The mode badge over the waiting place.
     {"waiting", "--scene game --level 1 --mode time", "1 wait StartButton\n", 60},
     {"tutorial", "--scene game --mode tutorial", "1 gaze StartButton\n2 wait ExitObject\n", 60},
     {"editor", "--scene editor", "1 wait SaveButton\n", 10},
@@ -101,10 +109,18 @@ constexpr Case kCases[] = {
     {"tips", "720x1280", "de"},    {"tips", "800x480", "fr"},       {"pause", "800x480", "de"},
     {"menu", "720x1280", "zh"},    {"settings", "800x480", "zh"},   {"tips", "720x1280", "ja"},
     {"menu", "720x1280", "ja"},
+    // The Accessibility page in every language, at the smallest, a large and an upright screen.
+    {"accessibility", "1280x720", "en"}, {"accessibility", "800x480", "en"},   {"accessibility", "720x1280", "en"},
+    {"accessibility", "800x480", "de"},  {"accessibility", "720x1280", "de"},  {"accessibility", "800x480", "fr"},
+    {"accessibility", "1920x1080", "zh"}, {"accessibility", "720x1280", "zh"}, {"accessibility", "720x1280", "ja"},
+    {"bindingWait", "800x480", "fr"},    {"bindingWait", "720x1280", "de"},
     // The widest screens, and a phone's, both ways up.
     {"menu", "2560x1440", "en"},   {"settings", "2560x1440", "fr"}, {"menu", "2340x1080", "en"},
     {"menu", "720x1560", "en"},    {"mode", "720x1560", "de"},
     // The map editor: its screen, the property panel and a message.
+    {"gameover", "800x480", "de"},
+    {"gameover", "1920x1080", "en"},
+    {"gameover", "720x1280", "fr"},
     {"waiting", "1280x720", "fr"},
     {"waiting", "800x480", "de"},
     {"waiting", "720x1280", "zh"},
