@@ -192,7 +192,7 @@ void BuildEditorScene(engine::Scene&) {
     scroll.content = &engine::RectOf(*content);
     auto& list = content->AddComponent<game::UIFileListContent>();
     list.m_scrollContentTemplate = editor::ListEntryTemplate(entryWidth);
-    list.m_entryHeight = config::kEditorListEntryHeight;
+    list.m_entryHeight = style::TextRoom(config::kEditorListEntryHeight); // its names at the player's text size
     list.m_entryColour = art::palette::Sand;
     list.m_selectedColour = art::palette::MenuGold;
     list.m_selectedTextColour = art::palette::MenuInk;

@@ -1,4 +1,5 @@
 #include "game/menus/AccessibilityPage.h"
+#include "game/menus/UITextSize.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -57,11 +58,14 @@ AccessibilityOptions AccessibilityPage::Current() { return GameData::CurrentAcce
 
 void AccessibilityPage::Change(const std::function<void(AccessibilityOptions&)>& change) {
     AccessibilityOptions options = Current();
+    const TextSize before = options.textSize;
     change(options);
     if (PlayerSettings* settings = PlayerSettings::Instance()) {
         settings->SetAccessibility(options);
         settings->Save();
     }
+    // The open screens take a new text size at once, as they take a new language.
+    if (options.textSize != before) UITextSize::ApplyToAll();
 }
 
 engine::Bindings AccessibilityPage::CurrentBindings() {

@@ -66,7 +66,7 @@ SceneObject* Element(const char* name, SceneObject* parent, Vec2 anchor, Vec2 po
 engine::Text& AddText(SceneObject* o, int fontSize, Color colour, engine::TextAnchor alignment) {
     auto& t = o->AddComponent<engine::Text>();
     style::Styled(t, TextRole::InView);
-    t.fontSize = fontSize;
+    style::SetTextSize(t, fontSize);
     t.color = colour;
     t.alignment = alignment;
     return t;

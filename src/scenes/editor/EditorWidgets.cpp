@@ -19,6 +19,7 @@
 #include "scenes/config/Game.h"
 #include "scenes/maze/MazeTemplates.h"
 #include "scenes/maze/MapGeneratorSetup.h"
+#include "scenes/style/Style.h"
 #include "scenes/style/ToolControls.h"
 
 namespace scenes::editor {
@@ -50,7 +51,7 @@ engine::Prefab NodeTemplate() {
         RectOf(*label).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0},
                            {config::kEditorNodeSpacing, config::kEditorNodeSpacing - config::kEditorNodeSize});
         auto& text = label->AddComponent<engine::Text>();
-        text.fontSize = config::kEditorNodeLabelFontSize;
+        style::SetTextSize(text, config::kEditorNodeLabelFontSize);
         text.color = style::TextColour(style::ToolText::Small);
         text.alignment = engine::TextAnchor::UpperCenter;
         text.wrap = false;
@@ -79,14 +80,14 @@ engine::Prefab ListEntryTemplate(float width) {
     return engine::Prefab("MapEntry", [width](engine::Transform* parent) {
         engine::World& w = engine::World::Current();
         SceneObject* o = w.CreateObject("Entry", parent);
-        RectOf(*o).Set({0, 1}, {0, 1}, {0, 1}, {0, 0}, {width, config::kEditorListEntryHeight - 2});
+        RectOf(*o).Set({0, 1}, {0, 1}, {0, 1}, {0, 0}, {width, style::TextRoom(config::kEditorListEntryHeight) - 2});
         o->AddComponent<engine::Image>().color =
             Color(art::palette::Sand.r, art::palette::Sand.g, art::palette::Sand.b, 0.25f);
         o->AddComponent<game::UIFileSelectButton>();
         SceneObject* label = w.CreateObject("Label", &o->transform());
         RectOf(*label).Stretch({10, 0}, {-4, 0});
         auto& text = label->AddComponent<engine::Text>();
-        text.fontSize = style::FontSize(style::ToolText::Label);
+        style::SetTextSize(text, style::FontSize(style::ToolText::Label));
         text.color = art::palette::Sand;
         text.alignment = engine::TextAnchor::MiddleLeft;
         text.wrap = false;

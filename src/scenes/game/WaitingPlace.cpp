@@ -18,6 +18,7 @@
 #include "scenes/config/Game.h"
 #include "scenes/style/FitToView.h"
 #include "scenes/style/InView.h"
+#include "scenes/style/Style.h"
 
 namespace scenes::game_scene {
 
@@ -33,7 +34,7 @@ engine::TextMesh& AddText(engine::World& w, SceneObject* parent, const char* nam
     auto& t = o->AddComponent<engine::TextMesh>();
     engine::TextLayoutOptions opt;
     opt.fontSize = fontSize;
-    opt.characterSize = characterSize;
+    opt.characterSize = style::TextRoom(characterSize);
     opt.color = colour;
     opt.anchor = anchor;
     // Lines wrap at this width, or narrower where the view shows less of the wall (a portrait screen).

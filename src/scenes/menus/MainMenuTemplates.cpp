@@ -99,7 +99,7 @@ WindowFrame MakeWindow(engine::Transform* parent, const char* name, bool tagged,
     SceneObject* panel = &NightPanel(*root, panelName, at, size).gameObject();
     OpensWithEntry(*root, *panel);
     // Below the temple's name, drawn smaller where the screen has too little room.
-    FitsScreen(*root, size + 2.0f * glm::abs(at) + config::kWindowRoom, config::kMenuMargin + config::kTitlePlateSize.y);
+    FitsScreen(*root, size + 2.0f * glm::abs(at) + config::kWindowRoom, config::kMenuMargin + TextRoom(config::kTitlePlateSize.y));
     return {root, scope, panel};
 }
 
@@ -278,8 +278,8 @@ struct SettingsPlaces {
     float accessibilityRow;     // the button to the accessibility page
 };
 constexpr float kLanguageStep = 170;
-const SettingsPlaces kWideSettings{config::kSettingsWindowSize, 288, 240, {-40, 178}, 146, {128, 60}, {375, 178},
-                                   {110, 40}, 122, 5, 60, 0, -20, 64, {-400, 0}, engine::TextAnchor::MiddleRight,
+const SettingsPlaces kWideSettings{config::kSettingsWindowSize, 288, 240, {-60, 178}, 146, {128, 60}, {375, 178},
+                                   {150, 40}, 122, 5, 60, 0, -20, 64, {-400, 0}, engine::TextAnchor::MiddleRight,
                                    {110, 0}, 480, {-212, -230, 360, 40, 210}, -282};
 // At most 660 wide, so that it needs no shrinking on a 720-wide upright screen.
 const SettingsPlaces kUprightSettings{config::kSettingsWindowUprightSize, 400, 342, {0, 286}, 118, {106, 60},

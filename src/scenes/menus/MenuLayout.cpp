@@ -6,6 +6,7 @@
 #include "game/menus/LevelButtonManager.h"
 #include "game/menus/LevelButtonRoot.h"
 #include "scenes/config/Menus.h"
+#include "scenes/style/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,10 @@ struct Grid {
     int columns = 4, rows = 2;
     float scale = 1;
 };
+// The bar's buttons and the name's plate hold text: they grow with the player's text size.
+Vec2 BarButtonSize() { return {style::TextRoom(kBarButtonSize.x), style::TextRoom(kBarButtonSize.y)}; }
+Vec2 TitlePlateSize() { return {style::TextRoom(kTitlePlateSize.x), style::TextRoom(kTitlePlateSize.y)}; }
+
 Grid GridFor(int columns, Vec2 room) {
     Grid g{columns, game::GameDefine::LEVEL_COUNT_PER_PAGE / columns, 1};
     const Vec2 size{kLevelCell.x * g.columns - (kLevelCell.x - kLevelButtonSize.x),
@@ -51,7 +56,7 @@ void MenuLayout::LateUpdate() {
     int slots = 0;
     if (pages)
         for (auto* m : pages->gameObject().GetComponentsInChildren<game::LevelButtonManager>()) slots += m->transform().ChildCount();
-    if (canvas->Size() != m_laidOutFor || slots != m_slotsPlaced) Apply();
+    if (canvas->Size() != m_laidOutFor || slots != m_slotsPlaced || style::TextRoom(1) != m_laidOutTextRoom) Apply();
     else PlaceBar(canvas->Size()); // a button the tips window took in, or gave back, keeps its place
 }
 
@@ -59,10 +64,11 @@ float MenuLayout::PlaceBar(Vec2 c) {
     std::vector<engine::RectTransform*> buttons;
     for (auto& b : barButtons)
         if (b && b->gameObject().ActiveSelf()) buttons.push_back(b.Get());
-    const float step = kBarButtonSize.x + kBarButtonGap;
+    const Vec2 button = BarButtonSize();
+    const float step = button.x + kBarButtonGap;
     const int perRow = std::max(1, static_cast<int>((c.x - 2 * kMenuMargin + kBarButtonGap) / step));
     const int rows = std::max(1, (static_cast<int>(buttons.size()) + perRow - 1) / perRow);
-    const float height = rows * (kBarButtonSize.y + kBarButtonGap) - kBarButtonGap;
+    const float height = rows * (button.y + kBarButtonGap) - kBarButtonGap;
     const Vec2 barSize{std::min<float>(perRow, buttons.size()) * step - kBarButtonGap, height};
     if (bar->SizeDelta() != barSize || bar->AnchorMin() != Vec2(0.5f, 0))
         bar->Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kMenuMargin}, barSize);
@@ -70,8 +76,8 @@ float MenuLayout::PlaceBar(Vec2 c) {
         const int row = static_cast<int>(i) / perRow, column = static_cast<int>(i) % perRow;
         const int inRow = std::min(perRow, static_cast<int>(buttons.size()) - row * perRow);
         const float x = (column - (inRow - 1) * 0.5f) * step;
-        const float y = -c.y / 2 + kMenuMargin + height - kBarButtonSize.y / 2 - row * (kBarButtonSize.y + kBarButtonGap);
-        if (buttons[i]->SizeDelta() != kBarButtonSize) buttons[i]->SetSizeDelta(kBarButtonSize);
+        const float y = -c.y / 2 + kMenuMargin + height - button.y / 2 - row * (button.y + kBarButtonGap);
+        if (buttons[i]->SizeDelta() != button) buttons[i]->SetSizeDelta(button);
         PlaceOnCanvas(*buttons[i], {x, y});
     }
     return height;
@@ -81,9 +87,10 @@ void MenuLayout::Apply() {
     if (!canvas || !plate || !view || !bar) return;
     const Vec2 c = canvas->Size();
     m_laidOutFor = c;
+    m_laidOutTextRoom = style::TextRoom(1);
 
     // The temple's name at the top.
-    const Vec2 plateSize{std::min(kTitlePlateSize.x, c.x - 2 * kMenuMargin), kTitlePlateSize.y};
+    const Vec2 plateSize{std::min(TitlePlateSize().x, c.x - 2 * kMenuMargin), TitlePlateSize().y};
     plate->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kMenuMargin}, plateSize);
 
     // The bar at the bottom, as many buttons a row as the width takes.

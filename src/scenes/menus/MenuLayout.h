@@ -40,6 +40,7 @@ private:
     // Places the bar's buttons for a canvas of size `c`; its height.
     float PlaceBar(engine::Vec2 c);
     engine::Vec2 m_laidOutFor{0, 0};
+    float m_laidOutTextRoom = 0; // the player's text size it was laid out for
     int m_slotsPlaced = 0;
 };
 

@@ -93,7 +93,7 @@ void Chart(SceneObject& row, const std::string& key, const game::ProgressRow& pr
               {0, 0}, at.chartSize, ink);
         return;
     }
-    const float labelW = config::kProgressAxisLabelWidth, labelH = config::kProgressAxisLabelHeight;
+    const float labelW = TextRoom(config::kProgressAxisLabelWidth), labelH = TextRoom(config::kProgressAxisLabelHeight);
     SceneObject* plot = World::Current().CreateObject("Plot", &chart->transform());
     engine::RectOf(*plot).Stretch({labelW, labelH}, {config::kProgressPointSize, config::kProgressPointSize / 2});
     auto& axes = plot->AddComponent<engine::Polyline>();
@@ -280,7 +280,7 @@ void AddViewerProgressButton(engine::World& w, SceneObject& room) {
     for (engine::TextMesh* t : {&percent, &name}) {
         engine::TextLayoutOptions options;
         options.fontSize = 48;
-        options.characterSize = t == &percent ? 0.03f : 0.028f;
+        options.characterSize = TextRoom(t == &percent ? 0.03f : 0.028f); // as the levels' names, at the player's text size
         options.color = art::palette::MenuInk; // as carved, like the levels' names
         t->SetOptions(options);
     }

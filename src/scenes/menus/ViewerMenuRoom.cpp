@@ -15,6 +15,7 @@
 #include "scenes/config/Game.h"
 #include "scenes/config/Menus.h"
 #include "scenes/menus/ProgressWindow.h"
+#include "scenes/style/Style.h"
 
 #include <cmath>
 
@@ -25,6 +26,7 @@ using engine::Vec3;
 
 namespace {
 
+// `size` is the character size (world units) as it is drawn.
 engine::TextMesh& Text3D(engine::World& w, SceneObject& parent, const char* name, const std::string& text,
                          float size, const engine::Color& colour) {
     SceneObject* o = w.CreateObject(name, &parent.transform());
@@ -54,7 +56,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     auto& collider = button->AddComponent<engine::SphereCollider>();
     collider.radius = 0.5f;
     collider.isTrigger = true;
-    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", 0.03f, art::palette::MenuInk);
+    engine::TextMesh& percent = Text3D(w, *button, "Percent", "", style::TextRoom(0.03f), art::palette::MenuInk);
     percent.transform().SetLocalPosition(Vec3(0, 0, -0.02f)); // inside the ring
     auto& stair = button->AddComponent<game::StairButton>();
     stair.m_levelToLoad = level;
@@ -64,7 +66,7 @@ void LevelButton(engine::World& w, SceneObject& root, int level, float yawDegree
     const std::string name =
         game::LevelSelectButton::CreateLevelText(level, game::MenuTextTable::MessageType::PreLevel);
     // Dark ink on the lit sandstone, as carved: gold or sand on it can hardly be read.
-    Text3D(w, *holder, "LevelName", name, 0.028f, art::palette::MenuInk)
+    Text3D(w, *holder, "LevelName", name, style::TextRoom(0.028f), art::palette::MenuInk)
         .transform()
         .SetLocalPosition(Vec3(0, 0.42f, -0.02f));
 }
@@ -105,6 +107,7 @@ engine::Prefab ViewerMenuTemplate() {
                 title->transform().SetLocalPosition(at);
                 title->transform().LookAt(root->transform().Position() + at +
                                           (at - Vec3(0, game::room::kEyeHeight, 0)));
+                // Sized to the band above the stairs in every language: it keeps its size at every text size.
                 engine::TextMesh& name = Text3D(w, *title, "TempleName", temples->GetName(page), config::kViewerMenuNameSize,
                                                art::palette::MenuInk);
                 engine::TextLayoutOptions o = name.Options();

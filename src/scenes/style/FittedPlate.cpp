@@ -22,12 +22,16 @@ protected:
         if (!m_text || !parent) return;
         engine::RectTransform& self = engine::RectOf(gameObject());
         const float room = engine::RectOf(parent->gameObject()).Rect().width;
-        // The text's width decides the plate's; lines too long for the room wrap within it.
+        // The text's width decides the plate's; lines too long for the room wrap within it. Each is
+        // measured with the other side unbounded (a zero size), so the text never shrinks to fit the
+        // plate's last size (a larger text size, a longer line make the plate grow).
+        engine::RectTransform& text = engine::RectOf(m_text->gameObject());
+        text.SetSizeDelta({0, 0});
         const float width = std::min(m_text->PreferredWidth() + 2 * m_padding.x, room);
-        engine::RectOf(m_text->gameObject()).SetSizeDelta({width - 2 * m_padding.x, self.SizeDelta().y});
+        text.SetSizeDelta({width - 2 * m_padding.x, 0});
         const float height = m_text->PreferredHeight() + 2 * m_padding.y;
         self.SetSizeDelta({width, height});
-        engine::RectOf(m_text->gameObject()).SetSizeDelta({width - 2 * m_padding.x, height - 2 * m_padding.y});
+        text.SetSizeDelta({width - 2 * m_padding.x, height - 2 * m_padding.y});
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/config/Style.h"
+#include "scenes/style/Style.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ constexpr engine::Color kPlateColour{0.05f, 0.07f, 0.16f, 0.78f};
 engine::TextLayoutOptions InViewTextOptions(int fontSize, float characterSize) {
     engine::TextLayoutOptions o;
     o.fontSize = fontSize;
-    o.characterSize = characterSize;
+    o.characterSize = TextRoom(characterSize);
     o.color = art::palette::PaleText;
     o.outlineWidth = kOutlinePixels;
     o.outlineColor = config::style::kOutlineColour;
@@ -40,8 +41,8 @@ engine::SceneObject* InViewPlate(engine::World& w, engine::SceneObject& parent, 
     engine::SceneObject* o = w.CreateObject("Plate", &parent.transform());
     o->transform().SetLocalPosition({0, 0, depth});
     auto mesh = std::make_shared<engine::Mesh>("InViewPlate");
-    const engine::Vec2 h = size * 0.5f;
-    const float rim = size.y * kRimShare;
+    const engine::Vec2 h{TextRoom(size.x) * 0.5f, TextRoom(size.y) * 0.5f};
+    const float rim = 2 * h.y * kRimShare;
     auto quad = [&](float x0, float y0, float x1, float y1, const engine::Color& c) {
         mesh->AddQuad({x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, {0, 0, -1}, c); // facing the reader (−z)
     };

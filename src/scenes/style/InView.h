@@ -12,12 +12,13 @@ class World;
 
 namespace scenes::style {
 
-// Layout options of an in-view text: pale, outlined.
+// Layout options of an in-view text: pale, outlined; `characterSize` as designed at the Normal size.
 engine::TextLayoutOptions InViewTextOptions(int fontSize, float characterSize);
 // A text mesh child of `parent` with those options.
 engine::TextMesh& InViewText(engine::World& w, engine::SceneObject& parent, const char* name, int fontSize,
                              float characterSize);
-// A plate of `size` (world units) centred `depth` behind its parent's text (its +z).
+// A plate of `size` (world units at the Normal text size, growing with its text) centred `depth` behind
+// its parent's text (its +z).
 engine::SceneObject* InViewPlate(engine::World& w, engine::SceneObject& parent, engine::Vec2 size, float depth);
 
 } // namespace scenes::style

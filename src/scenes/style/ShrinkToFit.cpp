@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menus/UITextSize.h"
 
 #include <algorithm>
 
@@ -21,12 +22,17 @@ void ShrinkToFit::Start() {
 
 void ShrinkToFit::LateUpdate() {
     auto* text = gameObject().GetComponent<engine::Text>();
-    if (!text || m_fullSize <= 0) return;
+    if (!text) return;
+    // The player's text size may change while the screen is open: the full size follows it.
+    const int full = game::UITextSize::FullSize(*text, m_fullSize);
     const engine::UiRect r = engine::RectOf(gameObject()).Rect();
     const engine::Vec2 room = r.Size();
-    if (room.x <= 0 || room.y <= 0 || (room == m_measuredRoom && text->text() == m_measuredText)) return;
+    if (full <= 0 || room.x <= 0 || room.y <= 0 ||
+        (room == m_measuredRoom && text->text() == m_measuredText && full == m_fullSize))
+        return;
     m_measuredRoom = room;
     m_measuredText = text->text();
+    m_fullSize = full;
     text->fontSize = m_fullSize;
     if (m_oneLine) {
         // The line's width and height scale with the size, so one measurement at the full size

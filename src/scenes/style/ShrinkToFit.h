@@ -20,7 +20,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    int m_fullSize = 0; // the role's size
+    int m_fullSize = 0; // the role's size at the player's text size
     engine::Vec2 m_measuredRoom{0, 0};
     std::string m_measuredText;
 };

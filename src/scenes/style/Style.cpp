@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
+#include "game/menus/UITextSize.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/UIMainMenuText.h"
@@ -205,8 +206,12 @@ engine::Color TextColour(TextRole role) {
     }
 }
 
+engine::Text& SetTextSize(engine::Text& text, int designSize) { return game::UITextSize::Set(text, designSize); }
+
+float TextRoom(float designLength) { return game::UITextSize::Scaled(designLength); }
+
 engine::Text& Styled(engine::Text& text, TextRole role) {
-    text.fontSize = FontSize(role);
+    SetTextSize(text, FontSize(role));
     text.color = TextColour(role);
     if (role == TextRole::Subtitle || role == TextRole::InView || role == TextRole::Title) {
         auto* outline = text.gameObject().GetComponent<engine::Outline>();
@@ -239,7 +244,7 @@ engine::Text& Label(engine::SceneObject& parent, const char* name, const std::st
                     Vec2 size, int fontSize, const engine::Color& colour, engine::TextAnchor align) {
     auto& t = Box(parent, name, pos, size)->AddComponent<engine::Text>();
     t.SetText(text);
-    t.fontSize = fontSize;
+    SetTextSize(t, fontSize);
     t.color = colour;
     t.alignment = align;
     t.wrap = true;
@@ -316,8 +321,10 @@ engine::Image& BackingPlate(engine::SceneObject& parent, const char* name, Vec2 
     return plate;
 }
 
-SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float bottom, Vec2 size) {
+SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float bottom, Vec2 lineSize) {
     engine::World& w = engine::World::Current();
+    // Its lines are as many at every text size: the strip grows upwards with them.
+    const Vec2 size{lineSize.x, TextRoom(lineSize.y)};
     engine::SceneObject* bandObject = w.CreateObject(name, &parent.transform());
     engine::RectOf(*bandObject).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, bottom}, size + kSubtitleBandMargin);
     auto& band = bandObject->AddComponent<engine::Image>();

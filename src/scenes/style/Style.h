@@ -27,7 +27,8 @@ namespace scenes::style {
 
 using engine::Vec2;
 
-// What a text is for; each role has one size (at the canvas' reference resolution) and one colour.
+// What a text is for; each role has one size (at the canvas' reference resolution, at the Normal text
+// size) and one colour.
 enum class TextRole {
     Title,    // a screen's name ("Game over", the temple's name)
     Heading,  // a window's question or title
@@ -38,6 +39,13 @@ enum class TextRole {
     InView,   // a read-out over the 3D view (timer, gaze fill, messages): pale with an outline
 };
 int FontSize(TextRole role);
+// Every size given to the builders below is the size designed at the Normal text size: each text is
+// drawn at it times the player's text size (Normal, Large, Largest), applied here and nowhere else.
+// A screen that sets a text's size after building it does so through this.
+engine::Text& SetTextSize(engine::Text& text, int designSize);
+// A length designed at the Normal text size that holds text (a list entry's height, a band behind a
+// line, a 3D text's character size), at the player's text size.
+float TextRoom(float designLength);
 engine::Color TextColour(TextRole role);
 // Gives a text its role's size and colour; over the 3D view (Subtitle, InView) also the outline that
 // keeps it readable on bright stone and on the dark.
@@ -75,8 +83,9 @@ struct SubtitleLine {
     engine::Image& band;
     engine::Text& text;
 };
-// Anchored at the bottom centre of `parent`, `bottom` above its lower edge.
-SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float bottom, Vec2 size);
+// Anchored at the bottom centre of `parent`, `bottom` above its lower edge; `lineSize` at the Normal
+// text size (it grows upwards with the player's text size).
+SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float bottom, Vec2 lineSize);
 // An option among others (a viewing time, a language): a sand button whose chosen state is plain to
 // see and never looks disabled: a gold face and a check-mark badge on its corner while `chosen` holds.
 // Its label (child "Label", the first text under it) shows `label` at `fontSize`.

@@ -55,7 +55,7 @@ engine::Text& ToolLabel(engine::SceneObject& parent, const std::string& name, co
                         Vec2 size, ToolText role, engine::TextAnchor align) {
     auto& t = TopLeftRect(parent, name, pos, size)->AddComponent<engine::Text>();
     t.SetText(text);
-    t.fontSize = FontSize(role);
+    SetTextSize(t, FontSize(role));
     t.color = TextColour(role);
     t.alignment = align;
     t.wrap = true;
@@ -82,7 +82,7 @@ engine::Toggle& CheckBox(engine::SceneObject& parent, const std::string& name, c
     auto& t = o->AddComponent<engine::Toggle>();
     engine::Text& mark = ToolLabel(*o, "Check", "\u2713", {0, 0}, {side, side}, ToolText::Button,
                                    engine::TextAnchor::MiddleCenter);
-    mark.fontSize = static_cast<int>(side * 0.8f);
+    SetTextSize(mark, static_cast<int>(side * 0.8f));
     t.graphic = &mark;
     ToolLabel(*o, "Label", text, {side + 10, 0}, {labelWidth, side}, ToolText::Label);
     return t;

@@ -14,7 +14,7 @@ void AddCheckChoiceRow(engine::SceneObject& panel, const CheckRowPlaces& at) {
     engine::Text& label = style::StyledLabel(panel, "CheckLabel", "", {at.labelX, at.y},
                                              {at.labelWidth, config::kCheckLabelHeight}, style::TextRole::Body);
     label.alignment = engine::TextAnchor::MiddleRight;
-    label.fontSize = config::kCheckLabelFontSize; // as the window's other row labels
+    style::SetTextSize(label, config::kCheckLabelFontSize); // as the window's other row labels
     choice.m_label = &label;
     const struct {
         const char* name;

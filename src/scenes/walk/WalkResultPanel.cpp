@@ -26,7 +26,7 @@ void ShowWalkResult(game::UILevelClearWindow& window, engine::Text& question, en
     question.gameObject().SetName("WalkResult");
     question.SetText(game::WalkResultText::Of(score, walk->SecondsWalked(), *walk->EndReason()));
     question.lineSpacing = config::kWalkResultLineSpacing;
-    question.fontSize = config::kWalkResultFontSize; // a little below the body's; it shrinks further where it must
+    style::SetTextSize(question, config::kWalkResultFontSize); // a little below the body's; it shrinks further where it must
     engine::Button& next = style::Clicks(style::SandButton(answerRow, "ContinueButton", {0, 0}, {0, 0}));
     engine::RectOf(next.gameObject()).Set({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {config::kWalkResultButtonWidth, 0});
     style::ButtonLabel(next, game::WalkTextTable::Text(game::WalkTextTable::Row::Continue),

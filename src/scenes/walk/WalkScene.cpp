@@ -13,6 +13,7 @@
 #include "game/walk/WalkDoorways.h"
 #include "game/walk/WalkState.h"
 #include "scenes/config/Walk.h"
+#include "scenes/style/Style.h"
 
 #include <cmath>
 #include <numbers>
@@ -93,7 +94,8 @@ SceneObject* Prompt(engine::World& w, SceneObject& camera) {
     SceneObject* band = w.CreateObject("Band", &o->transform());
     band->transform().SetLocalPosition(Vec3(0, 0, 0.01f));
     auto plate = std::make_shared<engine::Mesh>("WalkPromptBand");
-    const float x = config::kWalkPromptBand.x / 2, y = config::kWalkPromptBand.y / 2;
+    // The band grows with the text (the player's text size).
+    const float x = style::TextRoom(config::kWalkPromptBand.x) / 2, y = style::TextRoom(config::kWalkPromptBand.y) / 2;
     plate->AddQuad({-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}, {0, 0, -1}, engine::Color(1, 1, 1, 1));
     auto dark = std::make_shared<engine::Material>("WalkPromptBand", engine::ShaderKind::Unlit);
     dark->transparent = true;
@@ -106,7 +108,7 @@ SceneObject* Prompt(engine::World& w, SceneObject& camera) {
     text.GetMaterial().renderQueue = config::kWalkPromptQueue + 1;
     engine::TextLayoutOptions options;
     options.fontSize = config::kWalkPromptFontSize;
-    options.characterSize = config::kWalkPromptCharacterSize;
+    options.characterSize = style::TextRoom(config::kWalkPromptCharacterSize);
     options.color = art::palette::PaleText;
     text.SetOptions(options);
     o->SetActive(false);

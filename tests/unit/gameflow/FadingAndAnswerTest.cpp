@@ -16,6 +16,7 @@
 #include "game/gameflow/ViewInput.h"
 #include "game/gameflow/WaitAnswerButton.h"
 #include "game/gameflow/WaitAnswerState.h"
+#include "game/menus/UITextSize.h"
 
 #include <gtest/gtest.h>
 
@@ -90,12 +91,19 @@ TEST(GameOver, FadesInSaysWhyAndWaitsForTheChoiceOfTryAgainOrTheMenu) {
         EXPECT_EQ(l.Find("Reason")->GetComponent<engine::Text>()->text(), "Time ran out.");
         l.Step(600);
         EXPECT_EQ(l.State(), States::Gameover) << "it waits for the player";
-        for (const engine::Vec2 screen : {engine::Vec2(1280, 720), engine::Vec2(800, 480), engine::Vec2(720, 1280)}) {
-            engine::UISystem::Get(l.hw.world()).SetScreenSize(screen);
-            const engine::LayoutReport layout = engine::CheckLayout(l.hw.world());
-            EXPECT_TRUE(layout.Passed()) << screen.x << "x" << screen.y << ": " << layout.coveredBy
-                                         << (layout.problems.empty() ? "" : layout.problems.front());
+        // It fits every screen at every text size (the largest chosen while it shows).
+        for (const game::TextSize size : {game::TextSize::Normal, game::TextSize::Largest}) {
+            l.Local()->Accessibility.textSize = size;
+            game::UITextSize::ApplyToAll();
+            for (const engine::Vec2 screen : {engine::Vec2(1280, 720), engine::Vec2(800, 480), engine::Vec2(720, 1280)}) {
+                engine::UISystem::Get(l.hw.world()).SetScreenSize(screen);
+                l.Step();
+                const engine::LayoutReport layout = engine::CheckLayout(l.hw.world());
+                EXPECT_TRUE(layout.Passed()) << screen.x << "x" << screen.y << " text x" << l.Local()->Accessibility.TextScale()
+                                             << ": " << layout.coveredBy << (layout.problems.empty() ? "" : layout.problems.front());
+            }
         }
+        l.Local()->Accessibility.textSize = game::TextSize::Normal;
         engine::UISystem::Get(l.hw.world()).SetScreenSize({1280, 720});
         const size_t logged = engine::Log::Captured().size();
         std::string loaded;

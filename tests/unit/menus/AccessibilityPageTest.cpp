@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/PlayerSettings.h"
 
@@ -87,6 +88,20 @@ TEST_F(AccessibilityPage, EveryOptionIsKeptAtOnce) {
     KeyPress(Key::Escape); // back: the page's close
     EXPECT_EQ(world.Find("AccessibilityWindow"), nullptr);
     EXPECT_NE(world.Find("SettingsWindow"), nullptr) << "back on the settings' first page";
+}
+
+TEST_F(AccessibilityPage, ATextSizeChosenOnThePageShowsOnTheOpenWindowsAtOnce) {
+    OpenPage();
+    auto titleSize = [&] { // the page's first text, its heading
+        return world.Find("AccessibilityWindow")->GetComponentInChildren<engine::Text>(true)->fontSize;
+    };
+    const int normal = titleSize();
+    Press("TextSizeLargest");
+    hw.Step(2);
+    EXPECT_EQ(titleSize(), std::lround(normal * 1.5)) << "not only on the next screen";
+    Press("TextSizeNormal");
+    hw.Step(2);
+    EXPECT_EQ(titleSize(), normal);
 }
 
 TEST_F(AccessibilityPage, TheSettingsWindowsAreBuiltAgainWhenTheScreenTurns) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/menus/NoticeBoard.h"
+#include "game/menus/UITextSize.h"
 #include "game/persistence/Notices.h"
 #include "game/persistence/PlayerSettings.h"
 #include "game/persistence/TableManager.h"
@@ -78,38 +79,42 @@ TEST_F(NoticeTest, AFailedSaveSaysWhyInThePlayersLanguageAndGoesByItself) {
 }
 
 // The longest headline with the longest reason fits its panel, and the panel the screen, in every
-// language from a small landscape screen to a phone held upright.
+// language from a small landscape screen to a phone held upright, at the normal and the largest text.
 TEST_F(NoticeTest, TheLongestNoticeFitsInEveryLanguageAndScreen) {
     using L = game::GameDefine::Languages;
     Boot();
     auto& ui = engine::UISystem::Get(world);
-    for (const engine::Vec2 screen : {engine::Vec2(800, 480), engine::Vec2(1280, 720), engine::Vec2(480, 800)})
-        for (L language : {L::Japanese, L::English, L::German, L::French, L::SimplifiedChinese}) {
-            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " language " << static_cast<int>(language));
-            ui.SetScreenSize(screen);
-            Local().Language = language;
-            game::TableManager::Instance()->Reload();
-            Notices::Reset();
-            Notices::Post(Row::NoticeSaveSetAside, Row::ReasonNotWritable);
-            ASSERT_TRUE(hw.StepUntil([&] { return Panel() != nullptr; }, 5));
-            hw.Step(1);
-            const engine::Vec2 half = world.Find("Notices")->GetComponent<engine::Canvas>()->Size() * 0.5f;
-            engine::Vec2 corners[4];
-            engine::RectOf(*Panel()).CanvasCorners(corners);
-            for (const engine::Vec2& c : corners) {
-                EXPECT_LE(std::abs(c.x), half.x + 0.5f) << "off the screen's side";
-                EXPECT_LE(std::abs(c.y), half.y + 0.5f) << "off the screen's top or bottom";
+    for (const game::TextSize size : {game::TextSize::Normal, game::TextSize::Largest})
+        for (const engine::Vec2 screen : {engine::Vec2(800, 480), engine::Vec2(1280, 720), engine::Vec2(480, 800)})
+            for (L language : {L::Japanese, L::English, L::German, L::French, L::SimplifiedChinese}) {
+                SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " language " << static_cast<int>(language)
+                                                << " text x" << (size == game::TextSize::Largest ? 1.5 : 1));
+                Local().Accessibility.textSize = size;
+                game::UITextSize::ApplyToAll();
+                ui.SetScreenSize(screen);
+                Local().Language = language;
+                game::TableManager::Instance()->Reload();
+                Notices::Reset();
+                Notices::Post(Row::NoticeSaveSetAside, Row::ReasonNotWritable);
+                ASSERT_TRUE(hw.StepUntil([&] { return Panel() != nullptr; }, 5));
+                hw.Step(1);
+                const engine::Vec2 half = world.Find("Notices")->GetComponent<engine::Canvas>()->Size() * 0.5f;
+                engine::Vec2 corners[4];
+                engine::RectOf(*Panel()).CanvasCorners(corners);
+                for (const engine::Vec2& c : corners) {
+                    EXPECT_LE(std::abs(c.x), half.x + 0.5f) << "off the screen's side";
+                    EXPECT_LE(std::abs(c.y), half.y + 0.5f) << "off the screen's top or bottom";
+                }
+                for (const char* part : {"Headline", "Reason"}) {
+                    auto& text = Get<engine::Text>(part);
+                    const engine::UiRect box = engine::RectOf(text.gameObject()).Rect();
+                    const auto& layout = text.Layout(1.0f);
+                    EXPECT_LE(layout.height, box.height + 0.5f) << part << " is cut: " << text.text();
+                    EXPECT_LE(layout.width, box.width + 0.5f) << part << " runs over: " << text.text();
+                }
+                game::NoticeBoard::Instance()->Close();
+                hw.Step(1);
             }
-            for (const char* part : {"Headline", "Reason"}) {
-                auto& text = Get<engine::Text>(part);
-                const engine::UiRect box = engine::RectOf(text.gameObject()).Rect();
-                const auto& layout = text.Layout(1.0f);
-                EXPECT_LE(layout.height, box.height + 0.5f) << part << " is cut: " << text.text();
-                EXPECT_LE(layout.width, box.width + 0.5f) << part << " runs over: " << text.text();
-            }
-            game::NoticeBoard::Instance()->Close();
-            hw.Step(1);
-        }
 }
 
 } // namespace

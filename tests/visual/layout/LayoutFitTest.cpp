@@ -1,7 +1,8 @@
 // Every screen fits every window: the game runs in a real window of the case's size, its script
 // brings up the screen and ends in check-layout, which fails the run (status 3) with the list of
-// controls off the screen or overlapping and of texts past their rectangles. A screenshot of each
-// case stays in the artifacts folder (layout-<screen>-<size>-<language>.png) to be looked at.
+// controls off the screen or overlapping and of texts past their rectangles. A case may set the
+// player's text size (Large, Largest) in its data folder's Settings.csv. A screenshot of each
+// case stays in the artifacts folder (layout-<screen>-<size>-<language>[-<text size>].png) to be looked at.
 //
 // A new case is one line of kCases; a new screen one line of kScreens.
 #include "TestSupport.h"
@@ -83,10 +84,13 @@ struct Case {
     std::string_view screen;
     std::string_view size; // the window, WIDTHxHEIGHT
     std::string_view language;
+    std::string_view textSize = "normal"; // the player's text size (Settings.csv's text_size)
 };
 
 // Shown by its name when a case fails.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.screen << " at " << c.size << " in " << c.language; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.screen << " at " << c.size << " in " << c.language << " with " << c.textSize << " text";
+}
 
 constexpr Case kCases[] = {
     // The reference size.
@@ -155,7 +159,35 @@ constexpr Case kCases[] = {
     {"progress", "2560x1440", "de"},   {"progress", "720x1560", "fr"},
     {"progressEmpty", "800x480", "de"}, {"progressEmpty", "720x1280", "fr"},
     {"menuScores", "800x480", "de"},   {"menuScores", "720x1280", "fr"}, {"menuScores", "1920x1080", "zh"},
+    // The largest text sizes in the three scripts: the longest words, the Latin and the CJK lines.
+    {"menu", "800x480", "de", "largest"},      {"menu", "720x1280", "de", "largest"},
+    {"menu", "1920x1080", "zh", "largest"},    {"menu", "720x1280", "en", "largest"},
+    {"menu", "800x480", "fr", "large"},        {"menu", "1280x720", "ja", "largest"},
+    {"mode", "800x480", "de", "largest"},      {"mode", "720x1280", "zh", "largest"},
+    {"mode", "1920x1080", "en", "largest"},    {"mode", "720x1280", "fr", "large"},
+    {"settings", "800x480", "de", "largest"},  {"settings", "720x1280", "de", "largest"},
+    {"settings", "800x480", "zh", "largest"},  {"settings", "1920x1080", "en", "largest"},
+    {"settings", "800x480", "fr", "largest"},  {"settings", "720x1280", "ja", "large"},
+    {"tips", "800x480", "de", "largest"},      {"tips", "720x1280", "zh", "largest"},
+    {"pause", "800x480", "de", "largest"},     {"pause", "720x1280", "zh", "largest"},
+    {"waiting", "800x480", "de", "largest"},   {"waiting", "720x1280", "zh", "largest"},
+    {"waiting", "1920x1080", "en", "large"},
+    {"tutorial", "720x1280", "fr", "largest"}, {"mode", "800x480", "ja", "largest"},
+    {"editor", "800x480", "de", "largest"},    {"editor", "720x1280", "zh", "largest"},
+    {"editor", "1920x1080", "en", "largest"},
+    {"editorPanel", "800x480", "de", "largest"}, {"editorPanel", "720x1280", "zh", "largest"},
+    {"editorPanel", "1920x1080", "en", "large"},
+    {"editorMessage", "800x480", "de", "largest"}, {"editorMessage", "720x1280", "en", "largest"},
+    // (The answer's screens take a level's every viewpoint to reach: few cases.)
+    {"waitanswer", "800x480", "de", "largest"},  {"afteranswer", "800x480", "de", "largest"},
+    {"levelclear", "800x480", "de", "largest"},  {"levelclear", "720x1280", "zh", "largest"},
+    {"levelclear", "1920x1080", "en", "largest"},
+    {"progress", "800x480", "de", "largest"},    {"progress", "720x1280", "zh", "largest"},
+    {"progress", "1920x1080", "en", "largest"},
 };
+
+// Normal text keeps the screenshots' old names.
+std::string TextSizeSuffix(const Case& c) { return c.textSize == "normal" ? "" : "-" + std::string(c.textSize); }
 
 const Screen& ScreenOf(std::string_view name) {
     for (const Screen& s : kScreens)
@@ -169,8 +201,9 @@ TEST_P(LayoutFit, EveryControlOnTheScreenNoneOverlappingNoTextCut) {
     const Case& c = GetParam();
     const Screen& screen = ScreenOf(c.screen);
     testing_support::TempDir data;
-    const std::string shot =
-        visual::ArtifactPath("layout-" + std::string(c.screen) + "-" + std::string(c.size) + "-" + std::string(c.language));
+    std::ofstream(data.path() / "Settings.csv") << "text_size," << c.textSize << "\n";
+    const std::string shot = visual::ArtifactPath("layout-" + std::string(c.screen) + "-" + std::string(c.size) + "-" +
+                                                  std::string(c.language) + TextSizeSuffix(c));
     const auto script = data.path() / "layout.txt";
     std::ofstream(script) << screen.script << screen.checkFrame << " check-layout\n"
                           << screen.checkFrame + 1 << " quit\n";
@@ -211,7 +244,10 @@ TEST(WindowPlacement, TheWindowOpensAtItsRememberedSizeUnlessTheRunGivesOne) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.screen) + "_" + std::string(info.param.size) + "_" + std::string(info.param.language);
+    std::string name = std::string(info.param.screen) + "_" + std::string(info.param.size) + "_" +
+                       std::string(info.param.language);
+    if (info.param.textSize != "normal") name += "_" + std::string(info.param.textSize);
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutFit, ::testing::ValuesIn(kCases), CaseName);
