@@ -153,10 +153,20 @@ SpriteRef ButtonFace() {
     });
 }
 
-SpriteRef ModeIcon(game::GameDefine::GameMode mode, bool completed) {
-    const int key = 400 + static_cast<int>(mode) * 2 + (completed ? 1 : 0);
-    return Cached(key, [mode, completed] {
-        return Paint(64, 64, [mode, completed](float x, float y) {
+namespace {
+
+float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+
+// A mode's round icon; lit gold, and with the check-mark badge on its lower right corner where
+// it marks a completion (so the state never rests on the gold alone).
+SpriteRef PaintModeIcon(game::GameDefine::GameMode mode, bool completed, bool checkMark) {
+    const int key = 400 + static_cast<int>(mode) * 4 + (completed ? 1 : 0) + (checkMark ? 2 : 0);
+    return Cached(key, [mode, completed, checkMark] {
+        return Paint(64, 64, [mode, completed, checkMark](float x, float y) {
             const float d = std::hypot(x - 32, y - 32);
             const Color face = completed ? art::palette::Gold : Color{0.10f, 0.12f, 0.24f, 1};
             const Color mark = completed ? Color{0.25f, 0.14f, 0.05f, 1} : Color{0.55f, 0.50f, 0.42f, 1};
@@ -183,10 +193,27 @@ SpriteRef ModeIcon(game::GameDefine::GameMode mode, bool completed) {
             c = Mix(c, mark, std::clamp(m, 0.0f, 1.0f) * (d < 26 ? 1.0f : 0.0f));
             c.a = 1 - Smooth(29, 31, d);
             if (!completed) c.a *= 0.85f;
+            if (checkMark) {
+                const float b = std::hypot(x - 49, y - 49);
+                if (b < 15) {
+                    const float tick = std::min(SegmentDistance(x, y, 42, 49, 47, 54), SegmentDistance(x, y, 47, 54, 56, 43));
+                    Color badge = b > 13 ? art::palette::Sand : Color{0.07f, 0.09f, 0.20f, 1};
+                    badge = Mix(badge, Color{1, 1, 1, 1}, 1 - Smooth(1.6f, 2.6f, tick));
+                    badge.a = 1 - Smooth(14, 15, b);
+                    c = Mix(c, badge, badge.a);
+                    c.a = std::max(c.a, badge.a);
+                }
+            }
             return c;
         });
     });
 }
+
+} // namespace
+
+SpriteRef ModeIcon(game::GameDefine::GameMode mode, bool completed) { return PaintModeIcon(mode, completed, completed); }
+
+SpriteRef PlayedModeIcon(game::GameDefine::GameMode mode) { return PaintModeIcon(mode, true, false); }
 
 SpriteRef EyeIcon() {
     return Cached(500, [] {

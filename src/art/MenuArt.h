@@ -18,8 +18,10 @@ SpriteRef TitlePlate(int variant);
 SpriteRef Panel();
 // A rounded sand button face, nine-sliced.
 SpriteRef ButtonFace();
-// The icon of a mode: lit gold when completed, a dim outline while not.
+// The icon of a mode: lit gold with a check-mark badge when completed, a dim outline while not.
 SpriteRef ModeIcon(game::GameDefine::GameMode mode, bool completed);
+// The icon of the mode being played: lit gold, without the completion's badge.
+SpriteRef PlayedModeIcon(game::GameDefine::GameMode mode);
 SpriteRef EyeIcon();
 SpriteRef CountdownRing();
 

@@ -1,8 +1,11 @@
 // The boot scene: the persistent game-data object and GameBoot.
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/LocalData.h"
 #include "game/gameflow/GameBoot.h"
 #include "game/gameflow/LevelRequest.h"
+#include "game/gameflow/SpokenSubtitles.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/LevelData.h"
@@ -13,6 +16,7 @@
 #include "scenes/config/Editor.h"
 #include "scenes/config/Menus.h"
 #include "scenes/menus/NoticePanel.h"
+#include "scenes/style/Style.h"
 
 namespace scenes {
 namespace {
@@ -82,6 +86,16 @@ void BuildSoundManager() {
     for (const char* path : config::kSEClips) sound.SEClipList.push_back(load(path));
 }
 
+// The strip that writes the spoken lines no screen writes itself; it lasts the whole run.
+void BuildSpokenSubtitles(engine::World& w) {
+    engine::SceneObject* canvas = w.CreateObject("SpokenSubtitles");
+    canvas->AddComponent<engine::Canvas>().sortingOrder = config::kSpokenSubtitleCanvasOrder;
+    style::SubtitleLine line =
+        style::SubtitleStrip(*canvas, "SpokenBand", config::kSpokenSubtitleBottom, config::kSpokenSubtitleSize);
+    line.text.SetText("");
+    canvas->AddComponent<game::SpokenSubtitles>().m_line = &line.text;
+}
+
 } // namespace
 
 void BuildBootScene(engine::Scene&, const Launch& launch) {
@@ -103,6 +117,7 @@ void BuildBootScene(engine::Scene&, const Launch& launch) {
     data->AddComponent<game::PlayerSettings>(); // the language, viewing time and volumes kept from last time
     data->AddComponent<LaunchSetup>(launch);
     BuildSoundManager();
+    BuildSpokenSubtitles(w);
     menus::BuildNoticeBoard(w);
 
     engine::SceneObject* boot = w.CreateObject("GameBoot");

@@ -88,12 +88,14 @@ AnswerRun RenderAnswer(const std::string& name, int frames, bool answerYes,
             director->holdWhen = std::move(holdWhen);
             w.LoadScene(static_cast<int>(game::SceneTypes::Boot));
         },
-        frames, 1280, 720, false, [&] { return director && director->Settled(); });
-    if (director) {
-        run.held = director->held;
-        run.state = director->heldState;
-        run.subtitle = director->lastSubtitle;
-    }
+        frames, 1280, 720, false, [&] {
+            // Read while the world lives: the director goes with it when the run ends.
+            if (!director) return false;
+            run.held = director->held;
+            run.state = director->heldState;
+            run.subtitle = director->lastSubtitle;
+            return director->Settled();
+        });
     engine::Device::SetPersistentDataPath(std::nullopt);
     return run;
 }

@@ -15,6 +15,7 @@ enum class SubtitleBackground { None, Band, Box };
 struct AccessibilityOptions {
     static constexpr float MIN_LOOK_SENSITIVITY = 0.25f, MAX_LOOK_SENSITIVITY = 4;
     static constexpr float MIN_HOLD_TO_PAUSE = 1, MAX_HOLD_TO_PAUSE = 5; // seconds
+    static constexpr float REDUCED_FADE_SECONDS = 0.15f; // the longest fade with calmer motion on
 
     TextSize textSize = TextSize::Normal;
     bool subtitles = true;
@@ -27,6 +28,10 @@ struct AccessibilityOptions {
 
     // The factor on every UI text: 1, 1.25 or 1.5.
     float TextScale() const;
+    // How long a fade of `seconds` takes: with calmer motion never longer than REDUCED_FADE_SECONDS.
+    float FadeSeconds(float seconds) const { return reduceMotion && seconds > REDUCED_FADE_SECONDS ? REDUCED_FADE_SECONDS : seconds; }
+    // How long a move or a grow the game makes by itself takes: with calmer motion none, it is there at once.
+    float MotionSeconds(float seconds) const { return reduceMotion ? 0 : seconds; }
 
     // Reads one Settings.csv row into these options. False when the key is not one of them; a bad
     // value keeps the default and is described in `problem`.

@@ -64,6 +64,10 @@ public:
 
     void Reset();
 
+    // The accessibility options of the run's choices, for the pieces below the game data (the faders);
+    // the defaults in a world that has no choices (a bare test world).
+    static const AccessibilityOptions& CurrentAccessibility();
+
 protected:
     void Start() override;
 };

@@ -2,23 +2,27 @@
 
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/Utility.h"
 
 namespace game {
 
+// Every fade passes here, so the player's calmer motion shortens them all in this one place.
 void IFader::StartFade(const Color& start, const Color& end, float duration, Tweener<Color>::TweenEndFunc onTweenEndFunc) {
+    duration = LocalData::CurrentAccessibility().FadeSeconds(duration);
     m_colourTweener.Start(start, end, duration, TweenType::Liner, std::move(onTweenEndFunc));
     OnFade();
 }
 
 void IFader::StartReverseFade(Tweener<Color>::TweenEndFunc onTweenEndFunc) {
+    m_colourTweener.SetDuration(LocalData::CurrentAccessibility().FadeSeconds(m_colourTweener.Duration()));
     m_colourTweener.StartReverse(std::move(onTweenEndFunc));
     OnFade();
 }
 
 void IFader::StartReverseFade(float duration, Tweener<Color>::TweenEndFunc onTweenEndFunc) {
-    m_colourTweener.SetDuration(duration);
+    m_colourTweener.SetDuration(LocalData::CurrentAccessibility().FadeSeconds(duration));
     m_colourTweener.StartReverse(std::move(onTweenEndFunc));
     OnFade();
 }

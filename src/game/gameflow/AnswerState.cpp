@@ -1,5 +1,6 @@
 #include "game/gameflow/AnswerState.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/ColorDefine.h"
@@ -116,8 +117,10 @@ void AnswerState::SetupCameraToStart() {
     if (CameraLocationSetter* rig = CameraLocationSetter::Find()) rig->SetupLocation(*target);
     if (engine::Camera* camera = engine::Camera::Main()) {
         camera->farClip = CAMERA_FAR_CLIP;
-        // The map's up (its rows toward row 0) is the top of the picture.
-        camera->transform().LookAt(m_adventurer2D->transform().Position(), engine::math::Forward);
+        // The map's up (its rows toward row 0) is the top of the picture. In the viewer the view is
+        // the head's alone: turned here it would jump back to the head's at the next frame.
+        if (!engine::Input::HeadMountedViewer())
+            camera->transform().LookAt(m_adventurer2D->transform().Position(), engine::math::Forward);
     }
 }
 
@@ -200,7 +203,10 @@ void AnswerState::Update(float delta) {
 
 void AnswerState::StartZoomIn() {
     m_state = States::StartZoom;
-    if (Transform* target = m_adventurer2D ? m_adventurer2D->CameraZoomTargetLocator() : nullptr)
+    // With calmer motion the camera is at its overview at once, with no zoom on the start before it.
+    if (GameData::CurrentAccessibility().reduceMotion)
+        MoveCamera(CalculateCameraPosition(), 0, engine::EaseType::Linear);
+    else if (Transform* target = m_adventurer2D ? m_adventurer2D->CameraZoomTargetLocator() : nullptr)
         MoveCamera(target->Position(), CAMERA_START_ZOOM_DURATION, engine::EaseType::EaseInOutSine);
     SetTimer(CAMERA_START_ZOOM_DURATION + ZOOM_WAIT_DURATION);
 }
@@ -266,7 +272,7 @@ void AnswerState::MoveCamera(const Vec3& targetLocation, float duration, engine:
     engine::Tween::MoveTo(camera->gameObject(), {{"x", targetLocation.x},
                                                  {"y", targetLocation.y},
                                                  {"z", targetLocation.z},
-                                                 {"time", duration},
+                                                 {"time", GameData::CurrentAccessibility().MotionSeconds(duration)},
                                                  {"easetype", easeType}});
 }
 
@@ -380,7 +386,9 @@ void AnswerState::OnCompleteCheckSelect(bool isComplete) {
     if (!(local && local->IsWalkCheck()))
         AttemptLog::RecordTold(isComplete, m_mapGenerator ? std::max(0, static_cast<int>(m_mapGenerator->PathList.size()) - 1) : 0);
     if (isComplete) {
-        if (m_answerMenu) m_answerMenu->StartCameraImageScale(CAMERA_IMAGE_SCALE_DURATION, true);
+        // With calmer motion the treasure's picture is at its full size at once, without its grow.
+        if (m_answerMenu)
+            m_answerMenu->StartCameraImageScale(GameData::CurrentAccessibility().MotionSeconds(CAMERA_IMAGE_SCALE_DURATION), true);
         if (m_soundManager) m_soundManager->PlaySE(SoundManager::SEType::SE_COMPLETE, false);
         m_state = States::ReachGoal;
         return;

@@ -20,7 +20,7 @@ void ExitObject::UpdateVisual() {
     StairCursor::UpdateVisual();
     if (!m_fader) return;
     Color c = m_targetColour;
-    c.a = m_targetColour.a * m_rate / MAX_RATE;
+    c.a = m_targetColour.a * GlowAmount();
     m_fader->SetColour(c);
 }
 

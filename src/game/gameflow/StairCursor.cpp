@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/GameStateManager.h"
 #include "game/maze/FixedMapGenerator.h"
 #include "game/maze/Grid.h"
@@ -68,6 +69,11 @@ void StairCursor::OnExit(SceneObject& target) {
     m_rate = 0;
     UpdateVisual();
     if (SoundManager* sound = SoundManager::Instance()) sound->SetSELoop(SoundManager::SEType::SE_FILL, false);
+}
+
+float StairCursor::GlowAmount() const {
+    if (LocalData::CurrentAccessibility().reduceMotion) return m_rate > 0 ? STEADY_GLOW : 0.0f;
+    return m_rate / MAX_RATE;
 }
 
 void StairCursor::UpdateText() {

@@ -19,6 +19,10 @@ class Grid;
 class StairCursor : public Component {
 public:
     static constexpr float MAX_RATE = 100.0f;
+    // With calmer motion a filling button glows at this steady share of its full glow, never
+    // brightening into a flash, and its sparks come at this share of their full rate, never growing.
+    static constexpr float STEADY_GLOW = 0.35f;
+    static constexpr float REDUCED_SPARKS = 0.2f;
 
     // Scene-configured.
     float m_speed = 1.0f;
@@ -48,6 +52,8 @@ protected:
     virtual void InitializeOnStay() {}
     virtual void OnMaxRate();
     virtual void UpdateVisual() { UpdateText(); }
+    // How bright the button's glow is, 0..1: the fill's share, or STEADY_GLOW with calmer motion.
+    float GlowAmount() const;
     void UpdateText();
     // Whether the maze is culling rooms for the coming viewpoint.
     bool IsGridProcessing();

@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/GameDefine.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/UIFader.h"
 
 namespace game {
@@ -37,6 +38,14 @@ void StairEffect::OnEnter(SceneObject& other) {
 void StairEffect::UpdateVisual() {
     StairCursor::UpdateVisual();
     if (m_isSkipVisual) return;
+    if (LocalData::CurrentAccessibility().reduceMotion) {
+        // Calmer motion: a steady glow and a few sparks while the gaze rests, no flash, nothing growing.
+        Color c = m_fadeColour;
+        c.a = GlowAmount();
+        if (m_fader) m_fader->SetColour(c);
+        if (m_particleSystem) m_particleSystem->emissionRate = m_targetEmissionRate * REDUCED_SPARKS;
+        return;
+    }
     const float a = m_rate / MAX_RATE;
     if (m_fader && a >= m_startFadeRate) {
         Color c = m_fadeColour;

@@ -1,6 +1,7 @@
 #include "game/gameflow/UIAdventurerCameraImage.h"
 
 #include "game/foundation/ColorDefine.h"
+#include "game/foundation/LocalData.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void UIAdventurerCameraImage::ApplyPlacement() {
 
 void UIAdventurerCameraImage::StartEntry(float duration) {
     const Color from = m_image ? m_image->color : ColorDefine::TRANSPARENT_WHITE;
-    m_colourTweener.Start(from, ColorDefine::WHITE, duration);
+    m_colourTweener.Start(from, ColorDefine::WHITE, LocalData::CurrentAccessibility().FadeSeconds(duration));
 }
 
 void UIAdventurerCameraImage::FadeOut(float) { m_colourTweener.StartReverse(); }
@@ -51,13 +52,22 @@ void UIAdventurerCameraImage::ScaleUp(float duration) {
     }
     m_scaleTweener.Start(m_startSize, target, duration);
     m_positionTweener.Start({p.x, p.y}, {0, 0}, duration);
+    JumpIfInstant();
     ApplyPlacement();
 }
 
 void UIAdventurerCameraImage::ScaleDown(float) {
     m_scaleTweener.StartReverse();
     m_positionTweener.StartReverse();
+    JumpIfInstant();
     ApplyPlacement();
+}
+
+void UIAdventurerCameraImage::JumpIfInstant() {
+    // A change of no duration (calmer motion) is the end picture at once; a tween of none would stay at its start.
+    if (m_scaleTweener.Duration() > 0) return;
+    m_scaleTweener.CurrentValue = m_scaleTweener.TargetValue();
+    m_positionTweener.CurrentValue = m_positionTweener.TargetValue();
 }
 
 } // namespace game

@@ -28,6 +28,7 @@ protected:
 
 private:
     void ApplyPlacement();
+    void JumpIfInstant();
 
     Ref<engine::RawImage> m_image;
     Tweener<Color> m_colourTweener;

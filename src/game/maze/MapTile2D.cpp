@@ -1,6 +1,7 @@
 #include "game/maze/MapTile2D.h"
 
 #include "engine/tween/Tween.h"
+#include "game/foundation/LocalData.h"
 #include "game/gameflow/CameraLocatorUI.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void MapTile2D::Popup() {
     engine::Tween::ScaleTo(gameObject(), {{"x", m_targetScale.x},
                                           {"y", m_targetScale.y},
                                           {"z", m_targetScale.z},
-                                          {"time", m_scaleDuration},
+                                          {"time", LocalData::CurrentAccessibility().MotionSeconds(m_scaleDuration)},
                                           {"easetype", m_easeType},
                                           {"islocal", true},
                                           {"oncomplete", std::function<void()>(engine::WhileAlive(*this, [this] { OnPopupComplete(); }))}});

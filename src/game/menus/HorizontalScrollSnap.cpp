@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
+#include "game/foundation/LocalData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +192,8 @@ bool HorizontalScrollSnap::RestrictMovement() {
 void HorizontalScrollSnap::Update() {
     if (_lerp) {
         m_timer.Update(gameObject().GetWorld().GetTime().deltaTime);
+        // With calmer motion the pages switch: the strip is at its page at once, with no slide.
+        if (LocalData::CurrentAccessibility().reduceMotion) m_timer.Update(m_timer.Duration());
         SetContentPosition(EaseInOutSine(_startPosition, _lerp_target, m_timer.CurrentTime() / m_timer.Duration()));
         if (m_timer.CurrentTime() >= m_timer.Duration()) {
             _lerp = false;

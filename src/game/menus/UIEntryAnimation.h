@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/ColorDefine.h"
 #include "game/foundation/Engine.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/Timer.h"
 #include "game/foundation/Tweener.h"
 #include "game/menus/TweenParam.h"
@@ -164,7 +165,7 @@ private:
         if (m_isMove) StartMove();
         else if (m_isScale) StartScale();
         if (m_isFade) {
-            m_colourTweener->Start(from, to, m_duration, TweenType::Liner, nullptr);
+            m_colourTweener->Start(from, to, LocalData::CurrentAccessibility().FadeSeconds(m_duration), TweenType::Liner, nullptr);
             UpdateColour();
         }
     }
@@ -173,9 +174,12 @@ private:
         this->transform().SetLocalPosition({m_startPos.x, m_startPos.y, p.z});
     }
     engine::TweenArgs Params(bool withCompletion) const {
+        // With calmer motion a window or a text is in place at once; a looping pulse stays as it is.
+        const bool once = m_loopType == engine::LoopType::None;
+        const float time = once ? LocalData::CurrentAccessibility().MotionSeconds(m_duration) : m_duration;
         engine::TweenArgs a{{TweenParam::X, m_location.x},
                             {TweenParam::Y, m_location.y},
-                            {TweenParam::Time, m_duration},
+                            {TweenParam::Time, time},
                             {TweenParam::EaseType, m_easyType},
                             {TweenParam::IsLocal, true},
                             {TweenParam::LoopType, m_loopType}};

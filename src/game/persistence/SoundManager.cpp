@@ -212,7 +212,10 @@ void SoundManager::RemoveVoice(VoiceType toRemove) {
 }
 
 void SoundManager::PlayVoice(VoiceType type) {
-    if (engine::AudioSource* v = VoiceSource(type)) v->Play();
+    engine::AudioSource* v = VoiceSource(type);
+    if (!v) return;
+    v->Play();
+    m_onVoiceStarted.Invoke(type);
 }
 
 void SoundManager::PlayVoice(int index) {

@@ -112,6 +112,8 @@ public:
     bool IsPlayingVoice(VoiceType type) const;
     void StopVoice(VoiceType type);
     bool IsVoiceLoaded(VoiceType type) const { return m_voiceList.count(type) > 0; }
+    // Raised as a loaded voice starts: what shows its subtitle listens.
+    Event<VoiceType> m_onVoiceStarted;
 
     // The player's volume sliders (0..1): music scales m_bgmVolume, effects and voices their players.
     void SetVolumeScales(float music, float effects, float voice);

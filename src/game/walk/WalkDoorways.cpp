@@ -1,6 +1,7 @@
 #include "game/walk/WalkDoorways.h"
 
 #include "engine/render/TextMesh.h"
+#include "game/persistence/GameData.h"
 
 #include <cmath>
 
@@ -43,7 +44,12 @@ void WalkDoorways::SetDwell(float fraction) {
 void WalkDoorways::ShowPrompt(const std::string& text) {
     if (!m_prompt) return;
     m_prompt->SetActive(true);
-    if (auto* mesh = m_prompt->GetComponent<engine::TextMesh>()) mesh->SetText(text);
+    // The prompt is the subtitle of the walk's spoken line: with the player's subtitles off it stays
+    // (a script still finds it when the walk begins) but shows nothing, neither its text nor its band.
+    const bool subtitles = GameData::CurrentAccessibility().subtitles;
+    if (auto* mesh = m_prompt->GetComponent<engine::TextMesh>()) mesh->SetText(subtitles ? text : "");
+    for (int i = 0; i < m_prompt->transform().ChildCount(); ++i)
+        m_prompt->transform().GetChild(i)->gameObject().SetActive(subtitles);
 }
 
 void WalkDoorways::HidePrompt() {

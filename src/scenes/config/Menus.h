@@ -37,6 +37,9 @@ inline const engine::Vec2 kWindowRoom{30, 20};                         // around
 inline const engine::Vec2 kBackdropFocus{0.7f, 0.5f};
 // The notices about the player's files (a result not saved, a damaged file set aside, ...).
 inline constexpr int kNoticeCanvasOrder = 200;                          // above every scene's fader
+inline constexpr int kSpokenSubtitleCanvasOrder = 190;                  // the spoken lines' strip: above the faders too
+inline constexpr float kSpokenSubtitleBottom = 60;                      // its line above the screen's lower edge
+inline const engine::Vec2 kSpokenSubtitleSize{1100, 110};
 inline const engine::Vec2 kNoticeSize{720, 170};
 inline constexpr float kNoticeMargin = 20;                              // below the top of the screen
 inline constexpr float kNoticeSeconds = 10;                             // shown this long unless closed

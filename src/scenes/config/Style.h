@@ -17,6 +17,7 @@ inline const engine::Vec2 kOutlineOffset{2, -2};
 inline constexpr engine::Color kPlateTint{1, 1, 1, 0.85f};  // the night panel, a little see-through
 inline constexpr float kSubtitleBandAlpha = 0.55f;           // the dark band under a shown subtitle
 inline const engine::Vec2 kSubtitleBandMargin{60, 0};        // the band reaches past the line's ends
+inline const engine::Vec2 kSubtitleBoxPadding{20, 8};        // the solid box's room around its line's text
 inline constexpr engine::Color kChosenTint{1.0f, 0.78f, 0.32f, 1}; // a chosen option's face (gold, not greyed)
 inline constexpr float kChosenBadgeSize = 30;                // the check-mark badge on its corner
 inline constexpr float kWindowMargin = 12;                   // a window keeps this clear of the screen's edges

@@ -73,7 +73,7 @@ void BuildModeBadge(engine::World& w, SceneObject& ui) {
     RectOf(name.gameObject()).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x / 2 - pad - textWidth / 2, 0}, {textWidth, h});
     engine::Image& icon = style::Picture(*plate, "Icon", {-size.x / 2 + pad + iconSize / 2, 0}, {iconSize, iconSize});
     const bool ownIcon = mode == Mode::Normal || mode == Mode::Time || mode == Mode::Reverse;
-    icon.sprite = ownIcon ? art::ModeIcon(mode, true) : art::EyeIcon();
+    icon.sprite = ownIcon ? art::PlayedModeIcon(mode) : art::EyeIcon();
 }
 
 // The tutorial's controls line while a viewpoint is viewed: at the top of the screen, below the

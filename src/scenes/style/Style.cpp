@@ -12,6 +12,7 @@
 #include "game/foundation/TagDefine.h"
 #include "game/foundation/UIFader.h"
 #include "game/menus/UITextSize.h"
+#include "game/persistence/GameData.h"
 #include "game/persistence/SoundManager.h"
 #include "game/persistence/UIMainMenuText.h"
 #include "game/persistence/UIMessageText.h"
@@ -37,16 +38,73 @@ protected:
     }
 };
 
-// The band under a subtitle is as visible as the subtitle, so it shows only while a line does.
-class BandFollowsText : public engine::Component {
+// A subtitle line as the player chose it: shown or not, and on what. The band is as visible as the
+// line, so it shows only while a line does: none (the line's outline carries it), the dark band
+// across, or a solid box fitted to the line's own text.
+class SubtitleFollowsChoices : public engine::Component {
 public:
     engine::Ref<engine::Text> m_text;
 
 protected:
     void LateUpdate() override {
         auto* band = gameObject().GetComponent<engine::Image>();
-        if (band && m_text) band->color.a = m_text->color.a * kSubtitleBandAlpha;
+        if (!band || !m_text) return;
+        const game::AccessibilityOptions& choices = game::GameData::CurrentAccessibility();
+        m_text->SetEnabled(choices.subtitles);
+        const bool shown = choices.subtitles && !m_text->text().empty();
+        auto* outline = m_text->gameObject().GetComponent<engine::Outline>();
+        using Background = game::SubtitleBackground;
+        // With no background the outline is what the line is read against, in every language.
+        if (outline && choices.subtitleBackground == Background::None) outline->SetEnabled(true);
+        auto& rect = engine::RectOf(gameObject());
+        KeepOnScreen(rect);
+        switch (shown ? choices.subtitleBackground : Background::None) {
+        case Background::None: band->color.a = 0; break;
+        case Background::Band:
+            band->color.a = m_text->color.a * kSubtitleBandAlpha;
+            if (m_boxed) { // back to the band its screen laid out
+                rect.SetSizeDelta(m_bandSize);
+                rect.SetAnchoredPosition(m_bandPosition);
+            }
+            m_boxed = false;
+            break;
+        case Background::Box: {
+            if (!m_boxed) {
+                m_bandSize = rect.SizeDelta();
+                m_bandPosition = rect.AnchoredPosition();
+            }
+            m_boxed = true;
+            band->color.a = m_text->color.a;
+            // Centred on the line's rectangle (the band and the line hang from the same anchors).
+            const engine::RectTransform& line = engine::RectOf(m_text->gameObject());
+            const Vec2 box{std::min(m_text->PreferredWidth(), line.SizeDelta().x) + 2 * kSubtitleBoxPadding.x,
+                           std::min(m_text->PreferredHeight(), line.SizeDelta().y) + 2 * kSubtitleBoxPadding.y};
+            rect.SetSizeDelta(box);
+            rect.SetAnchoredPosition(line.AnchoredPosition() + (Vec2(0.5f) - line.Pivot()) * line.SizeDelta() -
+                                     (Vec2(0.5f) - rect.Pivot()) * box);
+            break;
+        }
+        }
     }
+
+private:
+    // A line laid out wider than the screen it is on (a phone held upright) is narrowed to the screen,
+    // band and all, so its text wraps instead of running off the edges; on a wider screen it is as laid out.
+    void KeepOnScreen(engine::RectTransform& band) {
+        auto& line = engine::RectOf(m_text->gameObject());
+        if (line.AnchorMin() != line.AnchorMax()) return; // stretched with its parent already
+        const float now = line.SizeDelta().x;
+        if (now != m_narrowedTo) m_laidOutWidth = now; // laid out (again) by its screen
+        const float width = std::min(m_laidOutWidth, line.ParentSize().x - 2 * kWindowMargin);
+        m_narrowedTo = width;
+        if (width <= 0 || width == now) return;
+        line.SetSizeDelta({width, line.SizeDelta().y});
+        if (!m_boxed) band.SetSizeDelta(band.SizeDelta() + Vec2(width - now, 0));
+    }
+
+    float m_laidOutWidth = 0, m_narrowedTo = -1;
+    Vec2 m_bandSize{0, 0}, m_bandPosition{0, 0};
+    bool m_boxed = false;
 };
 
 // The chosen option's badge shows while its option is the chosen one.
@@ -278,7 +336,7 @@ SubtitleLine SubtitleStrip(engine::SceneObject& parent, const char* name, float 
     Styled(text, TextRole::Subtitle);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.wrap = true;
-    bandObject->AddComponent<BandFollowsText>().m_text = &text;
+    bandObject->AddComponent<SubtitleFollowsChoices>().m_text = &text;
     return {band, text};
 }
 

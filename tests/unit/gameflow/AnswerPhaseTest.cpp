@@ -107,6 +107,10 @@ TEST_F(AnswerPhase, Level1WalksItsRouteSpeakingEachStepWithItsSubtitleThenAsks) 
     }
     auto* generator = game::FixedMapGenerator::Find();
     EXPECT_EQ(RouteVoices(), generator->VoiceList);
+    // The countdown's last number is written on the same line with its voice, until the first step.
+    ASSERT_FALSE(subtitles.empty());
+    EXPECT_EQ(subtitles.front(), "One");
+    subtitles.erase(subtitles.begin());
     // Level 1 speaks Forward TurnLeft Forward Forward TurnLeft Forward Forward TurnLeft Forward Goal.
     EXPECT_EQ(subtitles, (std::vector<std::string>{"Forward", "Turn left", "Forward", "Forward", "Turn left", "Forward",
                                                    "Forward", "Turn left", "Forward", "Goal!"}));

@@ -3,6 +3,7 @@
 #include "TextTestSupport.h"
 
 #include "game/foundation/CSVReader.h"
+#include "game/gameflow/SpokenSubtitles.h"
 #include "game/persistence/TutorialTable.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,46 @@ TEST(VoiceLines, TutorialVoicesSayTheirSubtitles) {
             const std::string& shown = tutorial.GetMessage(i);
             EXPECT_TRUE(SaysTheSame(language.voices, it->second.text, shown)) << shown << " / " << it->second.text;
         }
+    }
+}
+
+// The voice a clip is played as: the route's lines are spoken by either guide (n + 1000, n + 2000).
+int VoiceOfClip(int clip) {
+    const bool route = (clip >= 1010 && clip <= 1017) || (clip >= 2010 && clip <= 2017);
+    return route ? clip % 1000 : clip;
+}
+
+TEST(VoiceLines, EveryVoiceLineHasASubtitleAndItSaysTheLine) {
+    // Every clip of both voice tables; the route's steps, the tutorial and the walk are written by
+    // their own screens (checked above and by the walk's tests), every other line by the strip of
+    // spoken lines from the Spoken table.
+    auto lines = ReadLines();
+    CSVReader walk("//");
+    walk.Load("VoiceLines/walk");
+    for (int r = 0; r < walk.RowCount(); ++r)
+        lines[{walk.GetInt(r, 0), walk.GetString(r, 1)}] = {walk.GetString(r, 1), walk.GetString(r, 2), walk.GetString(r, 3)};
+    using Voice = SoundManager::VoiceType;
+    for (const Language& language : kLanguages) {
+        CSVReader spoken("//");
+        spoken.Load(std::string(language.texts) + SpokenSubtitles::TABLE_NAME);
+        std::map<int, std::string> texts;
+        for (int r = 0; r < spoken.RowCount(); ++r) {
+            ASSERT_EQ(spoken.GetColumnCount(r), 2) << language.texts << " row " << r << ": voice number,text";
+            EXPECT_TRUE(texts.emplace(spoken.GetInt(r, 0), spoken.GetString(r, 1)).second) << "twice: " << spoken.GetInt(r, 0);
+        }
+        std::set<int> voiced;
+        for (const auto& [key, line] : lines) {
+            if (key.second != language.voices) continue;
+            const int voice = VoiceOfClip(key.first);
+            voiced.insert(voice);
+            SCOPED_TRACE(std::string(language.voices) + " clip " + std::to_string(key.first));
+            const bool here = SpokenSubtitles::IsShownHere(static_cast<Voice>(voice));
+            EXPECT_EQ(texts.contains(voice), here) << "a line is written by the strip exactly when its screen writes none";
+            if (!here) continue;
+            ASSERT_TRUE(texts.contains(voice));
+            EXPECT_TRUE(SaysTheSame(language.voices, line.text, texts[voice])) << texts[voice] << " / " << line.text;
+        }
+        for (const auto& [voice, text] : texts) EXPECT_TRUE(voiced.contains(voice)) << "a subtitle with no voice: " << voice;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/foundation/Fader.h"
+#include "game/foundation/LocalData.h"
 #include "game/foundation/UIFader.h"
 #include "game/menus/UIFadeLoopText3D.h"
 #include "game/menus/UIFadeLoopText.h"
@@ -106,6 +107,29 @@ TEST_F(Animations, AnImageEntrySlidesInAndFadesAfterItsWait) {
     o->SetActive(true);
     world.StepFrames(3);
     EXPECT_GT(img.color.a, 0.3f);
+}
+
+TEST_F(Animations, WithCalmerMotionEveryFadeIsShortAndAnEntryIsInPlaceAtOnce) {
+    world.CreateObject("Choices")->AddComponent<game::LocalData>().Accessibility.reduceMotion = true;
+    auto* f = Element("Fader", {0, 0}, {1280, 720});
+    f->AddComponent<Image>();
+    auto& fader = f->AddComponent<game::UIFader>();
+    fader.m_isFadeOnStart = false;
+    world.StepFrames(1);
+    fader.StartFade(ColorDefine::TRANSPARENT_BLACK, ColorDefine::BLACK, 2, nullptr);
+    EXPECT_FLOAT_EQ(fader.ColourTweener().Duration(), game::AccessibilityOptions::REDUCED_FADE_SECONDS);
+    world.StepFrames(2);
+    EXPECT_FALSE(fader.IsFading());
+    std::optional<World::ConstructionScope> building(world);
+    auto* o = Element("Panel", {100, 50}, {200, 100});
+    o->AddComponent<Image>();
+    auto& entry = o->AddComponent<game::UIImageEntryAnimation>();
+    entry.m_location = {-500, 50};
+    entry.m_duration = 0.5f;
+    entry.m_isOnStart = true;
+    building.reset();
+    world.StepFrames(1);
+    EXPECT_NEAR(o->transform().LocalPosition().x, 100, 1e-3f) << "no slide";
 }
 
 TEST_F(Animations, MoveWinsOverScaleAndOnlyAScaleCloseDestroysItsTarget) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "game/foundation/LocalData.h"
 #include "game/menus/HorizontalScrollSnap.h"
 
 using namespace engine;
@@ -88,6 +89,16 @@ TEST_F(Snap, PagesMoveWithAnEasedAnimationAndStopAtTheEnds) {
     snap->NextScreen(true);
     EXPECT_EQ(pageChanges, 2);
     EXPECT_EQ(snap->CurrentPage(), 2);
+}
+
+TEST_F(Snap, WithCalmerMotionThePagesSwitchWithoutSliding) {
+    Build(3);
+    world.CreateObject("Choices")->AddComponent<game::LocalData>().Accessibility.reduceMotion = true;
+    snap->NextScreen(false);
+    world.StepFrames(1);
+    EXPECT_NEAR(ContentX(), -600, 1e-3f) << "the next page at the first frame";
+    EXPECT_EQ(snap->Direction(), 0);
+    EXPECT_EQ(BulletOn(), 1);
 }
 
 TEST_F(Snap, ADragBeyondTheThresholdTurnsAPageAndAShorterOneSnapsBack) {
