@@ -125,6 +125,10 @@ var Headset = (function () {
     offered().then(function (kind) {
       if (!kind) return;
       button.hidden = false;
+      // One way into VR on the flat page: the session (lens-corrected on a phone, the headset's
+      // own display on a headset) rather than the plain side-by-side viewer beside it. In the
+      // viewer the Viewer button stays, the way back to the flat page.
+      if (document.body.dataset.viewer !== '1') document.getElementById('viewer').hidden = true;
       // The game runs in the viewer (its gaze, its menus for a headset) whenever a session is
       // entered: from the flat page the button opens the page again in the viewer, whose start
       // tap enters the session; in the viewer, once playing, the button enters it at once.

@@ -89,7 +89,8 @@ try {
   await look(0);
   await page.goto(base + '?' + new URLSearchParams({ lang: 'en', scene: 'game', level: '3', 'headset-desktop': '1' }));
   const offered = await page.waitForSelector('#headset:not([hidden])', { timeout: kTimeout }).then(() => true, () => false);
-  check(offered, 'the page offers the VR headset where a session is offered');
+  check(offered && await page.evaluate(() => document.getElementById('viewer').hidden),
+        'the page offers the VR headset where a session is offered, in place of the side-by-side viewer');
   await page.click('#headset');
   await page.waitForURL(/viewer=1/, { timeout: kTimeout });
   check(/headset=1/.test(page.url()), 'the button opens the page again in the viewer, to enter the headset', page.url());
