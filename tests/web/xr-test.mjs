@@ -128,9 +128,9 @@ try {
         `turned: mean ${turn.mean.toFixed(2)}; unturned: mean ${still.mean.toFixed(2)}`);
 
   // 4. Ending the session gives the page back: its buttons, the game drawing into the page again.
-  const before = await page.evaluate(() => Headset.frames());
   await page.evaluate(() => Headset.end());
   await page.waitForSelector('body[data-headset="off"]', { state: 'attached', timeout: kTimeout });
+  const before = await page.evaluate(() => Headset.frames()); // none after the session's end
   await page.waitForSelector('#tools:not([hidden]) #headset:not([hidden])', { timeout: kTimeout });
   await page.waitForTimeout(1500);
   const back = await shot('after');
