@@ -9,6 +9,7 @@
 #include "game/gameflow/GazeEventButton.h"
 #include "game/maze/RoomGeometry.h"
 #include "scenes/config/Menus.h"
+#include "scenes/style/InView.h"
 #include "scenes/style/Style.h"
 
 namespace scenes::menus {
@@ -16,7 +17,8 @@ namespace scenes::menus {
 using engine::SceneObject;
 
 game::GazeEventButton& RoomGazeButton(engine::World& w, SceneObject& room, const char* holderName, const char* buttonName,
-                                      const char* nameObject, const std::string& label, engine::Vec3 at) {
+                                      const char* nameObject, const std::string& label, engine::Vec3 at,
+                                      RoomInk ink) {
     SceneObject* holder = w.CreateObject(holderName, &room.transform());
     holder->transform().SetLocalPosition(at);
     holder->transform().LookAt(room.transform().Position() + at + (at - engine::Vec3(0, game::room::kEyeHeight, 0)));
@@ -30,10 +32,14 @@ game::GazeEventButton& RoomGazeButton(engine::World& w, SceneObject& room, const
     percent.transform().SetLocalPosition(engine::Vec3(0, 0, -0.02f)); // inside the ring
     auto& name = w.CreateObject(nameObject, &holder->transform())->AddComponent<engine::TextMesh>();
     for (engine::TextMesh* t : {&percent, &name}) {
-        engine::TextLayoutOptions options;
-        options.fontSize = 48;
-        options.characterSize = style::TextRoom(t == &percent ? 0.03f : 0.028f); // as the levels' names
-        options.color = art::palette::MenuInk; // as carved, like the levels' names
+        const float size = t == &percent ? 0.03f : 0.028f; // as the levels' names
+        engine::TextLayoutOptions options = style::InViewTextOptions(48, size);
+        if (ink == RoomInk::Carved) {
+            options = {};
+            options.fontSize = 48;
+            options.characterSize = style::TextRoom(size);
+            options.color = art::palette::MenuInk; // as carved, like the levels' names
+        }
         t->SetOptions(options);
     }
     name.SetText(label);

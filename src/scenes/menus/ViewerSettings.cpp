@@ -264,7 +264,8 @@ void RebuildRoom(engine::Ref<SceneObject> room) {
 
 void AddViewerSettingsButton(World& w, SceneObject& room) {
     game::GazeEventButton& gaze =
-        RoomGazeButton(w, room, "AccessibilityStair", "AccessibilityButton", "AccessibilityName", T(Row::Title), kButtonAt);
+        RoomGazeButton(w, room, "AccessibilityStair", "AccessibilityButton", "AccessibilityName", T(Row::Title), kButtonAt,
+                       RoomInk::Floating); // over the dark doorway
     engine::Ref<SceneObject> roomRef = &room;
     gaze.m_onFilled.AddListener([roomRef] {
         if (roomRef) OpenViewerSettings(*roomRef);
