@@ -1,5 +1,6 @@
 // The layout check of a panel in the 3D view: its texts and gaze targets whole in the view (one
 // eye's half of the screen in the viewer), none overlapping, none past its wrapping line.
+#include "FixedGlyphs.h"
 #include "TestSupport.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -16,19 +17,7 @@
 
 namespace {
 
-// Every glyph advances 12 px; lines 30 px apart.
-class FixedGlyphs : public engine::GlyphSource {
-public:
-    bool GetGlyph(char32_t c, int, engine::GlyphMetrics& g) override {
-        g.advance = 12;
-        g.size = c == U' ' ? engine::Vec2(0) : engine::Vec2(10, 20);
-        g.bearing = {1, 20};
-        return true;
-    }
-    float LineHeight(int) override { return 30; }
-    float Ascender(int) override { return 20; }
-    std::shared_ptr<engine::Texture> Atlas() override { return nullptr; }
-};
+using testing_support::FixedGlyphs;
 
 struct Piece {
     float x, y;          // on the panel, 2 m ahead of the eye
