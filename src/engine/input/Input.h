@@ -72,6 +72,9 @@ class InputSource {
 public:
     virtual ~InputSource() = default;
     virtual void Poll(InputState& next, int frame, float deltaTime) = 0;
+    // The view faces forward again from the next poll, as the recentre action makes it (a control
+    // of the game's own asks for it: the pause mark's long press).
+    virtual void Recentre() {}
 };
 
 class InputSystem : public EngineModule {
@@ -92,6 +95,9 @@ public:
     void SetBindings(const Bindings& bindings) { m_bindings = bindings; }
     const LookSettings& Look() const { return m_look; }
     void SetLook(const LookSettings& look) { m_look = look; }
+    void Recentre() {
+        if (m_source) m_source->Recentre();
+    }
 
 private:
     std::unique_ptr<InputSource> m_source;
@@ -139,6 +145,8 @@ public:
     static bool HeadMountedViewer();
     static Vec2 ScreenSize();
     static InputDevice LastDevice();
+    // The view faces forward again (InputSource::Recentre).
+    static void Recentre();
 
 private:
     static const InputState& State();
