@@ -3,8 +3,8 @@
 // and one with protanopia would see it. Two screenshots differ only in the one state; the pixels
 // where they differ are compared again after the simulation (Machado, Oliveira and Fernandes 2009,
 // "A physiologically-based model for simulation of color vision deficiency", severity 1.0, applied
-// to linear RGB), and must still differ clearly. (The level-clear window shows no state by colour:
-// its Yes and No differ by their words, and it has no keyboard focus of its own to frame.)
+// to linear RGB), and must still differ clearly. The level-clear window's one state is its focus
+// (its Yes and No differ by their words): the frame on Yes, or moved to No.
 #include "TestSupport.h"
 #include "VisualSupport.h"
 
@@ -94,10 +94,11 @@ protected:
         }
     }
 
-    Frame Take(const std::string& name, const testing_support::TempDir& data, int frames, const std::string& script) {
+    Frame Take(const std::string& name, const testing_support::TempDir& data, int frames, const std::string& script,
+               const std::string& start = "--scene menu") {
         const std::string png = visual::ArtifactPath("colourblind-" + name);
         std::filesystem::remove(png);
-        std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step --scene menu --lang en --data-dir " +
+        std::string cmd = std::string(WAYMARK_RUN_PREFIX) + WAYMARK_GAME + " --fixed-step " + start + " --lang en --data-dir " +
                           data.path().string() + " --frames " + std::to_string(frames) + " --screenshot " + png;
         if (!script.empty()) {
             const auto file = data.path() / (name + ".txt");
@@ -136,6 +137,20 @@ TEST_F(ColourBlindLook, CompletionFocusAndChoiceStayApartForDeuteranopiaAndProta
     // Last: choosing a time keeps it in the folder's settings.
     const Frame chosen = Take("settings-chosen", saved, 160, "60 press SettingsButton\n100 press ViewTime15\n");
     ExpectApart("chosen vs not", chosen, settings);
+}
+
+TEST_F(ColourBlindLook, TheLevelClearWindowsFocusStaysApartForDeuteranopiaAndProtanopia) {
+    // Its viewpoints skipped, level 1's answer asks; once the window is open a key moves its focus
+    // to No (Right) or leaves it on Yes (Left: nothing there), and the run ends a frame later.
+    auto levelClear = [&](const char* name, const char* key) {
+        return Take(name, fresh, 20000,
+                    std::string("1 gaze ExitObject\n2 press WaitAnswerButton\n3 wait YesButton\n40 key-press ") + key +
+                        "\n41 quit\n",
+                    "--scene game --level 1 --auto --window 800x480");
+    };
+    const Frame yes = levelClear("levelclear-yes-focused", "Left");
+    const Frame no = levelClear("levelclear-no-focused", "Right");
+    ExpectApart("Yes focused vs No focused", yes, no);
 }
 
 } // namespace

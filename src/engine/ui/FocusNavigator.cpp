@@ -7,18 +7,31 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace engine {
 namespace {
 
-Vec2 CentreOf(const Selectable& s) {
+struct Extent {
+    Vec2 min{0, 0}, max{0, 0};
+    Vec2 Centre() const { return (min + max) * 0.5f; }
+};
+
+Extent ExtentOf(const Selectable& s) {
     auto* rt = s.gameObject().GetComponent<RectTransform>();
-    if (!rt) return {0, 0};
+    if (!rt) return {};
     Vec2 c[4];
     rt->CanvasCorners(c);
-    return (c[0] + c[2]) * 0.5f;
+    return {glm::min(c[0], c[2]), glm::max(c[0], c[2])};
+}
+
+// Whether `to` lies level with `from` across the direction (a control in the same row when moving
+// sideways, in the same column when moving up or down).
+bool InBeam(const Extent& from, const Extent& to, const Vec2& direction) {
+    const int across = direction.x != 0 ? 1 : 0;
+    return std::min(from.max[across], to.max[across]) - std::max(from.min[across], to.min[across]) > 1;
 }
 
 bool IsInside(const SceneObject& o, const SceneObject& root) {
@@ -64,19 +77,24 @@ Selectable* FocusNavigator::FirstIn(FocusScope* scope) const {
 Selectable* FocusNavigator::Neighbour(const Vec2& direction) const {
     Selectable* from = m_focused.Get();
     if (!from) return nullptr;
-    const Vec2 origin = CentreOf(*from);
+    const Extent origin = ExtentOf(*from);
     Selectable* best = nullptr;
+    bool bestInBeam = false;
     float bestScore = std::numeric_limits<float>::max();
     for (Selectable* s : Candidates()) {
         if (s == from) continue;
-        const Vec2 d = CentreOf(*s) - origin;
+        const Extent to = ExtentOf(*s);
+        const Vec2 d = to.Centre() - origin.Centre();
         const float along = d.x * direction.x + d.y * direction.y;
         if (along <= 1) continue; // not in that direction
         const float across = std::abs(d.x * direction.y - d.y * direction.x);
-        // Straight ahead wins over a nearer control far to the side.
+        // A control level with the focused one (the same row or column) wins over any other; then
+        // straight ahead wins over a nearer control far to the side.
+        const bool inBeam = InBeam(origin, to, direction);
         const float score = along + 2 * across;
-        if (score < bestScore) {
+        if ((inBeam && !bestInBeam) || (inBeam == bestInBeam && score < bestScore)) {
             bestScore = score;
+            bestInBeam = inBeam;
             best = s;
         }
     }

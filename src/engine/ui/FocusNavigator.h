@@ -3,7 +3,8 @@
 // interactable controls under this object, Return (gamepad A) presses the focused one, Escape
 // (gamepad B) presses the back control. Left and right step a focused slider. The focus stays inside
 // the topmost open FocusScope (a window over the menu), and it shows only once a key has been used:
-// a pointer press hides it again.
+// a pointer press hides it again. A move goes to a control level with the focused one (the same
+// row, or column) where there is one, the nearest straight ahead.
 //
 // While a navigator is enabled, the gamepad's A no longer doubles as a touch at the screen's centre
 // (the UI system skips it): A presses the focused control instead.

@@ -66,6 +66,24 @@ void InputField::DeactivateInputField() {
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
+namespace {
+// A key that types a character (or edits the text) belongs to the field, whatever it is bound to.
+bool TypesInAField(Key key) {
+    return (key >= Key::A && key <= Key::Z) || (key >= Key::Num0 && key <= Key::Num9) || key == Key::Space ||
+           key == Key::Minus || key == Key::Equals || key == Key::Backspace || key == Key::Delete;
+}
+} // namespace
+
+// Besides Return and Escape, the player's own confirm and back end an edit: their gamepad buttons,
+// and their keys unless those type (a letter bound to confirm types its letter here).
+bool InputField::EndsAnEdit(Action action) {
+    const Bindings& bindings = Input::CurrentBindings();
+    const PadButton pad = bindings.PadOf(action);
+    if (pad != PadButton::None && Input::GetPadButtonDown(pad)) return true;
+    const Key key = bindings.KeyOf(action);
+    return key != Key::Unknown && !TypesInAField(key) && Input::GetKeyDown(key);
+}
+
 void InputField::Update() {
     if (!m_focused) return;
     if (!IsInteractable()) {
@@ -74,7 +92,8 @@ void InputField::Update() {
     }
     if (const std::string& typed = Input::TextInput(); !typed.empty()) Append(typed);
     if (Input::GetKeyDown(Key::Backspace)) Backspace();
-    if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Escape)) {
+    if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Escape) || EndsAnEdit(Action::Confirm) ||
+        EndsAnEdit(Action::Back)) {
         if (auto* ui = gameObject().GetWorld().GetModule<UISystem>(); ui && ui->Selected() == &gameObject())
             ui->SetSelected(nullptr); // sends OnDeselect, which ends the edit
         DeactivateInputField();

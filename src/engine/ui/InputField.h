@@ -1,8 +1,11 @@
 #pragma once
 // A one-line text entry. A click focuses it; typed text (SDL text input) is appended, Backspace
-// removes the last character, Return or a click elsewhere ends the edit (onEndEdit).
+// removes the last character, Return, Escape or a click elsewhere ends the edit (onEndEdit), and so
+// do the bound confirm and back: their gamepad buttons, and their keys unless they type (a letter
+// bound to confirm types its letter).
 // In IntegerNumber mode only digits are taken, and a minus sign at the start.
 #include "engine/core/Event.h"
+#include "engine/input/Bindings.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +44,7 @@ protected:
     void Start() override { Show(); }
 
 private:
+    static bool EndsAnEdit(Action action);
     void Set(const std::string& t, bool notify);
     std::string Filter(const std::string& current, const std::string& typed) const;
     void Show();

@@ -2,7 +2,7 @@
 // The controls line: how to look around with the input in use (keys and mouse, a gamepad, a touch
 // screen, the head-mounted viewer's gaze) and, where a click or a button starts the viewing, how
 // to start. It follows the device the player used last, so a player who picks up a gamepad reads
-// the gamepad's controls.
+// the gamepad's controls. The keys and buttons it names are the player's own bindings.
 #include "engine/input/Input.h"
 #include "game/foundation/Engine.h"
 
@@ -28,9 +28,10 @@ public:
 
     // The line for a device. In the viewer the head is the input whatever else is at hand; a click
     // or a button starts the viewing only where `clickStarts` (the desktop; elsewhere the gaze does,
-    // as the waiting place's own message says).
+    // as the waiting place's own message says). The look keys and the start button are named as
+    // `bindings` has them.
     static std::string Line(const MessageDataTable& table, engine::InputDevice device, bool viewer, bool withStart,
-                            bool clickStarts, const std::string& separator);
+                            bool clickStarts, const std::string& separator, const engine::Bindings& bindings);
     const std::string& Shown() const { return m_shown; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/gameflow/UILevelClearWindow.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Selectable.h"
 #include "game/devicecamera/PinchZoomer.h"
 #include "game/devicecamera/TouchCameraControl.h"
@@ -37,6 +38,8 @@ void UILevelClearWindow::Update() {
     if (animation && !animation->IsTweenEnd) return;
     m_isOpen = true;
     SetButtonsInteractable(true);
+    // The default answer wears the focus frame from the start: Return (pad A) gives it at once.
+    if (auto* navigator = gameObject().GetComponent<engine::FocusNavigator>()) navigator->SetFocus(navigator->firstSelected.Get());
 }
 
 void UILevelClearWindow::SetButtonsInteractable(bool isInteractable) {

@@ -2,7 +2,8 @@
 // The level-clear window: asks whether the player's own route was right. Yes saves the level's
 // result (the completion flag of the mode, or in time trial the score); No saves nothing. Either
 // way the window closes and the answer state goes on; once it is gone, the revealed map can be
-// panned and zoomed.
+// panned and zoomed. Once it has opened, its default answer has the keyboard's focus (when the
+// window has a focus navigator).
 #include "game/foundation/Engine.h"
 
 #include <functional>

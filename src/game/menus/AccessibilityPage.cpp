@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/FocusNavigator.h"
+#include "game/foundation/BindingLabels.h"
 #include "game/menus/AccessibilityChoices.h"
 #include "game/menus/AccessibilityTextTable.h"
 #include "game/persistence/GameData.h"
@@ -21,30 +22,6 @@ int Frame() { return World::Current().GetTime().frameCount; }
 void SetNavigation(bool on) {
     for (engine::FocusNavigator* n : World::Current().FindObjectsOfType<engine::FocusNavigator>())
         n->SetEnabled(on);
-}
-
-std::string PadLabel(engine::PadButton button) {
-    using P = engine::PadButton;
-    switch (button) {
-    case P::None: return AccessibilityTextTable::Text(AccessibilityTextTable::Row::NotBound);
-    case P::A: return "A";
-    case P::B: return "B";
-    case P::X: return "X";
-    case P::Y: return "Y";
-    case P::Back: return "Back";
-    case P::Guide: return "Guide";
-    case P::Start: return "Start";
-    case P::LeftStick: return "LS";
-    case P::RightStick: return "RS";
-    case P::LeftShoulder: return "LB";
-    case P::RightShoulder: return "RB";
-    case P::DpadUp: return "D-pad \u2191";
-    case P::DpadDown: return "D-pad \u2193";
-    case P::DpadLeft: return "D-pad \u2190";
-    case P::DpadRight: return "D-pad \u2192";
-    case P::Count: break;
-    }
-    return {};
 }
 
 std::string Formatted(float v, const char* format) {
@@ -75,7 +52,9 @@ engine::Bindings AccessibilityPage::CurrentBindings() {
 }
 
 std::string AccessibilityPage::BindingLabel(const engine::Bindings& bindings, engine::Action action) {
-    return std::string(engine::KeyName(bindings.KeyOf(action))) + "  \u00B7  " + PadLabel(bindings.PadOf(action));
+    std::string pad = PadLabel(bindings.PadOf(action));
+    if (pad.empty()) pad = AccessibilityTextTable::Text(AccessibilityTextTable::Row::NotBound);
+    return KeyLabel(bindings.KeyOf(action)) + "  \u00B7  " + pad;
 }
 
 float AccessibilityPage::LookSpeedToSlider(float speed) { return std::log2(speed); }

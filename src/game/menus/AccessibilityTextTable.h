@@ -47,7 +47,9 @@ public:
         Seconds = 33,
         NotBound = 34,
         CancelHint = 35,
-        Max = 36,
+        DisplayTab = 36, // the page's tabs: Controls (row 1), Display, Look
+        LookTab = 37,
+        Max = 38,
     };
     static constexpr const char* FILE_NAME = "Accessibility";
 

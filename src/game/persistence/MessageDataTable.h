@@ -56,7 +56,9 @@ public:
         ModeMirror = 36,
         ModeTutorial = 37,
         ModeNewMaze = 38,
-        Max = 39,
+        // The controls line's name for the look keys while they are the four arrows.
+        ArrowKeys = 39,
+        Max = 40,
     };
     static constexpr const char* FILE_NAME = "MessageTable";
 

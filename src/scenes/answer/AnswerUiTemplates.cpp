@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -155,6 +156,15 @@ engine::Prefab LevelClearWindowTemplate() {
         yes.onClick.AddListener([w] { w->OnSelected(true); });
         no.onClick.AddListener([w] { w->OnSelected(false); });
         walk::ShowWalkResult(window, question, *answers, yes, no); // a walked route: its result instead
+        // Keys and pad: the focus starts on Yes (or the walk's Continue), the look keys move it,
+        // confirm presses; back answers No, or continues after a walk.
+        auto& navigator = root->AddComponent<engine::FocusNavigator>();
+        navigator.frameColor = art::palette::FocusFrame;
+        engine::Button* walked = nullptr;
+        for (engine::Button* b : answers->GetComponentsInChildren<engine::Button>())
+            if (b->gameObject().Name() == "ContinueButton") walked = b;
+        navigator.firstSelected = walked ? walked : &yes;
+        navigator.backControl = walked ? walked : &no;
         return root;
     });
 }

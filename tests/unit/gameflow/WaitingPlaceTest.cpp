@@ -106,7 +106,7 @@ TEST(WaitingPlace, TheControlsLineFollowsTheDeviceInUse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(game::ControlsHint::Line(game::TableManager::Instance()->MessageTable(), c.device, c.viewer,
-                                           c.withStart, true, "\n"),
+                                           c.withStart, true, "\n", engine::Bindings()),
                   c.line);
         if (c.viewer || !c.withStart) continue;
         input.lastDevice = c.device;
@@ -115,6 +115,49 @@ TEST(WaitingPlace, TheControlsLineFollowsTheDeviceInUse) {
         for (int i = 0; i < controls->ChildCount(); ++i)
             EXPECT_EQ(controls->GetChild(i)->gameObject().GetComponent<engine::TextMesh>()->Text(), c.line);
     }
+}
+
+// The controls line names the keys and the button the player bound, not the defaults: on the
+// waiting place's walls as soon as the bindings change.
+TEST(WaitingPlace, TheControlsLineNamesTheBoundKeysAndButton) {
+    using engine::Action;
+    using engine::InputDevice;
+    using engine::Key;
+    using engine::PadButton;
+    auto bound = [](std::initializer_list<std::pair<Action, Key>> keys, std::initializer_list<std::pair<Action, PadButton>> pad) {
+        engine::Bindings b;
+        for (const auto& [action, key] : keys) b.BindKey(action, key);
+        for (const auto& [action, button] : pad) b.BindPad(action, button);
+        return b;
+    };
+    const std::string drag = " or drag with the right mouse button: look around\nClick: start viewing";
+    const struct {
+        const char* what;
+        InputDevice device;
+        engine::Bindings bindings;
+        std::string line;
+    } cases[] = {
+        {"look keys on I J K L", InputDevice::KeyboardMouse,
+         bound({{Action::LookUp, Key::I}, {Action::LookLeft, Key::J}, {Action::LookDown, Key::K}, {Action::LookRight, Key::L}}, {}),
+         "I/J/K/L" + drag},
+        {"one look key moved", InputDevice::KeyboardMouse, bound({{Action::LookUp, Key::W}}, {}), "W/Left/Down/Right" + drag},
+        {"confirm on the pad's X", InputDevice::Gamepad, bound({}, {{Action::Confirm, PadButton::X}}),
+         "Right stick: look around\nX button: start viewing"},
+        {"confirm on the right shoulder", InputDevice::Gamepad, bound({}, {{Action::Confirm, PadButton::RightShoulder}}),
+         "Right stick: look around\nRB button: start viewing"},
+    };
+    Level l(1);
+    auto& input = l.hw.world().GetModule<engine::InputSystem>()->Mutable();
+    const engine::Transform* controls = Texts(l).Find("Controls");
+    ASSERT_NE(controls, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Input::SetBindings(c.bindings);
+        input.lastDevice = c.device;
+        l.Step(2);
+        EXPECT_EQ(controls->GetChild(0)->gameObject().GetComponent<engine::TextMesh>()->Text(), c.line);
+    }
+    engine::Input::SetBindings(engine::Bindings());
 }
 
 // A small badge names the mode while the level is played, and is gone once the answer is asked.

@@ -4,6 +4,8 @@
 #include "MenuFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/FocusNavigator.h"
+#include "game/menus/AccessibilityPage.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -69,11 +71,16 @@ TEST_F(AccessibilityPage, EveryOptionIsKeptAtOnce) {
     const struct {
         const char* control;
         const char* row;
-    } cases[] = {{"TextSizeLargest", "text_size,largest"}, {"TextSizeLarge", "text_size,large"},
-                 {"SubtitlesToggle", "subtitles,off"},     {"SubtitleBackgroundBox", "subtitle_background,box"},
-                 {"ReduceMotion", "reduce_motion,on"},     {"InvertLook", "invert_look,on"},
-                 {"LookButtonToggle", "look_button,toggle"}};
+        const char* tab;
+    } cases[] = {{"TextSizeLargest", "text_size,largest", "AccessibilityTabDisplay"},
+                 {"TextSizeLarge", "text_size,large", "AccessibilityTabDisplay"},
+                 {"SubtitlesToggle", "subtitles,off", "AccessibilityTabDisplay"},
+                 {"SubtitleBackgroundBox", "subtitle_background,box", "AccessibilityTabDisplay"},
+                 {"ReduceMotion", "reduce_motion,on", "AccessibilityTabDisplay"},
+                 {"InvertLook", "invert_look,on", "AccessibilityTabLook"},
+                 {"LookButtonToggle", "look_button,toggle", "AccessibilityTabLook"}};
     for (const auto& c : cases) {
+        Press(c.tab);
         Press(c.control);
         EXPECT_NE(SettingsFile().find(std::string(c.row) + "\n"), std::string::npos) << c.control;
     }
@@ -96,6 +103,7 @@ TEST_F(AccessibilityPage, ATextSizeChosenOnThePageShowsOnTheOpenWindowsAtOnce) {
         return world.Find("AccessibilityWindow")->GetComponentInChildren<engine::Text>(true)->fontSize;
     };
     const int normal = titleSize();
+    Press("AccessibilityTabDisplay");
     Press("TextSizeLargest");
     hw.Step(2);
     EXPECT_EQ(titleSize(), std::lround(normal * 1.5)) << "not only on the next screen";
@@ -120,6 +128,53 @@ TEST_F(AccessibilityPage, TheSettingsWindowsAreBuiltAgainWhenTheScreenTurns) {
     EXPECT_GT(world.Find("AccessibilityWindow")->transform().SiblingIndex(),
               world.Find("SettingsWindow")->transform().SiblingIndex())
         << "the page stays over the settings";
+}
+
+// The page's three tabs show one at a time; the keyboard reaches them from the rows and opens one
+// with confirm, its first control taking the focus.
+TEST_F(AccessibilityPage, TheTabsShowOneAtATimeAndTheKeyboardOpensThem) {
+    OpenPage();
+    auto shown = [&](const char* name) { return world.Find(name) != nullptr; };
+    EXPECT_TRUE(shown("Bind_confirm"));
+    EXPECT_FALSE(shown("TextSizeLarge"));
+    EXPECT_FALSE(shown("LookSensitivity"));
+    Press("AccessibilityTabDisplay");
+    EXPECT_FALSE(shown("Bind_confirm"));
+    EXPECT_TRUE(shown("TextSizeLarge"));
+
+    auto& navigator = *world.FindObjectsOfType<engine::FocusNavigator>().front();
+    auto focused = [&] { return navigator.Focused() ? navigator.Focused()->gameObject().Name() : std::string(); };
+    KeyPress(Key::Down); // the first key shows the focus: the tab's first control
+    EXPECT_EQ(focused(), "TextSizeNormal");
+    KeyPress(Key::Up);
+    for (int i = 0; i < 3 && focused() != "AccessibilityTabLook"; ++i) KeyPress(Key::Right);
+    ASSERT_EQ(focused(), "AccessibilityTabLook");
+    KeyPress(Key::Return);
+    EXPECT_TRUE(shown("LookSensitivity"));
+    EXPECT_FALSE(shown("TextSizeLarge"));
+    EXPECT_EQ(focused(), "LookSensitivity");
+}
+
+// A text size picked on the page lays the page out again for it, on the tab the player was on and
+// with the focus where it was; every row has grown with its text.
+TEST_F(AccessibilityPage, APickedTextSizeLaysThePageOutAgainOnTheSameTab) {
+    OpenPage();
+    const float rowHeight = engine::RectOf(Object("Bind_confirm")).SizeDelta().y;
+    Press("AccessibilityTabDisplay");
+    auto& navigator = *world.FindObjectsOfType<engine::FocusNavigator>().front();
+    KeyPress(Key::Down);
+    KeyPress(Key::Right);
+    KeyPress(Key::Right);
+    ASSERT_EQ(navigator.Focused()->gameObject().Name(), "TextSizeLargest");
+    KeyPress(Key::Return);
+    hw.Step(2);
+    ASSERT_EQ(world.FindObjectsOfType<game::AccessibilityPage>().size(), 1u) << "one page, built again";
+    EXPECT_NE(world.Find("TextSizeLargest"), nullptr) << "still on the Display tab";
+    EXPECT_EQ(world.Find("OpeningShield"), nullptr) << "in place at once, not opening again";
+    ASSERT_NE(navigator.Focused(), nullptr);
+    EXPECT_EQ(navigator.Focused()->gameObject().Name(), "TextSizeLargest");
+    Press("AccessibilityTabControls");
+    EXPECT_FLOAT_EQ(engine::RectOf(Object("Bind_confirm")).SizeDelta().y, rowHeight * 1.5f);
 }
 
 } // namespace

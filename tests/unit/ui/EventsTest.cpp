@@ -350,3 +350,71 @@ TEST(HeadlessUi, AFrameThatDrawsNothingStillLaysTheInterfaceOut) {
     hw.Step();
     EXPECT_NEAR(edge->transform().LocalPosition().x, 190, 1e-4f);
 }
+
+namespace {
+// One key (or gamepad button) pressed on one frame, with the text it types.
+class OnePress : public InputSource {
+public:
+    int at = 0;
+    Key key = Key::Unknown;
+    PadButton pad = PadButton::None;
+    std::string typed;
+    void Poll(InputState& next, int frame, float) override {
+        next.keys.fill(false);
+        next.padButtons.fill(false);
+        next.textInput.clear();
+        if (frame != at) return;
+        if (key != Key::Unknown) next.keys[static_cast<size_t>(key)] = true;
+        if (pad != PadButton::None) next.padButtons[static_cast<size_t>(pad)] = true;
+        next.textInput = typed;
+    }
+};
+} // namespace
+
+// Return and Escape end an edit as in every text entry; the player's confirm and back do too where
+// they are gamepad buttons or keys that type nothing, while a letter bound to confirm types.
+TEST_F(UiTest, AnEditEndsOnTheBoundConfirmAndBackUnlessTheirKeyTypes) {
+    auto* f = Element("Field", {0, 0}, {200, 40});
+    f->AddComponent<Image>();
+    auto& field = f->AddComponent<InputField>();
+    const struct {
+        const char* what;
+        Action rebound;
+        Key boundKey;
+        Key key;
+        PadButton pad;
+        const char* typed;
+        bool ends;
+        const char* text;
+    } cases[] = {
+        {"Return", Action::Count, Key::Unknown, Key::Return, PadButton::None, "", true, "ab"},
+        {"Escape", Action::Count, Key::Unknown, Key::Escape, PadButton::None, "", true, "ab"},
+        {"the pad's A (confirm)", Action::Count, Key::Unknown, Key::Unknown, PadButton::A, "", true, "ab"},
+        {"the pad's B (back)", Action::Count, Key::Unknown, Key::Unknown, PadButton::B, "", true, "ab"},
+        {"confirm on K types k", Action::Confirm, Key::K, Key::K, PadButton::None, "k", false, "abk"},
+        {"back on Space types a space", Action::Back, Key::Space, Key::Space, PadButton::None, " ", false, "ab "},
+        {"confirm on F2", Action::Confirm, Key::F2, Key::F2, PadButton::None, "", true, "ab"},
+        {"back on Tab", Action::Back, Key::Tab, Key::Tab, PadButton::None, "", true, "ab"},
+        {"Return with confirm on K", Action::Confirm, Key::K, Key::Return, PadButton::None, "", true, "ab"},
+        {"an unbound F3", Action::Count, Key::Unknown, Key::F3, PadButton::None, "", false, "ab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bindings bindings;
+        if (c.rebound != Action::Count) bindings.BindKey(c.rebound, c.boundKey);
+        Input::SetBindings(bindings);
+        field.SetText("ab");
+        field.ActivateInputField();
+        auto press = std::make_unique<OnePress>();
+        press->at = world.GetTime().frameCount + 1;
+        press->key = c.key;
+        press->pad = c.pad;
+        press->typed = c.typed;
+        world.GetModule<InputSystem>()->SetSource(std::move(press));
+        hw.Step(3);
+        EXPECT_EQ(field.IsFocused(), !c.ends);
+        EXPECT_EQ(field.text(), c.text);
+        field.DeactivateInputField();
+    }
+    Input::SetBindings(Bindings());
+}

@@ -48,6 +48,19 @@ constexpr Screen kScreens[] = {
     // The settings' Accessibility page, and its banner waiting for a key.
     {"accessibility", "--scene menu --level 3",
      "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n91 press AccessibilityButton\n", 110},
+    // Its other two tabs, and the page built again when the player picks the largest text on it.
+    {"accessibilityDisplay", "--scene menu --level 3",
+     "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n91 press AccessibilityButton\n"
+     "92 press AccessibilityTabDisplay\n",
+     110},
+    {"accessibilityLook", "--scene menu --level 3",
+     "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n91 press AccessibilityButton\n"
+     "92 press AccessibilityTabLook\n",
+     110},
+    {"accessibilityToLargest", "--scene menu --level 3",
+     "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n91 press AccessibilityButton\n"
+     "92 press AccessibilityTabDisplay\n93 press TextSizeLargest\n",
+     110},
     {"bindingWait", "--scene menu --level 3",
      "1 wait SettingsButton\n60 press CloseButton\n90 press SettingsButton\n91 press AccessibilityButton\n"
      "92 press Bind_confirm\n",
@@ -116,7 +129,7 @@ constexpr Case kCases[] = {
     {"menu", "720x1280", "zh"},    {"settings", "800x480", "zh"},   {"tips", "720x1280", "ja"},
     {"menu", "720x1280", "ja"},
     // The Accessibility page in every language, at the smallest, a large and an upright screen.
-    {"accessibility", "1280x720", "en"}, {"accessibility", "800x480", "en"},   {"accessibility", "720x1280", "en"},
+    {"accessibility", "1280x720", "en"}, {"accessibilityDisplay", "1280x720", "en"}, {"accessibilityLook", "800x480", "de"}, {"accessibility", "800x480", "en"},   {"accessibility", "720x1280", "en"},
     {"accessibility", "800x480", "de"},  {"accessibility", "720x1280", "de"},  {"accessibility", "800x480", "fr"},
     {"accessibility", "1920x1080", "zh"}, {"accessibility", "720x1280", "zh"}, {"accessibility", "720x1280", "ja"},
     {"bindingWait", "800x480", "fr"},    {"bindingWait", "720x1280", "de"},
@@ -193,6 +206,18 @@ constexpr Case kCases[] = {
     {"viewerSettings", "2340x1080", "zh"},
     {"viewerSettings", "1920x1080", "de", "largest"}, {"viewerSettings", "1920x1080", "zh", "largest"},
     {"viewerSettings", "2340x1080", "fr", "largest"},
+    // The Accessibility page's three tabs and its banner at the larger sizes, in every language.
+    {"accessibility", "800x480", "de", "largest"},        {"accessibility", "720x1280", "zh", "largest"},
+    {"accessibility", "1920x1080", "en", "largest"},      {"accessibility", "800x480", "fr", "large"},
+    {"accessibility", "720x1280", "ja", "largest"},
+    {"accessibilityDisplay", "800x480", "de", "largest"}, {"accessibilityDisplay", "720x1280", "fr", "largest"},
+    {"accessibilityDisplay", "1920x1080", "zh", "largest"}, {"accessibilityDisplay", "800x480", "ja", "large"},
+    {"accessibilityDisplay", "720x1280", "en", "largest"},
+    {"accessibilityLook", "800x480", "fr", "largest"},    {"accessibilityLook", "720x1280", "de", "largest"},
+    {"accessibilityLook", "1920x1080", "ja", "largest"},  {"accessibilityLook", "720x1280", "en", "large"},
+    {"accessibilityLook", "800x480", "zh", "largest"},
+    {"accessibilityToLargest", "800x480", "de"},          {"accessibilityToLargest", "720x1280", "fr"},
+    {"bindingWait", "800x480", "de", "largest"},          {"bindingWait", "720x1280", "zh", "largest"},
 };
 
 // Normal text keeps the screenshots' old names.
