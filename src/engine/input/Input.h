@@ -72,6 +72,9 @@ class InputSource {
 public:
     virtual ~InputSource() = default;
     virtual void Poll(InputState& next, int frame, float deltaTime) = 0;
+    // Another source gave the input until now (a script handing over): go on from its state,
+    // e.g. look where it left the view.
+    virtual void ContinueFrom(const InputState&) {}
 };
 
 class InputSystem : public EngineModule {
