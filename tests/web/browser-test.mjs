@@ -142,8 +142,13 @@ try {
   // Where the desktop's mode windows of a completed and a never played level differ: the
   // completion icon, wherever the window's layout puts it.
   const icon = differingRegion(completed, fresh);
-  const c = difference(browserMode, completed);
-  check(matches(c), 'after the reload the mode window shows level 3 completed, as the desktop does', describe(c));
+  // The browser's row of buttons at the bottom has no Quit, the desktop's has: above that row the
+  // pictures must be the same.
+  const row = differingRegion(browserMode, completed);
+  const rowAtTheBottom = !row || row.y > completed.height * 0.8;
+  const c = difference(browserMode, completed, { x: 0, y: 0, width: completed.width, height: row ? row.y : completed.height });
+  check(matches(c) && rowAtTheBottom, 'after the reload the mode window shows level 3 completed, as the desktop does',
+        `${describe(c)}; where they differ: ${JSON.stringify(row)}`);
   check(icon !== null, 'the desktop shows a completed level unlike a level never played');
   if (icon) {
     const f = difference(browserMode, fresh, icon), cIcon = difference(browserMode, completed, icon);
@@ -240,7 +245,7 @@ try {
   // 9. Pinch on the revealed map: a script plays level 3 to the map after its Yes and hands the
   //    input to the page; two fingers (the DevTools protocol's touch) spread, then close.
   await startLive({ scene: 'game', level: '3', mode: 'normal', auto: '1',
-                    script: '1 gaze ExitObject\n2 press WaitAnswerButton\n3 press YesButton\n4 wait ReturnButton\n64 hand-over' });
+                    script: '1 gaze ExitObject\n2 press WaitAnswerButton\n3 press YesButton\n4 wait ReturnButton\n5 hand-over' });
   const handedOver = await said(/the devices take over from the script/);
   check(handedOver !== null, 'the script hands the input over to the page on the revealed map');
   if (handedOver) {
