@@ -6,6 +6,7 @@
 #include "game/gameflow/GameBoot.h"
 #include "game/gameflow/LevelRequest.h"
 #include "game/gameflow/SpokenSubtitles.h"
+#include "game/menus/UITextSize.h"
 #include "game/persistence/FileIOManager.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/LevelData.h"
@@ -114,7 +115,9 @@ void BuildBootScene(engine::Scene&, const Launch& launch) {
     local.IsBenchmarkMode = config::kBenchmarkMode;
     local.IsDebugMode = config::kDebugMode;
     local.ObjectRecordMode = config::kObjectRecordMode;
-    data->AddComponent<game::PlayerSettings>(); // the language, viewing time and volumes kept from last time
+    // The language, viewing time, volumes and accessibility kept from last time; the texts built here
+    // before the file is read (the spoken lines' strip, the notices) take its text size once it is.
+    data->AddComponent<game::PlayerSettings>().m_onLoaded.AddListener([] { game::UITextSize::ApplyToAll(); });
     data->AddComponent<LaunchSetup>(launch);
     BuildSoundManager();
     BuildSpokenSubtitles(w);

@@ -8,8 +8,10 @@
 namespace game {
 
 void GameoverUI::Update() {
+    // The buttons look pressable while the panel fades in (the fader's black takes the clicks meanwhile,
+    // and Choose waits for it): only a choice made greys them out.
     for (auto& button : m_buttons)
-        if (button) button->SetInteractable(m_state == States::Choosing);
+        if (button) button->SetInteractable(m_state <= States::Choosing);
     if (m_state != States::Idle) return;
     m_state = States::FadeIn;
     Fade(ColorDefine::BLACK, ColorDefine::TRANSPARENT_BLACK);

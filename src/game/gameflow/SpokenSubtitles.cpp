@@ -3,7 +3,6 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/CSVReader.h"
 #include "game/gameflow/Subtitle.h"
-#include "game/menus/UITextSize.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/GameLanguage.h"
 
@@ -40,14 +39,6 @@ std::string SpokenSubtitles::TextOf(VoiceType voice) {
 engine::Text* SpokenSubtitles::Line() { return m_line.Get(); }
 
 void SpokenSubtitles::Update() {
-    // The strip lasts the whole run and is built before the settings are read: it takes the player's
-    // text size once they are (later changes reach it with every other text).
-    const float scale = GameData::CurrentAccessibility().TextScale();
-    if (scale != m_textScale) {
-        m_textScale = scale;
-        if (engine::Text* line = Line())
-            if (auto* size = line->gameObject().GetComponent<UITextSize>()) size->Apply();
-    }
     if (!m_sound && SoundManager::Instance()) {
         m_sound = SoundManager::Instance();
         m_listener = m_sound->m_onVoiceStarted.AddListener(engine::WhileAlive(*this, [this](VoiceType v) { Show(v); }));

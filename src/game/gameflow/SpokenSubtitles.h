@@ -53,7 +53,6 @@ private:
     VoiceType m_voice = VoiceType::Max;
     std::string m_shown;
     float m_shownFor = 0;
-    float m_textScale = 1; // the text size the strip was last given
     Ref<Subtitle> m_screenLine; // the screen's own line it went to, if any
 };
 

@@ -239,6 +239,7 @@ void PlayerSettings::Load() {
     }
     ApplyVolumes();
     ApplyControls();
+    m_onLoaded.Invoke();
 }
 
 bool PlayerSettings::Save(bool languageChosen) {

@@ -9,6 +9,7 @@
 // An accessibility option with a bad value is reported and keeps its default: a slip in one of them
 // costs only itself.
 #include "engine/app/Device.h"
+#include "engine/core/Event.h"
 #include "engine/input/Bindings.h"
 #include "game/foundation/AccessibilityOptions.h"
 #include "game/foundation/CheckMode.h"
@@ -76,6 +77,10 @@ public:
     void ApplyControls() const;
 
     int ExecutionOrder() const override { return 5; } // after LocalData has started
+
+    // Raised once Load has applied the file: what was built before the settings were known (the
+    // boot scene's lasting objects) takes them from here.
+    engine::Event<> m_onLoaded;
 
 protected:
     void Start() override { Load(); }

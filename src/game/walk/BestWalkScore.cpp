@@ -4,30 +4,11 @@
 #include "game/walk/Progress.h"
 #include "game/walk/WalkTableText.h"
 
-#include <filesystem>
 
 namespace game {
 
 std::optional<int> BestWalkScore::OfLevel(int level) {
-    namespace fs = std::filesystem;
-    static std::string readPath;
-    static fs::file_time_type readTime;
-    static std::uintmax_t readSize = 0;
-    static std::vector<ProgressRow> rows;
-    const std::string path = History::DefaultPath();
-    std::error_code ec;
-    const fs::file_time_type time = fs::last_write_time(path, ec);
-    const std::uintmax_t size = ec ? 0 : fs::file_size(path, ec);
-    if (path != readPath || time != readTime || size != readSize) {
-        readPath = path, readTime = time, readSize = size;
-        try {
-            rows = Progress::Summarise(History::Read(path).attempts);
-        } catch (const std::exception& e) {
-            rows.clear(); // the Progress window and the next attempt tell the player
-            Log::Warning("The level buttons show no best score: {}", e.what());
-        }
-    }
-    return Progress::BestWalkScore(rows, level);
+    return Progress::BestWalkScore(Progress::OfPlayer(), level);
 }
 
 void BestWalkScore::Update() {

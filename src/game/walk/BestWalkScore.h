@@ -1,7 +1,7 @@
 #pragma once
 // Under a level button's mode icons: the best score the level was walked with, in any mode; the
-// label stays hidden for a level never walked. The history is read once for all the buttons of a
-// menu (again only when the file changed); a history that does not read shows no score.
+// label stays hidden for a level never walked. The history's one summary (Progress::OfPlayer) serves
+// every button and the Progress window; a history that does not read shows no score.
 #include "game/foundation/Engine.h"
 
 #include <optional>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <map>
 
 namespace game {
@@ -45,13 +46,28 @@ std::vector<ProgressRow> Progress::Summarise(const std::vector<Attempt>& attempt
     return rows;
 }
 
-std::vector<ProgressRow> Progress::OfPlayer() {
+const std::vector<ProgressRow>& Progress::OfPlayer() {
+    namespace fs = std::filesystem;
+    static std::string readPath;
+    static fs::file_time_type readTime;
+    static std::uintmax_t readSize = 0;
+    static std::vector<ProgressRow> rows;
+    const std::string path = History::DefaultPath();
+    std::error_code ec;
+    const fs::file_time_type time = fs::last_write_time(path, ec);
+    const std::uintmax_t size = ec ? 0 : fs::file_size(path, ec);
+    if (path == readPath && time == readTime && size == readSize) return rows;
     try {
-        return Summarise(History::ReadSettingAsideDamaged(History::DefaultPath()));
+        rows = Summarise(History::ReadSettingAsideDamaged(path));
     } catch (const std::exception& e) {
         Log::Error("The history could not be read: {}", e.what());
-        return {};
+        rows.clear();
     }
+    // What was read: a file set aside just now reads as missing from here on.
+    readPath = path;
+    readTime = fs::last_write_time(path, ec);
+    readSize = ec ? 0 : fs::file_size(path, ec);
+    return rows;
 }
 
 std::optional<int> Progress::BestWalkScore(const std::vector<ProgressRow>& rows, int level) {

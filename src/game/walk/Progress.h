@@ -30,9 +30,10 @@ public:
 
     // The rows of a history: the levels by number, then the maps by name.
     static std::vector<ProgressRow> Summarise(const std::vector<Attempt>& attempts);
-    // The player's history summarised; a damaged file is kept aside (with its notice) and reads as
-    // empty, a file that cannot be read is logged and reads as empty too.
-    static std::vector<ProgressRow> OfPlayer();
+    // The player's history summarised, read again only when the file changed (the level buttons and
+    // the Progress window share one read); a damaged file is kept aside (with its notice) and reads
+    // as empty, a file that cannot be read is logged and reads as empty too.
+    static const std::vector<ProgressRow>& OfPlayer();
     // The best walked score of a level over every mode, if it was ever walked.
     static std::optional<int> BestWalkScore(const std::vector<ProgressRow>& rows, int level);
 };

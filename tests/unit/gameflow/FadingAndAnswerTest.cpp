@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -86,7 +87,15 @@ TEST(GameOver, FadesInSaysWhyAndWaitsForTheChoiceOfTryAgainOrTheMenu) {
         l.voices.clear();
         auto* ui = l.hw.world().FindObjectOfType<game::GameoverUI>();
         ASSERT_NE(ui, nullptr);
-        EXPECT_NEAR(l.SecondsUntil([&] { return ui->State() == game::GameoverUI::States::Choosing; }), 1.0f, 0.1f);
+        // While it fades in its buttons already look pressable (not greyed out), though nothing is chosen yet.
+        bool greyed = false;
+        EXPECT_NEAR(l.SecondsUntil([&] {
+            for (const char* name : {"TryAgainButton", "GameOverMenuButton"})
+                if (const auto* b = l.Find(name)->GetComponent<engine::Button>())
+                    greyed = greyed || b->CurrentState() == engine::Selectable::State::Disabled;
+            return ui->State() == game::GameoverUI::States::Choosing;
+        }), 1.0f, 0.1f);
+        EXPECT_FALSE(greyed);
         EXPECT_EQ(l.voices, std::vector<Voice>{Voice::Gameover});
         EXPECT_EQ(l.Find("Reason")->GetComponent<engine::Text>()->text(), "Time ran out.");
         l.Step(600);
