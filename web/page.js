@@ -191,7 +191,8 @@ function autoResumeAudioContext(ctx) {
       } else {
         listenToOrientation();
       }
-      if (document.body.dataset.viewer === '1') enterViewer();
+      // (a headset's session, web/xr.js, takes the screen itself)
+      if (document.body.dataset.viewer === '1' && document.body.dataset.headset !== 'wanted') enterViewer();
       $('canvas').focus();
       callMain(Module.pageArguments);
     }, { once: true });

@@ -20,6 +20,10 @@
 #include <emscripten.h>
 #endif
 
+#if __EMSCRIPTEN__
+#include <glm/gtc/type_ptr.hpp>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <numeric>
@@ -31,6 +35,8 @@ namespace engine {
 namespace {
 SdlInputSource* g_pageInput = nullptr; // the page's input, for the page's own sensor events
 World* g_pageWorld = nullptr;           // the page's world, for the page's questions about controls
+App* g_pageApp = nullptr;               // the page's game, for a headset's session to drive
+bool g_inHeadset = false;               // a headset's session drives the frames and gives the head
 }
 #endif
 
@@ -52,6 +58,7 @@ App::App(AppOptions options) : m_options(std::move(options)), m_world(std::make_
     if (!m_options.name.empty()) Product::SetName(m_options.name);
 #if __EMSCRIPTEN__
     g_pageWorld = m_world.get();
+    g_pageApp = this;
 #endif
 }
 
@@ -60,6 +67,7 @@ App::~App() {
 #if __EMSCRIPTEN__
     g_pageWorld = nullptr;
     g_pageInput = nullptr;
+    g_pageApp = nullptr;
 #endif
     m_world.reset();
     m_window.reset();
@@ -216,7 +224,7 @@ void App::Frame() {
         }
         int pw = 0, ph = 0;
         SDL_GL_GetDrawableSize(m_window->window, &pw, &ph);
-        renderer->SetFrameSize(pw, ph);
+        if (!renderer->InHeadset()) renderer->SetFrameSize(pw, ph); // a headset's layer has its own size
         input->Mutable().screenSize = Vec2(w, h);
         if (m_window->input) m_window->input->SetScreenSize(Vec2(w, h));
     }
@@ -259,6 +267,16 @@ void App::Frame() {
         }
     }
 #endif
+}
+
+bool App::HeadsetStep(const HeadsetFrame& frame, const Quat& headOrientation) {
+    if (RunEnds()) return false;
+    if (m_window && m_window->input) m_window->input->SetDeviceAttitude(deviceattitude::FromHeadOrientation(headOrientation));
+    auto& renderer = Renderer::Of(*m_world);
+    renderer.SetHeadsetFrame(frame);
+    Frame();
+    renderer.SetHeadsetFrame(std::nullopt);
+    return !RunEnds();
 }
 
 int App::Finish() {
@@ -320,7 +338,7 @@ FrameStats App::Stats() const {
 extern "C" EMSCRIPTEN_KEEPALIVE void waymark_device_orientation(double alpha, double beta, double gamma,
                                                                  double screenAngle) {
     static std::optional<double> firstAlpha;
-    if (!engine::g_pageInput) return;
+    if (!engine::g_pageInput || engine::g_inHeadset) return; // a headset's session gives the head itself
     if (!firstAlpha) firstAlpha = alpha;
     engine::g_pageInput->SetDeviceAttitude(engine::deviceattitude::FromOrientation(
         static_cast<float>(alpha - *firstAlpha), static_cast<float>(beta), static_cast<float>(gamma),
@@ -340,5 +358,35 @@ extern "C" EMSCRIPTEN_KEEPALIVE int waymark_find_control(const char* name, float
     outXY[0] = target.screen.x / screen.x;
     outXY[1] = 1.0f - target.screen.y / screen.y;
     return static_cast<int>(target.reach);
+}
+
+// A headset's immersive session (web/xr.js): while it lasts the page's main loop is paused and
+// the session's own animation frames drive the game through waymark_headset_frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void waymark_headset_session(int on) {
+    engine::g_inHeadset = on != 0;
+    if (on) emscripten_pause_main_loop();
+    else emscripten_resume_main_loop();
+}
+
+// One frame of the session. `head` is the viewer's pose (a column-major 4×4, WebXR's reference
+// space); `eyes` holds two eyes, each its viewport in the layer (x, y, width, height, GL's
+// bottom-left origin), its projection and its pose (column-major 4×4 each): 36 floats an eye.
+// Returns 0 once the game has ended (the page then ends the session).
+extern "C" EMSCRIPTEN_KEEPALIVE int waymark_headset_frame(unsigned framebuffer, int width, int height,
+                                                          const float* head, const float* eyes) {
+    if (!engine::g_pageApp || width <= 0 || height <= 0) return 0;
+    const engine::Mat4 headPose = glm::make_mat4(head);
+    engine::HeadsetFrame frame;
+    frame.framebuffer = framebuffer;
+    frame.width = width;
+    frame.height = height;
+    for (int i = 0; i < 2; ++i) {
+        const float* e = eyes + 36 * i;
+        auto& eye = frame.eyes[static_cast<size_t>(i)];
+        eye.viewport = engine::Rect{e[0], e[1], e[2], e[3]};
+        eye.projection = glm::make_mat4(e + 4);
+        eye.headToEye = glm::inverse(headPose) * glm::make_mat4(e + 20);
+    }
+    return engine::g_pageApp->HeadsetStep(frame, glm::quat_cast(engine::Mat4(glm::mat3(headPose)))) ? 1 : 0;
 }
 #endif

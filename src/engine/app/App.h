@@ -4,6 +4,7 @@
 #include "engine/app/Device.h"
 #include "engine/app/GlWindow.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 
 #include <chrono>
 #include <filesystem>
@@ -68,6 +69,11 @@ public:
     // happened (the script gave up waiting, or the run ended while it waited).
     int Run();
     FrameStats Stats() const;
+    // One frame driven by a headset's immersive session instead of the main loop (the page pauses
+    // the loop while the session lasts): the head's orientation (HeadsetFrame's frame) is the
+    // device's attitude, as a phone's own is, and the picture goes to the headset's framebuffer.
+    // False once the run has ended (the session should end; the loop then finishes the run).
+    bool HeadsetStep(const HeadsetFrame& frame, const Quat& headOrientation);
     // The GL the window got (Core or Es); Auto when headless.
     GlProfile ActiveGl() const { return m_glProfile; }
 

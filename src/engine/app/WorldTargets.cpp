@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ViewLayoutCheck.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutCheck.h"
@@ -67,6 +68,8 @@ std::optional<ScriptTargets::View> WorldTargets::MainView() {
 
 ScriptTargets::LayoutFindings WorldTargets::CheckLayout() {
     LayoutReport r = engine::CheckLayout(m_world);
+    // The panels of the 3D view too (the head-mounted viewer's pages), as the eye sees them now.
+    for (std::string& p : CheckViewPanels(m_world)) r.problems.push_back(std::move(p));
     return {std::move(r.coveredBy), std::move(r.problems)};
 }
 

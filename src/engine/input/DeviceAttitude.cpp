@@ -18,6 +18,9 @@ Quat FromOrientation(float alpha, float beta, float gamma, float screenAngle) {
            glm::angleAxis(glm::radians(gamma), y) * glm::angleAxis(glm::radians(-screenAngle), z);
 }
 
+// The head's space has y up where the sensor's has z up: a quarter turn about x between them.
+Quat FromHeadOrientation(const Quat& head) { return glm::normalize(Upright() * head); }
+
 Quat ToView(const Quat& a) { return BaseRotation() * Quat(a.w, -a.x, -a.y, a.z); }
 
 } // namespace engine::deviceattitude

@@ -20,6 +20,10 @@ Quat Integrate(const Quat& attitude, const Vec3& rate, float dt);
 // picture is turned from that orientation (90: landscape, its top on the left): the attitude is the
 // screen's, so a phone held upright in landscape looks at the horizon as one held in portrait does.
 Quat FromOrientation(float alpha, float beta, float gamma, float screenAngle);
+// The attitude of a headset's head (a WebXR viewer pose's orientation): its frame is GL's camera
+// frame (x right, y up, looking down −z) in a space whose y is up and whose −z is the forward the
+// session started with, so the identity is Upright() and turning left is turning left.
+Quat FromHeadOrientation(const Quat& head);
 // The view attitude of a device attitude: BaseRotation × (−x, −y, z, w).
 Quat ToView(const Quat& deviceAttitude);
 

@@ -25,4 +25,11 @@ void HandOverInput::Poll(InputState& next, int frame, float deltaTime) {
     m_script->Poll(next, frame, deltaTime);
 }
 
+void HandOverInput::Recentre() {
+    if (m_devicesHaveIt)
+        m_devices->Recentre();
+    else
+        m_script->Recentre();
+}
+
 } // namespace engine

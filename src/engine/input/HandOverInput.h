@@ -16,6 +16,8 @@ class HandOverInput final : public InputSource {
 public:
     HandOverInput(std::unique_ptr<ScriptedInput> script, std::unique_ptr<InputSource> devices);
     void Poll(InputState& next, int frame, float deltaTime) override;
+    // To whichever gives the input now.
+    void Recentre() override;
     ScriptedInput& Script() { return *m_script; }
 
 private:

@@ -126,4 +126,9 @@ bool Input::HeadMountedViewer() {
 Vec2 Input::ScreenSize() { return State().screenSize; }
 InputDevice Input::LastDevice() { return State().lastDevice; }
 
+void Input::Recentre() {
+    if (!World::HasCurrent()) return;
+    if (auto* in = World::Current().GetModule<InputSystem>()) in->Recentre();
+}
+
 } // namespace engine

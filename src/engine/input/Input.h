@@ -75,6 +75,9 @@ public:
     // Another source gave the input until now (a script handing over): go on from its state,
     // e.g. look where it left the view.
     virtual void ContinueFrom(const InputState&) {}
+    // The view faces forward again from the next poll, as the recentre action makes it (a control
+    // of the game's own asks for it: the pause mark's long press).
+    virtual void Recentre() {}
 };
 
 class InputSystem : public EngineModule {
@@ -95,6 +98,9 @@ public:
     void SetBindings(const Bindings& bindings) { m_bindings = bindings; }
     const LookSettings& Look() const { return m_look; }
     void SetLook(const LookSettings& look) { m_look = look; }
+    void Recentre() {
+        if (m_source) m_source->Recentre();
+    }
 
 private:
     std::unique_ptr<InputSource> m_source;
@@ -142,6 +148,8 @@ public:
     static bool HeadMountedViewer();
     static Vec2 ScreenSize();
     static InputDevice LastDevice();
+    // The view faces forward again (InputSource::Recentre).
+    static void Recentre();
 
 private:
     static const InputState& State();

@@ -474,6 +474,12 @@ void ScriptedInput::Poll(InputState& next, int frame, float deltaTime) {
         return;
     }
     m_deltaTime = deltaTime;
+    if (m_recentre) {
+        m_recentre = false;
+        m_gaze.reset();
+        next.attitude = math::Identity();
+        next.lookRate = {0, 0};
+    }
     for (Key k : m_releaseNext) next.keys[static_cast<size_t>(k)] = false;
     m_releaseNext.clear();
     // Touches that ended last frame are gone; the others are stationary until moved.

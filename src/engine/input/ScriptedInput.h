@@ -97,6 +97,8 @@ public:
     // Where named events look for their targets; without it they never find one.
     void SetTargets(std::unique_ptr<ScriptTargets> targets);
 
+    // The scripted view faces forward again at the next poll, as the desktop's does.
+    void Recentre() override { m_recentre = true; }
     void Poll(InputState& next, int frame, float deltaTime) override;
 
     // A named event gave up after maxWaitFrames: the run should stop.
@@ -158,6 +160,7 @@ private:
     bool m_handedOver = false;
 
     std::optional<std::string> m_gaze; // the object the view stays on
+    bool m_recentre = false;            // asked by the game, done at the next poll
     std::optional<Stroke> m_stroke;
 };
 

@@ -81,6 +81,7 @@ struct SdlInputSource::Pending {
     std::array<bool, 3> buttonsUnseen{};
     bool lookLatched = false;  // the right mouse button's look, where it toggles
     bool recentreHeld = false; // the recentre action acts once per press
+    bool recentreAsked = false; // by the game (Recentre), at the next poll
     Vec2 mouse{0, 0};
     Vec2 scroll{0, 0};
     Vec2 mouseLook{0, 0};
@@ -270,6 +271,8 @@ void SdlInputSource::Handle(const SDL_Event& e, int windowHeight) {
     }
 }
 
+void SdlInputSource::Recentre() { m_p->recentreAsked = true; }
+
 void SdlInputSource::Poll(InputState& next, int, float dt) {
     Pending& p = *m_p;
     next.keys = Seen(p.keys, p.keysUnseen);
@@ -328,11 +331,12 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
         return next.keys[static_cast<size_t>(bindings.KeyOf(action))] || next.padButtons[static_cast<size_t>(bindings.PadOf(action))];
     };
     const bool recentre = held(Action::Recentre);
-    if (recentre && !p.recentreHeld) {
+    if ((recentre && !p.recentreHeld) || p.recentreAsked) {
         p.yaw = p.pitch = 0;
         if (!p.absoluteAttitude) p.deviceAttitude = deviceattitude::Upright();
     }
     p.recentreHeld = recentre;
+    p.recentreAsked = false;
     Vec2 keyLook{0, 0};
     if (held(Action::LookLeft)) keyLook.x -= 1;
     if (held(Action::LookRight)) keyLook.x += 1;

@@ -19,6 +19,7 @@ public:
     void Poll(InputState& next, int frame, float deltaTime) override;
     // The view goes on from the attitude given so far (where no sensor gives it whole).
     void ContinueFrom(const InputState& state) override;
+    void Recentre() override;
     void SetScreenSize(Vec2 size) { m_screen = size; }
     // A sensor that reports the attitude itself rather than turn rates (the browser's
     // deviceorientation): from now on it is the device's attitude, in the gyroscope's frame.

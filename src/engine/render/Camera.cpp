@@ -41,6 +41,19 @@ Mat4 EyeView(const Mat4& worldToCamera, float offset) {
     return glm::translate(Mat4(1.0f), Vec3(-offset, 0, 0)) * worldToCamera;
 }
 
+Mat4 EyeView(const Mat4& worldToCamera, const Mat4& headToEye) { return glm::inverse(headToEye) * worldToCamera; }
+
+Mat4 WithClipPlanes(const Mat4& perspective, float nearClip, float farClip) {
+    // Only the depth row of a GL perspective holds the planes: z' = a z + b with
+    // a = −(f + n) / (f − n) and b = −2 f n / (f − n); the field of view is left as it is.
+    nearClip = std::max(nearClip, 1e-4f);
+    farClip = std::max(farClip, nearClip * 1.001f);
+    Mat4 m = perspective;
+    m[2][2] = -(farClip + nearClip) / (farClip - nearClip);
+    m[3][2] = -2.0f * farClip * nearClip / (farClip - nearClip);
+    return m;
+}
+
 } // namespace rendermath
 
 Camera* Camera::Main() {

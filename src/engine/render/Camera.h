@@ -99,6 +99,12 @@ Mat4 ViewMatrix(const Vec3& position, const Quat& rotation);
 void StereoViewports(const Rect& full, Rect& left, Rect& right);
 // A world-to-camera matrix moved sideways by `offset` along the camera's own right axis.
 Mat4 EyeView(const Mat4& worldToCamera, float offset);
+// A world-to-camera matrix seen from an eye placed at `headToEye` in the camera's own space (a
+// headset's eye pose relative to its head, in GL's camera space): the eye's offset and any turn.
+Mat4 EyeView(const Mat4& worldToCamera, const Mat4& headToEye);
+// A perspective projection from elsewhere (a headset's field of view, asymmetric as it may be)
+// with the camera's own near and far planes, so what the camera clips and fogs stays the same.
+Mat4 WithClipPlanes(const Mat4& perspective, float nearClip, float farClip);
 } // namespace rendermath
 
 } // namespace engine

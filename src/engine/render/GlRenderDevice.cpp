@@ -217,11 +217,13 @@ public:
         glDeleteProgram(m_overlay);
     }
 
+    void SetWindowFramebuffer(unsigned framebuffer) override { m_windowFramebuffer = framebuffer; }
+
     void BeginFrame(int width, int height, const Color& clear) override {
         m_drawCalls = 0;
         m_width = width;
         m_height = height;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_windowFramebuffer);
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width, height);
         glDepthMask(GL_TRUE);
@@ -234,7 +236,7 @@ public:
             GlTexture& t = TextureFor(*p.target);
             glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
         } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, m_windowFramebuffer);
         }
         const Rect& r = p.pixelViewport;
         const auto x = static_cast<GLint>(r.x), y = static_cast<GLint>(r.y);
@@ -303,7 +305,7 @@ public:
     }
 
     void BeginOverlay(int width, int height) override {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_windowFramebuffer);
         glViewport(0, 0, width, height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -351,7 +353,7 @@ public:
 
     bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) override {
         if (width <= 0 || height <= 0) return false;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_windowFramebuffer);
         rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -523,6 +525,7 @@ private:
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     GLuint m_overlay = 0, m_overlayVao = 0, m_overlayVbo = 0;
     int m_width = 0, m_height = 0;
+    GLuint m_windowFramebuffer = 0; // where frames go: the window's (0) or a headset's layer
     // Scene programs by shader kind (lit, unlit, additive) × fog × texture.
     std::array<Program, 12> m_programs{};
     Program* m_current = nullptr;

@@ -52,6 +52,9 @@ public:
     // does not want them: the frame then skips culling, sorting and drawing, and the overlay
     // passes make no triangles (they still run, so the UI lays itself out for hit tests).
     virtual bool WantsSceneDraws() const { return true; }
+    // Where the frames go from now on: the window's own framebuffer (0), or one the platform gives
+    // (a GL name: a headset's layer). Render textures are unaffected.
+    virtual void SetWindowFramebuffer(unsigned /*framebuffer*/) {}
     // Starts a frame of the given size in pixels, cleared to `clear`.
     virtual void BeginFrame(int width, int height, const Color& clear) = 0;
     virtual void BeginPass(const PassSetup&) {}

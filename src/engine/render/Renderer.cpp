@@ -12,6 +12,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/VisibilityCell.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
@@ -74,6 +76,17 @@ void Renderer::AddOverlayPass(OverlayPass* pass) {
 }
 void Renderer::RemoveOverlayPass(OverlayPass* pass) { std::erase(m_overlays, pass); }
 
+float Renderer::EyeSeparation() const {
+    if (!m_headset) return m_eyeSeparation;
+    return glm::length(Vec3(m_headset->eyes[1].headToEye[3]) - Vec3(m_headset->eyes[0].headToEye[3]));
+}
+
+void Renderer::SetHeadsetFrame(std::optional<HeadsetFrame> frame) {
+    m_headset = std::move(frame);
+    m_device->SetWindowFramebuffer(m_headset ? m_headset->framebuffer : 0);
+    if (m_headset) SetFrameSize(m_headset->width, m_headset->height);
+}
+
 void Renderer::OnRender(World& world) {
     m_counts = {};
     m_device->BeginFrame(m_width, m_height, m_clear);
@@ -92,13 +105,22 @@ void Renderer::OnRender(World& world) {
         } else {
             cam->SetTargetSize(m_width, m_height);
         }
-        if (m_stereo && !cam->targetTexture) {
+        if (m_headset && !cam->targetTexture) {
+            for (const HeadsetFrame::Eye& e : m_headset->eyes) {
+                const EyePass eye{e.viewport, e.headToEye,
+                                  cam->orthographic ? std::nullopt
+                                                   : std::optional(rendermath::WithClipPlanes(e.projection, cam->nearClip, cam->farClip))};
+                RenderCamera(world, *cam, &eye);
+            }
+        } else if (m_stereo && !cam->targetTexture) {
             Rect left, right;
             rendermath::StereoViewports(cam->PixelRect(), left, right);
-            RenderCamera(world, *cam, &left, -m_eyeSeparation * 0.5f);
-            RenderCamera(world, *cam, &right, m_eyeSeparation * 0.5f);
+            const float half = m_eyeSeparation * 0.5f;
+            const EyePass eyes[] = {{left, glm::translate(Mat4(1.0f), Vec3(-half, 0, 0)), std::nullopt},
+                                    {right, glm::translate(Mat4(1.0f), Vec3(half, 0, 0)), std::nullopt}};
+            for (const EyePass& eye : eyes) RenderCamera(world, *cam, &eye);
         } else {
-            RenderCamera(world, *cam, nullptr, 0);
+            RenderCamera(world, *cam, nullptr);
         }
         ++m_counts.cameras;
     }
@@ -112,7 +134,7 @@ void Renderer::OnRender(World& world) {
     m_device->EndFrame();
 }
 
-void Renderer::RenderCamera(World& world, Camera& cam, const Rect* eye, float eyeOffset) {
+void Renderer::RenderCamera(World& world, Camera& cam, const EyePass* eye) {
     cam.onPreCull.Invoke(cam);
     if (!m_device->WantsSceneDraws()) {
         // No picture: the camera's hooks run as in a window, nothing is collected or drawn.
@@ -124,9 +146,14 @@ void Renderer::RenderCamera(World& world, Camera& cam, const Rect* eye, float ey
     Mat4 proj = cam.ProjectionMatrix();
     const bool invert = cam.InvertsCulling();
     Rect rect = cam.PixelRect();
-    if (eye) {
-        rect = *eye;
-        view = rendermath::EyeView(view, eyeOffset);
+    if (eye && eye->projection) {
+        // A headset's eye: its own field of view, which replaces the camera's.
+        rect = eye->viewport;
+        view = rendermath::EyeView(view, eye->headToEye);
+        proj = *eye->projection;
+    } else if (eye) {
+        rect = eye->viewport;
+        view = rendermath::EyeView(view, eye->headToEye);
         // Each eye keeps the camera's field of view over half the width.
         const Mat4 standard = cam.NonCustomProjectionMatrix();
         const float aspect = rect.height > 0 ? rect.width / rect.height : 1.0f;

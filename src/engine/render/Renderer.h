@@ -2,18 +2,37 @@
 // The render module's place in the frame: after the tweens it draws every enabled camera in depth
 // order (cameras with a render texture first, so their pictures are current when others show them),
 // then the overlay passes (the UI) on top. In head-mounted viewer mode each screen camera draws
-// twice, one eye per half of its viewport.
+// twice, one eye per half of its viewport; in a headset's immersive session (SetHeadsetFrame) each
+// eye draws with the headset's own projection and eye pose into the headset's framebuffer.
 #include "engine/core/EngineModule.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderDevice.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
 
 class OverlayPass;
+
+// One frame of a headset's immersive session (a WebXR layer): the picture goes into `framebuffer`
+// (a GL name; 0 is the window's own) of `width` × `height` pixels, each eye into its viewport with
+// the headset's projection and its pose relative to the head (GL camera space). The head's turn is
+// not in here: it reaches the cameras as the device's attitude, as a phone's does.
+struct HeadsetFrame {
+    struct Eye {
+        Rect viewport;
+        Mat4 projection{1.0f};
+        Mat4 headToEye{1.0f};
+    };
+    unsigned framebuffer = 0;
+    int width = 0;
+    int height = 0;
+    std::array<Eye, 2> eyes;
+};
 
 class Renderer : public EngineModule {
 public:
@@ -37,8 +56,12 @@ public:
         m_stereo = on;
         m_eyeSeparation = eyeSeparation;
     }
-    bool Stereo() const { return m_stereo; }
-    float EyeSeparation() const { return m_eyeSeparation; }
+    bool Stereo() const { return m_stereo || m_headset.has_value(); }
+    float EyeSeparation() const;
+    // While set, the frames go to the headset (its size replaces SetFrameSize's) instead of the
+    // side-by-side halves; cleared, the window's picture comes back as it was.
+    void SetHeadsetFrame(std::optional<HeadsetFrame> frame);
+    bool InHeadset() const { return m_headset.has_value(); }
 
     // Overlay passes are not owned; remove one before it goes away.
     void AddOverlayPass(OverlayPass* pass);
@@ -57,7 +80,14 @@ public:
     const FrameCounts& LastFrame() const { return m_counts; }
 
 private:
-    void RenderCamera(World& world, class Camera& camera, const Rect* eye, float eyeOffset);
+    // One eye's part of a screen camera's picture: where, from where in the camera's own space, and
+    // the projection when it is not the camera's own refitted to the eye's aspect.
+    struct EyePass {
+        Rect viewport;
+        Mat4 headToEye{1.0f};
+        std::optional<Mat4> projection;
+    };
+    void RenderCamera(World& world, class Camera& camera, const EyePass* eye);
     std::unique_ptr<RenderDevice> m_device;
     int m_width = 1280;
     int m_height = 720;
@@ -65,6 +95,7 @@ private:
     RenderSettings m_settings;
     bool m_stereo = false;
     float m_eyeSeparation = 0.064f;
+    std::optional<HeadsetFrame> m_headset;
     std::vector<OverlayPass*> m_overlays;
     FrameCounts m_counts;
 };

@@ -10,6 +10,7 @@
 #include "game/gameflow/FadingState.h"
 #include "game/gameflow/GameOverState.h"
 #include "game/gameflow/InGameUI.h"
+#include "game/gameflow/PauseMark.h"
 #include "game/gameflow/PauseMenuUI.h"
 #include "game/gameflow/SceneFlow.h"
 #include "game/gameflow/ViewingState.h"
@@ -125,7 +126,9 @@ float GameStateManager::PauseTime() const { return GameData::CurrentAccessibilit
 void GameStateManager::UpdatePressTime() {
     InGameUI* ui = InGameInterface();
     if (m_pauseTimer->Duration() != PauseTime()) m_pauseTimer->SetDuration(PauseTime(), false);
-    if (engine::Input::TouchCount() == 0) {
+    // A finger on the pause mark is that control's: it never also counts as held anywhere.
+    const int fingerOnMark = PauseMark::HoldsAFinger() ? 1 : 0;
+    if (engine::Input::TouchCount() - fingerOnMark <= 0) {
         if (m_pauseTimer->CurrentTime() > 0 && ui) ui->ResetGauge(true);
         m_pauseTimer->Reset();
     } else {
@@ -139,7 +142,11 @@ void GameStateManager::UpdatePause() {
     if (!IsPausableState()) return;
     UpdatePressTime();
     if (!engine::Input::GetAction(engine::Action::Pause) && !m_pauseTimer->IsTimeUp()) return;
+    Pause();
+}
 
+bool GameStateManager::Pause() {
+    if (!Enabled() || !IsPausableState()) return false;
     InGameUI* ui = InGameInterface();
     if (m_pauseMenuTemplate) {
         engine::Transform* parent = ui && ui->m_pauseMenuParent ? &ui->m_pauseMenuParent->transform() : nullptr;
@@ -151,6 +158,7 @@ void GameStateManager::UpdatePause() {
     if (ui) ui->ResetGauge(true);
     SetEnabled(false);
     ShowPaused(true);
+    return true;
 }
 
 void GameStateManager::Resume() {

@@ -80,6 +80,8 @@ public:
     void SetupViewDuration();
     void Setup();
     void UpdatePause();
+    // Opens the pause menu now (the pause mark's tap), where the game may pause; false where it may not.
+    bool Pause();
     // Closes the pause (the pause menu calls it when it has gone): the game goes on where it stood.
     void Resume();
     void UpdatePressTime();

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/FocusNavigator.h"
+#include "game/menus/AccessibilityChoices.h"
 #include "game/menus/AccessibilityTextTable.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/PlayerSettings.h"
@@ -155,13 +156,9 @@ void AccessibilityPage::Refresh() {
         if (row.value) row.value->SetText(BindingLabel(bindings, row.action));
     const AccessibilityOptions options = Current();
     for (const Switch& sw : m_switches)
-        if (sw.label)
-            sw.label->SetText(AccessibilityTextTable::Text(options.*(sw.field) ? AccessibilityTextTable::Row::On
-                                                                             : AccessibilityTextTable::Row::Off));
+        if (sw.label) sw.label->SetText(SwitchText(options.*(sw.field)));
     if (m_lookSpeedValue) m_lookSpeedValue->SetText(Formatted(options.lookSensitivity, "\u00D7%.2g"));
-    if (m_holdToPauseValue)
-        m_holdToPauseValue->SetText(Formatted(options.holdToPause, "%.1f ") +
-                                    AccessibilityTextTable::Text(AccessibilityTextTable::Row::Seconds));
+    if (m_holdToPauseValue) m_holdToPauseValue->SetText(HoldToPauseText(options.holdToPause));
 }
 
 } // namespace game

@@ -62,6 +62,11 @@ inline constexpr float kModeBadgeMargin = 16;
 inline constexpr float kModeBadgeHeight = 52;
 inline constexpr float kModeBadgeMaxWidth = 360;
 inline constexpr engine::Vec2 kTutorialControlsPadding{18, 10};
+// The pause mark in the top right corner on a touch screen: its plate, and its two bars in it.
+inline constexpr float kPauseMarkMargin = 16;
+inline constexpr float kPauseMarkSize = 64;
+inline constexpr engine::Vec2 kPauseMarkBar{9, 28};
+inline constexpr float kPauseMarkBarGap = 9;
 // The waiting place's controls line, on every wall, its first line just below the message.
 inline constexpr float kControlsHeight = 1.4f;
 inline constexpr float kControlsCharacterSize = 0.017f;

@@ -15,6 +15,7 @@
 #include "game/gameflow/ControlsHint.h"
 #include "game/gameflow/GameoverUI.h"
 #include "game/gameflow/InGameUI.h"
+#include "game/gameflow/PauseMark.h"
 #include "game/foundation/LocalData.h"
 #include "game/gameflow/ShownInStates.h"
 #include "game/persistence/GameData.h"
@@ -91,6 +92,24 @@ void BuildTutorialControls(engine::World& w, SceneObject& ui) {
     hint.m_separator = "   ";
 }
 
+// The pause mark: a dark plate with the two gold bars of "pause", in the top right corner.
+void BuildPauseMark(engine::World& w, SceneObject& ui) {
+    SceneObject* corner = w.CreateObject("PauseMarkCorner", &ui.transform());
+    const Vec2 size{config::kPauseMarkSize, config::kPauseMarkSize};
+    RectOf(*corner).Set({1, 1}, {1, 1}, {1, 1}, config::kPauseMarkMargin * Vec2(-1, -1), size);
+    engine::Image& plate = style::BackingPlate(*corner, "PauseMark", {0, 0}, size);
+    plate.raycastTarget = true; // the control: it takes the finger
+    for (float side : {-1.0f, 1.0f}) {
+        engine::Image& bar = style::Picture(plate.gameObject(), "Bar", {side * (config::kPauseMarkBarGap + config::kPauseMarkBar.x) / 2, 0},
+                                            config::kPauseMarkBar);
+        bar.color = art::palette::MenuGold;
+        bar.raycastTarget = false;
+    }
+    auto& mark = corner->AddComponent<game::PauseMark>();
+    mark.m_mark = &plate.gameObject();
+    plate.gameObject().SetActive(false); // until a touch screen is in use
+}
+
 } // namespace
 
 SceneObject* BuildInGameInterface(engine::World& w) {
@@ -116,6 +135,7 @@ SceneObject* BuildInGameInterface(engine::World& w) {
     slider.SetInteractable(false);
     inGame.m_itemGauge = &slider;
     BuildModeBadge(w, *ui);
+    BuildPauseMark(w, *ui);
     if (const game::LocalData* local = game::GameData::CurrentLocalData(); local && local->IsTutorial())
         BuildTutorialControls(w, *ui);
     return ui;

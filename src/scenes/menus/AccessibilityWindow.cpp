@@ -6,6 +6,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menus/AccessibilityChoices.h"
 #include "game/menus/AccessibilityPage.h"
 #include "game/menus/AccessibilityTextTable.h"
 #include "scenes/config/Accessibility.h"
@@ -16,6 +17,7 @@
 #include "scenes/style/Style.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -148,26 +150,22 @@ void BindingRows(Column& c, game::AccessibilityPage& page, engine::FocusScope& s
     c.y -= cfg::kAccessibilityResetSize.y / 2;
 }
 
+// The choices of one of the page's lists (game/menus/AccessibilityChoices.h, shared with the viewer's page).
+std::vector<Choice> Choices(std::span<const game::AccessibilityChoice> list) {
+    std::vector<Choice> out;
+    for (const game::AccessibilityChoice& ch : list) out.push_back({ch.name, ch.label, ch.chosen, ch.choose});
+    return out;
+}
+
+void ToggleRow(Column& c, AccessibilityPage& page, const game::AccessibilitySwitch& option) {
+    ToggleRow(c, page, option.name, option.label, option.field);
+}
+
 void OptionRows(Column& c, game::AccessibilityPage& page) {
-    using game::SubtitleBackground;
-    using game::TextSize;
-    auto textSize = [](const char* name, Row label, TextSize size) {
-        return Choice{name, label, [size](const AccessibilityOptions& o) { return o.textSize == size; },
-                      [size](AccessibilityOptions& o) { o.textSize = size; }};
-    };
-    ChoiceRow(c, Row::TextSize,
-              {textSize("TextSizeNormal", Row::Normal, TextSize::Normal), textSize("TextSizeLarge", Row::Large, TextSize::Large),
-               textSize("TextSizeLargest", Row::Largest, TextSize::Largest)});
-    ToggleRow(c, page, "SubtitlesToggle", Row::Subtitles, &AccessibilityOptions::subtitles);
-    auto background = [](const char* name, Row label, SubtitleBackground b) {
-        return Choice{name, label, [b](const AccessibilityOptions& o) { return o.subtitleBackground == b; },
-                      [b](AccessibilityOptions& o) { o.subtitleBackground = b; }};
-    };
-    ChoiceRow(c, Row::SubtitleBackground,
-              {background("SubtitleBackgroundNone", Row::None, SubtitleBackground::None),
-               background("SubtitleBackgroundBand", Row::Band, SubtitleBackground::Band),
-               background("SubtitleBackgroundBox", Row::Box, SubtitleBackground::Box)});
-    ToggleRow(c, page, "ReduceMotion", Row::ReduceMotion, &AccessibilityOptions::reduceMotion);
+    ChoiceRow(c, Row::TextSize, Choices(game::TextSizeChoices()));
+    ToggleRow(c, page, game::SubtitlesSwitch());
+    ChoiceRow(c, Row::SubtitleBackground, Choices(game::SubtitleBackgroundChoices()));
+    ToggleRow(c, page, game::ReduceMotionSwitch());
     page.m_lookSpeed = &SliderRow(c, "LookSensitivity", Row::LookSpeed,
                                   AccessibilityPage::LookSpeedToSlider(AccessibilityOptions::MIN_LOOK_SENSITIVITY),
                                   AccessibilityPage::LookSpeedToSlider(AccessibilityOptions::MAX_LOOK_SENSITIVITY),
@@ -175,11 +173,7 @@ void OptionRows(Column& c, game::AccessibilityPage& page) {
     ToggleRow(c, page, "InvertLook", Row::InvertLook, &AccessibilityOptions::invertLook);
     page.m_holdToPause = &SliderRow(c, "HoldToPause", Row::HoldToPause, AccessibilityOptions::MIN_HOLD_TO_PAUSE,
                                     AccessibilityOptions::MAX_HOLD_TO_PAUSE, page.m_holdToPauseValue);
-    ChoiceRow(c, Row::LookButton,
-              {{"LookButtonHold", Row::Hold, [](const AccessibilityOptions& o) { return !o.toggleLook; },
-                [](AccessibilityOptions& o) { o.toggleLook = false; }},
-               {"LookButtonToggle", Row::Toggle, [](const AccessibilityOptions& o) { return o.toggleLook; },
-                [](AccessibilityOptions& o) { o.toggleLook = true; }}});
+    ChoiceRow(c, Row::LookButton, Choices(game::LookButtonChoices()));
 }
 
 // Over the page while a choice of binding waits: which action, "Press a key or button", Cancel.

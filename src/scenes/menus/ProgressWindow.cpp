@@ -26,6 +26,7 @@
 #include "scenes/config/Menus.h"
 #include "scenes/config/Progress.h"
 #include "scenes/menus/MenuWindow.h"
+#include "scenes/menus/ViewerGazeButton.h"
 #include "scenes/style/Style.h"
 
 #include <fmt/format.h>
@@ -264,31 +265,9 @@ engine::Button& ProgressBarButton(SceneObject& bar, Vec2 size, int fontSize) {
 
 void AddViewerProgressButton(engine::World& w, SceneObject& room) {
     // On the wall to the viewer's right, between the two temples' levels.
-    SceneObject* holder = w.CreateObject("ProgressStair", &room.transform());
-    const engine::Vec3 at{config::kViewerMenuRadius, config::kProgressViewerHeight, 0};
-    holder->transform().SetLocalPosition(at);
-    holder->transform().LookAt(room.transform().Position() + at + (at - engine::Vec3(0, game::room::kEyeHeight, 0)));
-    SceneObject* button = art::BuildGazeButton(w, &holder->transform());
-    button->SetName("ProgressButton");
-    button->transform().SetLocalScale(engine::Vec3(config::kViewerMenuButtonSize));
-    auto& collider = button->AddComponent<engine::SphereCollider>();
-    collider.radius = 0.5f;
-    collider.isTrigger = true;
-    auto& percent = w.CreateObject("Percent", &button->transform())->AddComponent<engine::TextMesh>();
-    percent.transform().SetLocalPosition(engine::Vec3(0, 0, -0.02f)); // inside the ring
-    auto& name = w.CreateObject("ProgressName", &holder->transform())->AddComponent<engine::TextMesh>();
-    for (engine::TextMesh* t : {&percent, &name}) {
-        engine::TextLayoutOptions options;
-        options.fontSize = 48;
-        options.characterSize = TextRoom(t == &percent ? 0.03f : 0.028f); // as the levels' names, at the player's text size
-        options.color = art::palette::MenuInk; // as carved, like the levels' names
-        t->SetOptions(options);
-    }
-    name.SetText(WalkText(Walk::Progress));
-    name.transform().SetLocalPosition(engine::Vec3(0, 0.42f, -0.02f));
-    auto& gaze = button->AddComponent<game::GazeEventButton>();
-    gaze.m_speed = config::kViewerMenuGazeSpeed;
-    gaze.m_targetObjectTag = game::TagDefine::CURSOR;
+    game::GazeEventButton& gaze = RoomGazeButton(w, room, "ProgressStair", "ProgressButton", "ProgressName",
+                                                 WalkText(Walk::Progress),
+                                                 {config::kViewerMenuRadius, config::kProgressViewerHeight, 0});
     // The window opens on a screen canvas of its own, drawn in each eye; a tap on either eye's copy or
     // Escape closes it. Meanwhile the gaze reaches nothing in the room: the window hides the levels,
     // and a look resting on one behind it must not start it.

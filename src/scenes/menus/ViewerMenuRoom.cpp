@@ -15,6 +15,7 @@
 #include "scenes/config/Game.h"
 #include "scenes/config/Menus.h"
 #include "scenes/menus/ProgressWindow.h"
+#include "scenes/menus/ViewerSettings.h"
 #include "scenes/style/Style.h"
 
 #include <cmath>
@@ -116,6 +117,7 @@ engine::Prefab ViewerMenuTemplate() {
             }
         }
         AddViewerProgressButton(w, *root);
+        AddViewerSettingsButton(w, *root);
         return root;
     });
 }

@@ -16,6 +16,7 @@ namespace {
 // The outline in font pixels, and the plate's rim as a share of its height.
 constexpr float kOutlinePixels = 2.5f;
 constexpr float kRimShare = 0.06f;
+constexpr float kPanelRim = 0.012f; // a panel's rim, in world units
 constexpr engine::Color kPlateColour{0.05f, 0.07f, 0.16f, 0.78f};
 } // namespace
 
@@ -37,16 +38,19 @@ engine::TextMesh& InViewText(engine::World& w, engine::SceneObject& parent, cons
     return t;
 }
 
-engine::SceneObject* InViewPlate(engine::World& w, engine::SceneObject& parent, engine::Vec2 size, float depth) {
+namespace {
+
+// A night face of half-size `h` with a gold rim `rim` wide around it, `depth` behind the parent's
+// text, facing the reader.
+engine::SceneObject* Plate(engine::World& w, engine::SceneObject& parent, engine::Vec2 h, float rim, float depth,
+                           const engine::Color& face, bool seeThrough) {
     engine::SceneObject* o = w.CreateObject("Plate", &parent.transform());
     o->transform().SetLocalPosition({0, 0, depth});
     auto mesh = std::make_shared<engine::Mesh>("InViewPlate");
-    const engine::Vec2 h{TextRoom(size.x) * 0.5f, TextRoom(size.y) * 0.5f};
-    const float rim = 2 * h.y * kRimShare;
     auto quad = [&](float x0, float y0, float x1, float y1, const engine::Color& c) {
         mesh->AddQuad({x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, {0, 0, -1}, c); // facing the reader (−z)
     };
-    quad(-h.x, -h.y, h.x, h.y, kPlateColour);
+    quad(-h.x, -h.y, h.x, h.y, face);
     // A thin gold frame around the night face, as the windows have.
     const engine::Color gold = art::palette::MenuGold;
     quad(-h.x - rim, h.y, h.x + rim, h.y + rim, gold);
@@ -54,10 +58,24 @@ engine::SceneObject* InViewPlate(engine::World& w, engine::SceneObject& parent, 
     quad(-h.x - rim, -h.y, -h.x, h.y, gold);
     quad(h.x, -h.y, h.x + rim, h.y, gold);
     auto mat = std::make_shared<engine::Material>("InViewPlate", engine::ShaderKind::Unlit);
-    mat->transparent = true;
+    mat->transparent = seeThrough;
     mat->doubleSided = true;
     o->AddComponent<engine::MeshRenderer>(mesh, mat);
     return o;
+}
+
+} // namespace
+
+engine::SceneObject* InViewPlate(engine::World& w, engine::SceneObject& parent, engine::Vec2 size, float depth) {
+    const engine::Vec2 h{TextRoom(size.x) * 0.5f, TextRoom(size.y) * 0.5f};
+    return Plate(w, parent, h, 2 * h.y * kRimShare, depth, kPlateColour, true);
+}
+
+engine::SceneObject* InViewPanel(engine::World& w, engine::SceneObject& parent, engine::Vec2 size, float depth) {
+    // Opaque: a see-through face would be sorted against each of the texts on it and cover some.
+    engine::Color face = kPlateColour;
+    face.a = 1;
+    return Plate(w, parent, size * 0.5f, kPanelRim, depth, face, false);
 }
 
 } // namespace scenes::style

@@ -20,5 +20,8 @@ engine::TextMesh& InViewText(engine::World& w, engine::SceneObject& parent, cons
 // A plate of `size` (world units at the Normal text size, growing with its text) centred `depth` behind
 // its parent's text (its +z).
 engine::SceneObject* InViewPlate(engine::World& w, engine::SceneObject& parent, engine::Vec2 size, float depth);
+// The opaque night face of a panel of texts and buttons in the 3D view (the viewer's settings page),
+// of `size` as laid out (world units), with a thin gold rim, `depth` behind its parent's texts.
+engine::SceneObject* InViewPanel(engine::World& w, engine::SceneObject& parent, engine::Vec2 size, float depth);
 
 } // namespace scenes::style

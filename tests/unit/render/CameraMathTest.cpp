@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +115,32 @@ TEST(Stereo, EyesSplitTheViewportAndSitApart) {
     const engine::Vec4 p = engine::rendermath::EyeView(view, 0.032f) * engine::Vec4(0, 0, 5, 1);
     EXPECT_NEAR(p.x, -0.032f, 1e-6);
     EXPECT_NEAR(p.z, -5, 1e-6);
+}
+
+// A headset's eye: its pose relative to the head moves the view as the side-by-side offset does,
+// and its own (asymmetric) field of view keeps the camera's near and far planes.
+TEST(Stereo, AHeadsetsEyeKeepsItsFieldOfViewAndTheCamerasClipPlanes) {
+    using engine::Mat4;
+    using engine::Vec4;
+    const Mat4 view = engine::rendermath::ViewMatrix({0, 0, 0}, engine::math::Identity());
+    const Mat4 rightEye = glm::translate(Mat4(1.0f), Vec3(0.032f, 0, 0));
+    const Vec4 p(0.5f, 0.2f, 5, 1);
+    EXPECT_LT(glm::length(engine::rendermath::EyeView(view, rightEye) * p - engine::rendermath::EyeView(view, 0.032f) * p),
+              1e-6f);
+
+    const Mat4 headset = glm::frustum(-0.06f, 0.04f, -0.05f, 0.05f, 0.1f, 1000.0f);
+    const Mat4 fitted = engine::rendermath::WithClipPlanes(headset, 0.3f, 50.0f);
+    auto ndc = [](const Mat4& m, const Vec4& eyeSpace) {
+        const Vec4 c = m * eyeSpace;
+        return Vec3(c) / c.w;
+    };
+    for (const float depth : {0.3f, 2.0f, 50.0f}) {
+        const Vec4 q(0.2f * depth, -0.1f * depth, -depth, 1);
+        EXPECT_NEAR(ndc(fitted, q).x, ndc(headset, q).x, 1e-5f) << depth;
+        EXPECT_NEAR(ndc(fitted, q).y, ndc(headset, q).y, 1e-5f) << depth;
+    }
+    EXPECT_NEAR(ndc(fitted, Vec4(0, 0, -0.3f, 1)).z, -1.0f, 1e-4f);
+    EXPECT_NEAR(ndc(fitted, Vec4(0, 0, -50.0f, 1)).z, 1.0f, 1e-4f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A text on a wall read from the middle of a room keeps within the view of any screen: its lines
 // wrap to what the camera shows at its distance, and a word too long even for that sets it smaller.
+#include "FixedGlyphs.h"
 #include "TestSupport.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -15,19 +16,7 @@
 
 namespace {
 
-// Every glyph advances 12 px; lines 30 px apart.
-class FixedGlyphs : public engine::GlyphSource {
-public:
-    bool GetGlyph(char32_t c, int, engine::GlyphMetrics& g) override {
-        g.advance = 12;
-        g.size = c == U' ' ? engine::Vec2(0) : engine::Vec2(10, 20);
-        g.bearing = {1, 20};
-        return true;
-    }
-    float LineHeight(int) override { return 30; }
-    float Ascender(int) override { return 20; }
-    std::shared_ptr<engine::Texture> Atlas() override { return nullptr; }
-};
+using testing_support::FixedGlyphs;
 
 TEST(FitToView, AWallTextStaysWithinTheViewOfEveryScreenShape) {
     engine::TextMesh::SetGlyphSource(std::make_shared<FixedGlyphs>());

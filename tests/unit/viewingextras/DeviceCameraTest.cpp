@@ -68,6 +68,30 @@ TEST(DeviceAttitudeTest, OrientationAnglesGiveTheAttitudeTheGyroscopeWouldHaveRe
     }
 }
 
+// A headset's head orientation (GL camera frame, y up, −z the session's first forward) is the
+// attitude a phone held the same way reports, so the gaze follows a headset as it follows a phone.
+TEST(DeviceAttitudeTest, AHeadsetsHeadIsThePhonesAttitudeHeldTheSameWay) {
+    const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    struct Case {
+        const char* pose;
+        Quat head;
+        float alpha, beta, gamma, screenAngle;
+        Vec3 forward; // where the view looks
+    };
+    const float s30 = std::sin(glm::radians(30.0f)), c30 = std::cos(glm::radians(30.0f));
+    const float s20 = std::sin(glm::radians(20.0f)), c20 = std::cos(glm::radians(20.0f));
+    for (const Case& c : {Case{"straight ahead", Quat(1, 0, 0, 0), 0, 90, 0, 0, {0, 0, 1}},
+                          Case{"turned left", glm::angleAxis(glm::radians(30.0f), y), 30, 90, 0, 0, {-s30, 0, c30}},
+                          Case{"looking up", glm::angleAxis(glm::radians(20.0f), x), 0, 110, 0, 0, {0, s20, c20}},
+                          // The head tilted to the left shows what a phone turned the other way shows.
+                          Case{"head tilted", glm::angleAxis(glm::radians(15.0f), z), 0, 90, 0, -15, {0, 0, 1}}}) {
+        const Quat got = da::FromHeadOrientation(c.head);
+        EXPECT_GT(std::abs(glm::dot(got, da::FromOrientation(c.alpha, c.beta, c.gamma, c.screenAngle))), 1 - 1e-5f)
+            << c.pose;
+        EXPECT_LT(glm::length(Forward(da::ToView(got)) - c.forward), 1e-4f) << c.pose;
+    }
+}
+
 class GyroCameraTest : public ::testing::Test {
 protected:
     game::GyroCamera& MakeCamera(bool disableAfterStart) {

@@ -78,6 +78,8 @@ constexpr Screen kScreens[] = {
      100, kHistory},
     {"progressEmpty", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n90 press ProgressButton\n", 100},
     {"menuScores", "--scene menu --level 3", "1 wait SettingsButton\n60 press CloseButton\n", 90, kHistory},
+    // The head-mounted viewer's settings page in the menu room, looked at in its middle.
+    {"viewerSettings", "--viewer --scene menu", "1 gaze AccessibilityButton\n2 wait AccessibilityTitle\n3 gaze ViewerSettings\n", 10},
 };
 
 struct Case {
@@ -184,6 +186,13 @@ constexpr Case kCases[] = {
     {"levelclear", "1920x1080", "en", "largest"},
     {"progress", "800x480", "de", "largest"},    {"progress", "720x1280", "zh", "largest"},
     {"progress", "1920x1080", "en", "largest"},
+    // The viewer's settings page in each eye's half of a phone held sideways, in every language.
+    {"viewerSettings", "1920x1080", "en"}, {"viewerSettings", "1920x1080", "de"}, {"viewerSettings", "1920x1080", "fr"},
+    {"viewerSettings", "1920x1080", "ja"}, {"viewerSettings", "1920x1080", "zh"}, {"viewerSettings", "2340x1080", "en"},
+    {"viewerSettings", "2340x1080", "de"}, {"viewerSettings", "2340x1080", "fr"}, {"viewerSettings", "2340x1080", "ja"},
+    {"viewerSettings", "2340x1080", "zh"},
+    {"viewerSettings", "1920x1080", "de", "largest"}, {"viewerSettings", "1920x1080", "zh", "largest"},
+    {"viewerSettings", "2340x1080", "fr", "largest"},
 };
 
 // Normal text keeps the screenshots' old names.
