@@ -90,12 +90,17 @@ async function control(name, timeout = kTimeout) {
   const handle = await page.waitForFunction(n => Module.findControl(n), name, { timeout, polling: 250 });
   return handle.jsonValue();
 }
-// Waits until the game has said what `pattern` matches.
-async function said(pattern) {
-  for (const end = Date.now() + kTimeout; Date.now() < end; await page.waitForTimeout(250))
-    if (log.some(l => pattern.test(l))) return true;
-  return false;
+// Waits until the game has said what `pattern` matches; its match (null when it never did).
+async function said(pattern, timeout = kTimeout) {
+  for (const end = Date.now() + timeout; Date.now() < end; await page.waitForTimeout(250))
+    for (const l of log) { const m = pattern.exec(l); if (m) return m; }
+  return null;
 }
+// Resolves after the page has drawn `n` more animation frames, each a frame of the game.
+const frames = n => page.evaluate(k => new Promise(done => {
+  const next = () => (k-- > 0 ? requestAnimationFrame(next) : done());
+  next();
+}), n);
 // The main menu has opened: its level buttons, or the tips window of a first start over them.
 const mainMenu = () => page.waitForFunction(() => Module.findControl('Level1') || Module.findControl('CloseButton'),
                                             null, { timeout: kReactionTimeout, polling: 250 }).then(() => true, () => false);
@@ -137,8 +142,13 @@ try {
   // Where the desktop's mode windows of a completed and a never played level differ: the
   // completion icon, wherever the window's layout puts it.
   const icon = differingRegion(completed, fresh);
-  const c = difference(browserMode, completed);
-  check(matches(c), 'after the reload the mode window shows level 3 completed, as the desktop does', describe(c));
+  // The browser's row of buttons at the bottom has no Quit, the desktop's has: above that row the
+  // pictures must be the same.
+  const row = differingRegion(browserMode, completed);
+  const rowAtTheBottom = !row || row.y > completed.height * 0.8;
+  const c = difference(browserMode, completed, { x: 0, y: 0, width: completed.width, height: row ? row.y : completed.height });
+  check(matches(c) && rowAtTheBottom, 'after the reload the mode window shows level 3 completed, as the desktop does',
+        `${describe(c)}; where they differ: ${JSON.stringify(row)}`);
   check(icon !== null, 'the desktop shows a completed level unlike a level never played');
   if (icon) {
     const f = difference(browserMode, fresh, icon), cIcon = difference(browserMode, completed, icon);
@@ -231,6 +241,57 @@ try {
     check(text === expected, `the start button in a ${locale} browser`, text);
     await other.close();
   }
+
+  // 9. Pinch on the revealed map: a script plays level 3 to the map after its Yes and hands the
+  //    input to the page; two fingers (the DevTools protocol's touch) spread, then close.
+  await startLive({ scene: 'game', level: '3', mode: 'normal', auto: '1',
+                    script: '1 gaze ExitObject\n2 press WaitAnswerButton\n3 press YesButton\n4 wait ReturnButton\n5 hand-over' });
+  const handedOver = await said(/the devices take over from the script/);
+  check(handedOver !== null, 'the script hands the input over to the page on the revealed map');
+  if (handedOver) {
+    const fingers = await context.newCDPSession(page);
+    const { width, height } = page.viewportSize();
+    const apart = d => [{ x: width / 2 - d / 2, y: height / 2, id: 1 }, { x: width / 2 + d / 2, y: height / 2, id: 2 }];
+    const pinch = async (from, to) => {
+      await fingers.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: apart(from) });
+      await frames(2);
+      for (let i = 1; i <= 6; ++i) {
+        await fingers.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: apart(from + (to - from) * i / 6) });
+        await frames(1);
+      }
+      await fingers.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    };
+    await pinch(120, 420);
+    const out = await said(/Map zoom 1\.00 -> (\d+\.\d+)/, kReactionTimeout);
+    check(out !== null && Number(out[1]) > 1, 'two fingers spreading on the map zoom it in', out ? out[0] : 'no zoom line');
+    if (out) {
+      await pinch(420, 180);
+      const back = await said(new RegExp(`Map zoom ${out[1].replace('.', '\\.')} -> (\\d+\\.\\d+)`), kReactionTimeout);
+      check(back !== null && Number(back[1]) < Number(out[1]), 'two fingers closing on the map zoom it out',
+            back ? back[0] : 'no second zoom line');
+    }
+    await page.screenshot({ path: path.join(artifacts, 'browser-map-pinched.png') });
+  }
+
+  // 10. The browser's main menu offers no Quit, and Escape there does not ask to quit: a page
+  //     whose game ended would be left dead in its tab.
+  await startLive({ scene: 'menu' });
+  check(await mainMenu(), 'the main menu opens in the browser');
+  if (await page.evaluate(() => Module.findControl('CloseButton'))) { // the tips window of a first start
+    const close = await control('CloseButton');
+    await page.touchscreen.tap(close.x, close.y);
+  }
+  const settings = await control('SettingsButton', kReactionTimeout);
+  const quitButton = await page.evaluate(() => Module.findControl('QuitButton'));
+  await page.screenshot({ path: path.join(artifacts, 'browser-main-menu.png') });
+  await page.keyboard.press('Escape');
+  await frames(3);
+  // A quit question would cover the bar: the settings open only if Escape asked nothing.
+  await page.touchscreen.tap(settings.x, settings.y);
+  const settingsOpened = await control('ViewTime30', kReactionTimeout).then(() => true, () => false);
+  const asked = await page.evaluate(() => Module.findControl('QuitYesButton'));
+  check(quitButton === null, 'the main menu in the browser has no Quit button');
+  check(settingsOpened && asked === null, 'Escape in the main menu in the browser does not ask to quit');
 } catch (e) {
   check(false, 'the browser test ran through', `${e.stack || e}\n${log.slice(-20).join('\n')}`);
 } finally {

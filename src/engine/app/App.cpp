@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Product.h"
 #include "engine/input/DeviceAttitude.h"
+#include "engine/input/HandOverInput.h"
 #include "engine/input/Input.h"
+#include "engine/input/NullInputSource.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Renderer.h"
@@ -102,27 +104,36 @@ bool App::Init(std::string& outError) {
         Device::SetBackend(std::move(device));
     }
     m_world->SetRealClock(!m_options.headless && !m_options.fixedStep);
-    // A script replaces the devices' input, in a window too.
+    // A script replaces the devices' input, in a window too, up to its hand-over if it has one.
+    std::unique_ptr<ScriptedInput> script;
     if (m_options.script) {
         try {
-            auto script = std::make_unique<ScriptedInput>(ScriptedInput::FromFile(*m_options.script));
-            script->SetTargets(std::make_unique<WorldTargets>(*m_world));
-            if (m_options.scriptWaitFrames) script->maxWaitFrames = *m_options.scriptWaitFrames;
-            m_script = script.get();
-            backends.input = std::move(script);
+            script = std::make_unique<ScriptedInput>(ScriptedInput::FromFile(*m_options.script));
         } catch (const ScriptError& e) {
             outError = e.what();
             return false;
         }
-    } else if (m_window) {
+        script->SetTargets(std::make_unique<WorldTargets>(*m_world));
+        if (m_options.scriptWaitFrames) script->maxWaitFrames = *m_options.scriptWaitFrames;
+        m_script = script.get();
+    }
+    std::unique_ptr<InputSource> devices;
+    if (m_window && (!script || script->HandsOver())) {
         auto src = std::make_unique<SdlInputSource>();
         src->SetScreenSize(Vec2(m_options.width, m_options.height));
         m_window->input = src.get();
 #if __EMSCRIPTEN__
         g_pageInput = src.get();
 #endif
-        backends.input = std::move(src);
+        devices = std::move(src);
     }
+    if (script && script->HandsOver())
+        backends.input = std::make_unique<HandOverInput>(std::move(script), devices ? std::move(devices)
+                                                                                    : std::make_unique<NullInputSource>());
+    else if (script)
+        backends.input = std::move(script);
+    else if (devices)
+        backends.input = std::move(devices);
     EngineModules modules = AddEngineModules(*m_world, std::move(backends));
     modules.input.SetHeadMountedViewer(m_options.viewer);
     modules.input.Mutable().screenSize = Vec2(m_options.width, m_options.height);

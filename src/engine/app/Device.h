@@ -1,7 +1,7 @@
 #pragma once
 // Device services: system language, data and cache folders, keep-screen-awake, opening a web
-// address, the window's placement, and platform flags. The desktop counts as the authoring tool; developer-only behaviour
-// needs --dev.
+// address, the window's placement, and platform flags. The desktop (and the browser) counts as the authoring
+// tool; developer-only behaviour needs --dev.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -39,8 +39,21 @@ public:
     static bool OpenURL(const std::string& url);
     static const std::string& LastOpenedURL();
 
+    // The desktop and the browser are the authoring tool (the editor saves maps, a click starts a
+    // view); a phone is a mobile platform.
     static bool IsAuthoringTool() { return true; }
     static bool IsMobilePlatform() { return false; }
+    // The game runs in a web page (the wasm build).
+    static bool IsBrowser() {
+#if __EMSCRIPTEN__
+        return true;
+#else
+        return false;
+#endif
+    }
+    // The game may offer to end itself: a phone's system ends an app, and a page ended by its
+    // game would be left dead in its tab (the player closes the tab instead).
+    static bool CanQuit() { return !IsMobilePlatform() && !IsBrowser(); }
     static bool IsDev();
     static void SetDev(bool dev);
 

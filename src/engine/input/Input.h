@@ -72,6 +72,9 @@ class InputSource {
 public:
     virtual ~InputSource() = default;
     virtual void Poll(InputState& next, int frame, float deltaTime) = 0;
+    // Another source gave the input until now (a script handing over): go on from its state,
+    // e.g. look where it left the view.
+    virtual void ContinueFrom(const InputState&) {}
     // The view faces forward again from the next poll, as the recentre action makes it (a control
     // of the game's own asks for it: the pause mark's long press).
     virtual void Recentre() {}

@@ -9,7 +9,29 @@ namespace engine {
 
 using Kind = ScriptedInput::Event::Kind;
 
+namespace {
+// What the game would read from a device; `wait`, `check-layout`, `quit` and `hand-over` give nothing.
+bool GivesInput(const ScriptedInput::Event& e) {
+    return e.kind != Kind::Wait && e.kind != Kind::CheckLayout && e.kind != Kind::Quit && e.kind != Kind::HandOver;
+}
+constexpr const char* kAfterHandOver = "only wait, check-layout and quit may follow a hand-over (the devices give the input then)";
+} // namespace
+
+std::string ScriptedInput::OrderFault(int frame, const Event& e) const {
+    if (e.kind == Kind::HandOver) {
+        if (m_handOverFrame) return "a script hands over only once";
+        for (auto it = m_events.upper_bound(frame); it != m_events.end(); ++it)
+            if (GivesInput(it->second)) return kAfterHandOver;
+        return {};
+    }
+    // Events of one frame run in the order they were added: one added after the hand-over follows it.
+    if (m_handOverFrame && frame >= *m_handOverFrame && GivesInput(e)) return kAfterHandOver;
+    return {};
+}
+
 ScriptedInput& ScriptedInput::Add(int frame, Event e) {
+    if (std::string fault = OrderFault(frame, e); !fault.empty()) throw ScriptError(fault);
+    if (e.kind == Kind::HandOver) m_handOverFrame = frame;
     m_events.insert({frame, std::move(e)});
     return *this;
 }
@@ -45,6 +67,7 @@ ScriptedInput& ScriptedInput::Wait(int frame, std::string name) {
 }
 ScriptedInput& ScriptedInput::CheckLayout(int frame) { return Add(frame, {Kind::CheckLayout}); }
 ScriptedInput& ScriptedInput::Quit(int frame) { return Add(frame, {Kind::Quit}); }
+ScriptedInput& ScriptedInput::HandOver(int frame) { return Add(frame, {Kind::HandOver}); }
 
 void ScriptedInput::SetTargets(std::unique_ptr<ScriptTargets> targets) { m_targets = std::move(targets); }
 
@@ -53,90 +76,100 @@ ScriptedInput ScriptedInput::Parse(const std::string& text, const std::string& s
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    bool failing = false; // fail's own error, not one of the builders' to be given the line
     auto fail = [&](const std::string& why) {
+        failing = true;
         throw ScriptError(sourceName + ":" + std::to_string(lineNo) + ": " + why + " in \"" + line + "\"");
     };
     while (std::getline(in, line)) {
         ++lineNo;
-        std::string body = line.substr(0, line.find('#'));
-        std::istringstream ls(body);
-        int frame;
-        std::string cmd;
-        if (!(ls >> frame)) {
-            std::string rest;
-            if (std::istringstream(body) >> rest) fail("expected a frame number");
-            continue;
+        try {
+            std::string body = line.substr(0, line.find('#'));
+            std::istringstream ls(body);
+            int frame;
+            std::string cmd;
+            if (!(ls >> frame)) {
+                std::string rest;
+                if (std::istringstream(body) >> rest) fail("expected a frame number");
+                continue;
+            }
+            if (frame < 1) fail("frame numbers start at 1");
+            if (!(ls >> cmd)) fail("expected an event after the frame number");
+            auto num = [&](const char* what) {
+                float v;
+                if (!(ls >> v)) fail(std::string("expected ") + what);
+                return v;
+            };
+            auto key = [&]() {
+                std::string name;
+                if (!(ls >> name)) fail("expected a key name");
+                Key k = KeyFromName(name);
+                if (k == Key::Unknown) fail("unknown key '" + name + "'");
+                return k;
+            };
+            auto finger = [&]() {
+                int f = 0;
+                if (!(ls >> f)) f = 0;
+                return f;
+            };
+            if (cmd == "touch-down") {
+                float x = num("x"), y = num("y");
+                s.TouchDown(frame, {x, y}, finger());
+            } else if (cmd == "touch-move") {
+                float x = num("x"), y = num("y");
+                s.TouchMove(frame, {x, y}, finger());
+            } else if (cmd == "touch-up") {
+                s.TouchUp(frame, finger());
+            } else if (cmd == "key-down") {
+                s.KeyDown(frame, key());
+            } else if (cmd == "key-up") {
+                s.KeyUp(frame, key());
+            } else if (cmd == "key-press") {
+                s.KeyPress(frame, key());
+            } else if (cmd == "attitude") {
+                float p = num("pitch"), y = num("yaw"), r = num("roll");
+                s.Attitude(frame, {p, y, r});
+            } else if (cmd == "look") {
+                float y = num("yaw rate"), p = num("pitch rate");
+                s.Look(frame, {y, p});
+            } else if (cmd == "text") {
+                std::string word;
+                if (!(ls >> word)) fail("expected text");
+                s.Text(frame, word);
+            } else if (cmd == "mouse") {
+                float x = num("x"), y = num("y");
+                s.Mouse(frame, {x, y});
+            } else if (cmd == "press" || cmd == "gaze" || cmd == "wait") {
+                // The rest of the line is the name, so names with spaces work too.
+                std::string name;
+                std::getline(ls >> std::ws, name);
+                name.erase(name.find_last_not_of(" \t\r") + 1);
+                if (name.empty()) fail("expected the name of a scene object");
+                if (cmd == "press") s.Press(frame, name);
+                else if (cmd == "gaze") s.Gaze(frame, name);
+                else s.Wait(frame, name);
+            } else if (cmd == "check-layout") {
+                if (std::string extra; ls >> extra) fail("check-layout takes nothing after it");
+                s.CheckLayout(frame);
+            } else if (cmd == "quit") {
+                if (std::string extra; ls >> extra) fail("quit takes nothing after it");
+                s.Quit(frame);
+            } else if (cmd == "hand-over") {
+                if (std::string extra; ls >> extra) fail("hand-over takes nothing after it");
+                s.HandOver(frame);
+            } else if (cmd == "drag") {
+                std::vector<std::string> names;
+                for (std::string n; ls >> n;) names.push_back(n);
+                if (names.size() < 2) fail("a drag needs at least two names");
+                s.Drag(frame, std::move(names));
+            } else {
+                fail("unknown event '" + cmd + "'");
+            }
+            std::prev(s.m_events.upper_bound(frame))->second.line = lineNo;
+        } catch (const ScriptError& e) {
+            if (failing) throw;
+            fail(e.what()); // the builder refused it: the order of the events
         }
-        if (frame < 1) fail("frame numbers start at 1");
-        if (!(ls >> cmd)) fail("expected an event after the frame number");
-        auto num = [&](const char* what) {
-            float v;
-            if (!(ls >> v)) fail(std::string("expected ") + what);
-            return v;
-        };
-        auto key = [&]() {
-            std::string name;
-            if (!(ls >> name)) fail("expected a key name");
-            Key k = KeyFromName(name);
-            if (k == Key::Unknown) fail("unknown key '" + name + "'");
-            return k;
-        };
-        auto finger = [&]() {
-            int f = 0;
-            if (!(ls >> f)) f = 0;
-            return f;
-        };
-        if (cmd == "touch-down") {
-            float x = num("x"), y = num("y");
-            s.TouchDown(frame, {x, y}, finger());
-        } else if (cmd == "touch-move") {
-            float x = num("x"), y = num("y");
-            s.TouchMove(frame, {x, y}, finger());
-        } else if (cmd == "touch-up") {
-            s.TouchUp(frame, finger());
-        } else if (cmd == "key-down") {
-            s.KeyDown(frame, key());
-        } else if (cmd == "key-up") {
-            s.KeyUp(frame, key());
-        } else if (cmd == "key-press") {
-            s.KeyPress(frame, key());
-        } else if (cmd == "attitude") {
-            float p = num("pitch"), y = num("yaw"), r = num("roll");
-            s.Attitude(frame, {p, y, r});
-        } else if (cmd == "look") {
-            float y = num("yaw rate"), p = num("pitch rate");
-            s.Look(frame, {y, p});
-        } else if (cmd == "text") {
-            std::string word;
-            if (!(ls >> word)) fail("expected text");
-            s.Text(frame, word);
-        } else if (cmd == "mouse") {
-            float x = num("x"), y = num("y");
-            s.Mouse(frame, {x, y});
-        } else if (cmd == "press" || cmd == "gaze" || cmd == "wait") {
-            // The rest of the line is the name, so names with spaces work too.
-            std::string name;
-            std::getline(ls >> std::ws, name);
-            name.erase(name.find_last_not_of(" \t\r") + 1);
-            if (name.empty()) fail("expected the name of a scene object");
-            if (cmd == "press") s.Press(frame, name);
-            else if (cmd == "gaze") s.Gaze(frame, name);
-            else s.Wait(frame, name);
-        } else if (cmd == "check-layout") {
-            if (std::string extra; ls >> extra) fail("check-layout takes nothing after it");
-            s.CheckLayout(frame);
-        } else if (cmd == "quit") {
-            if (std::string extra; ls >> extra) fail("quit takes nothing after it");
-            s.Quit(frame);
-        } else if (cmd == "drag") {
-            std::vector<std::string> names;
-            for (std::string n; ls >> n;) names.push_back(n);
-            if (names.size() < 2) fail("a drag needs at least two names");
-            s.Drag(frame, std::move(names));
-        } else {
-            fail("unknown event '" + cmd + "'");
-        }
-        std::prev(s.m_events.upper_bound(frame))->second.line = lineNo;
     }
     s.m_source = sourceName;
     return s;
@@ -258,6 +291,17 @@ void ScriptedInput::Apply(const Event& e, InputState& next) {
     case Kind::Text: next.textInput += e.text; break;
     case Kind::Mouse: next.mousePosition = Vec2(e.value); break;
     case Kind::Quit: m_quit = true; break;
+    case Kind::HandOver:
+        // Everything the script holds is let go now, so nothing stays pressed under the devices.
+        for (auto& t : next.touches) t.phase = TouchPhase::Ended;
+        next.keys = {};
+        m_releaseNext.clear();
+        m_pressUpNext = false;
+        m_gaze.reset();
+        next.lookRate = {0, 0};
+        next.rotationRate = {0, 0, 0};
+        m_handedOver = true;
+        break;
     case Kind::Press:
     case Kind::Gaze:
     case Kind::Drag:
@@ -424,6 +468,11 @@ void ScriptedInput::ApplyLookRate(InputState& next, float deltaTime) const {
 }
 
 void ScriptedInput::Poll(InputState& next, int frame, float deltaTime) {
+    if (m_handedOver) { // the devices give the input; what follows on the timeline gives none
+        InputState none;
+        if (m_failure.empty() && !m_quit && RunTimeline(none, frame)) ++m_delay;
+        return;
+    }
     m_deltaTime = deltaTime;
     if (m_recentre) {
         m_recentre = false;

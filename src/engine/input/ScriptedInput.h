@@ -16,6 +16,10 @@
 //                                      fault fails the script with the list
 // and the end of the script's work:
 //   <frame> quit                       the run ends with this frame
+//   <frame> hand-over                  the script lets go of what it holds (its fingers lift, its
+//                                      keys rise, its look stops) and the devices give the input
+//                                      from the next frame on (HandOverInput); only `wait`,
+//                                      `check-layout` and `quit` may follow it
 //
 // A named event waits, trying again every frame, until its target can be reached, and the
 // timeline waits with it: the events after it keep their frame distance from the frame it
@@ -45,7 +49,7 @@ class ScriptedInput : public InputSource {
 public:
     struct Event {
         enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, KeyPress, Attitude, Look, Text, Mouse,
-                          Press, Gaze, Drag, Wait, CheckLayout, Quit };
+                          Press, Gaze, Drag, Wait, CheckLayout, Quit, HandOver };
         Kind kind;
         Vec3 value{0, 0, 0};
         int finger = 0;
@@ -82,6 +86,9 @@ public:
     ScriptedInput& CheckLayout(int frame);
     // The run ends with this frame (QuitReached).
     ScriptedInput& Quit(int frame);
+    // From this frame on the devices give the input (HandedOver); throws ScriptError when an input
+    // event would follow it, or for a second hand-over.
+    ScriptedInput& HandOver(int frame);
 
     // Parses a script; throws ScriptError naming the line of a malformed event.
     static ScriptedInput Parse(const std::string& text, const std::string& sourceName = "script");
@@ -98,6 +105,11 @@ public:
     bool Failed() const { return !m_failure.empty(); }
     // The script's `quit` has happened: the run should end with this frame.
     bool QuitReached() const { return m_quit; }
+    // The script has a `hand-over`: the run needs the devices beside it.
+    bool HandsOver() const { return m_handOverFrame.has_value(); }
+    // Its `hand-over` has happened: from the next frame on the script gives no input, while its
+    // timeline (waits, layout checks, quit) goes on.
+    bool HandedOver() const { return m_handedOver; }
     // Empty when every event due so far has happened; else what still waits (or failed), naming
     // the script line. Asked when the run ends.
     std::string Unfinished() const;
@@ -114,6 +126,8 @@ private:
     enum class Outcome { Done, Wait, Stroking };
 
     ScriptedInput& Add(int frame, Event e);
+    // Why the timeline cannot have `e` at `frame` (an input event after the hand-over), or empty.
+    std::string OrderFault(int frame, const Event& e) const;
     void Apply(const Event& e, InputState& next);
     Outcome TryNamed(const Event& e, InputState& next);
     bool RunTimeline(InputState& next, int frame);
@@ -142,6 +156,8 @@ private:
     std::string m_lastReason;      // why the waiting event could not happen last time
     std::string m_failure;
     bool m_quit = false;
+    std::optional<int> m_handOverFrame;
+    bool m_handedOver = false;
 
     std::optional<std::string> m_gaze; // the object the view stays on
     bool m_recentre = false;            // asked by the game, done at the next poll

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -360,6 +361,15 @@ void SdlInputSource::Poll(InputState& next, int, float dt) {
         next.attitude = math::Euler(p.pitch, p.yaw, 0);
         next.rotationRate = glm::radians(Vec3(rate.y, rate.x, 0));
     }
+}
+
+void SdlInputSource::ContinueFrom(const InputState& state) {
+    if (m_p->hasGyro) return; // a real sensor turns the view: it stays where the device points
+    // The look's yaw and pitch that give this attitude (a script's looks and gazes never roll).
+    const Vec3 euler = math::EulerAngles(state.attitude);
+    auto signedDegrees = [](float a) { return std::remainder(a, 360.0f); };
+    m_p->yaw = signedDegrees(euler.y);
+    m_p->pitch = std::clamp(signedDegrees(euler.x), -89.0f, 89.0f);
 }
 
 void SdlInputSource::SetDeviceAttitude(const Quat& deviceAttitude) {

@@ -17,6 +17,8 @@ public:
     // Called by the window loop for every SDL event before the frame runs.
     void Handle(const SDL_Event& e, int windowHeight);
     void Poll(InputState& next, int frame, float deltaTime) override;
+    // The view goes on from the attitude given so far (where no sensor gives it whole).
+    void ContinueFrom(const InputState& state) override;
     void Recentre() override;
     void SetScreenSize(Vec2 size) { m_screen = size; }
     // A sensor that reports the attitude itself rather than turn rates (the browser's

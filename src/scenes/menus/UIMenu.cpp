@@ -154,7 +154,8 @@ engine::Prefab UIMenuTemplate() {
             OnClickCalls(web, open);
         }
         engine::Button* quit = nullptr;
-        if (!engine::Device::IsMobilePlatform()) {
+        // Quit, and Escape's "Quit the game?", only where a game may end itself (not a phone, not a page).
+        if (engine::Device::CanQuit()) {
             quit = &Clicks(SandButton(*bar, "QuitButton", {0, 0}, config::kBarButtonSize));
             ButtonMenuText(*quit, Row::Quit, kBarFontSize);
         }

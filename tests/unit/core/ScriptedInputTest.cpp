@@ -46,7 +46,11 @@ TEST(ScriptedInputTest, ParseErrorsNameTheLine) {
                           Case{"9 drag Node0_0\n", "script:1: a drag needs at least two names"},
                           Case{"2 wait\n", "script:1: expected the name"},
                           Case{"8 quit now\n", "script:1: quit takes nothing after it"},
-                          Case{"3 check-layout menu\n", "script:1: check-layout takes nothing after it"}}) {
+                          Case{"3 check-layout menu\n", "script:1: check-layout takes nothing after it"},
+                          Case{"1 hand-over now\n", "script:1: hand-over takes nothing after it"},
+                          Case{"4 hand-over\n4 press Level3\n", "script:2: only wait, check-layout and quit may follow a hand-over"},
+                          Case{"9 key-press A\n4 hand-over\n", "script:2: only wait, check-layout and quit may follow a hand-over"},
+                          Case{"1 hand-over\n7 hand-over\n", "script:2: a script hands over only once"}}) {
         try {
             ScriptedInput::Parse(c.text);
             ADD_FAILURE() << "accepted: " << c.text;
@@ -57,6 +61,8 @@ TEST(ScriptedInputTest, ParseErrorsNameTheLine) {
     EXPECT_NO_THROW(ScriptedInput::Parse("# comment only\n\n10 attitude 0 90 0\n12 text hello\n13 press Start Button\n"
                                          "14 gaze ExitObject # look\n15 drag Node0_0 Node1_0 Node1_1\n"
                                          "16 wait Main Menu\n17 check-layout\n18 quit # done\n"));
+    // Input may come in the hand-over's own frame before it; waits, layout checks and the quit after it.
+    EXPECT_NO_THROW(ScriptedInput::Parse("4 key-press A\n4 hand-over\n4 wait Map\n5 check-layout\n6 quit\n"));
 }
 
 // A named event that never finds its target says where it is in the script and why it waited.

@@ -102,4 +102,25 @@ TEST(MapCameraControl, TwoFingersClosingWidenTheViewByHalfTheirChange) {
     EXPECT_FLOAT_EQ(w.camera->fieldOfView, 40 + 40 * 0.5f); // 280 apart, then 240
 }
 
+// Each pinch says how far it zoomed once its fingers lift, as the magnification against the view the
+// zoomer started with (a narrower view shows the map larger): what tests and automation wait for.
+TEST(MapCameraControl, EachPinchIsLoggedOnceItEndsFromTheZoomItStartedAt) {
+    CameraWorld w; // started at 70 degrees
+    engine::Log::ClearCaptured();
+    const int f = w.Frame();
+    auto pinch = [&](int at, float from, float to) { // the fingers' distance, `from` apart to `to`
+        w.hw.script().TouchDown(at, {640 - from / 2, 360}, 0).TouchDown(at, {640 + from / 2, 360}, 1);
+        w.hw.script().TouchMove(at + 1, {640 - to / 2, 360}, 0).TouchMove(at + 1, {640 + to / 2, 360}, 1);
+        w.hw.script().TouchUp(at + 3, 0).TouchUp(at + 3, 1);
+    };
+    pinch(f + 1, 280, 360); // spread by 80 pixels: 40 degrees narrower
+    pinch(f + 10, 360, 280);
+    w.hw.Step(20);
+    std::vector<std::string> zooms;
+    for (const auto& line : engine::Log::Captured())
+        if (line.text.starts_with("Map zoom")) zooms.push_back(line.text);
+    // tan(35°) / tan(15°) = 2.61
+    EXPECT_EQ(zooms, (std::vector<std::string>{"Map zoom 1.00 -> 2.61", "Map zoom 2.61 -> 1.00"}));
+}
+
 } // namespace
