@@ -32,8 +32,7 @@ void PinchZoomer::Update() {
         const engine::Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
         const float previous = glm::length((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition));
         const float current = glm::length(t0.position - t1.position);
-        const float diff = previous - current; // negative when the fingers spread
-        Zoom(diff * m_orthoZoomSpeed, diff * m_perspectiveZoomSpeed);
+        if (previous > 0 && current > 0) Magnify(current / previous);
     }
     if (const float wheel = Input::ScrollDelta().y; wheel != 0) Zoom(-wheel * m_wheelZoomStep, -wheel * m_wheelZoomStep);
     // A gesture lasts while two fingers are down or the wheel turns; its end is told once.
@@ -52,6 +51,18 @@ void PinchZoomer::Zoom(float sizeChange, float fovChange) {
         camera->orthographicSize = std::max(camera->orthographicSize + sizeChange, 0.1f);
     else
         camera->fieldOfView = std::clamp(camera->fieldOfView + fovChange, m_minValue, m_maxValue);
+}
+
+void PinchZoomer::Magnify(float factor) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera || factor <= 0) return;
+    if (camera->orthographic) {
+        camera->orthographicSize = std::max(camera->orthographicSize / factor, 0.1f);
+        return;
+    }
+    // A view shows things larger as the tangent of its half-angle shrinks.
+    const float halfTan = std::tan(glm::radians(camera->fieldOfView * 0.5f)) / factor;
+    camera->fieldOfView = std::clamp(glm::degrees(2 * std::atan(halfTan)), m_minValue, m_maxValue);
 }
 
 } // namespace game

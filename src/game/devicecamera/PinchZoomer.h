@@ -1,6 +1,8 @@
 #pragma once
 // Zooms the main camera with two fingers (and, on the desktop, the mouse wheel): a perspective
-// camera narrows or widens its view within bounds, an orthographic one changes its size.
+// camera narrows or widens its view within bounds, an orthographic one changes its size. Two
+// fingers scale the view as far as they spread or close (twice as far apart: twice as large), so
+// the map stays under them whatever the screen's pixel density.
 // Each gesture's result is logged once it ends ("Map zoom 1.00 -> 1.60": the magnification against
 // the view the zoomer started with), which tests and players' automation can wait for.
 #include "game/foundation/Engine.h"
@@ -13,9 +15,7 @@ class PinchZoomer : public Component {
 public:
     static constexpr int PINCH_TOUCH_COUNT = 2;
 
-    // Scene-configured.
-    float m_perspectiveZoomSpeed = 0.5f;
-    float m_orthoZoomSpeed = 0.5f;
+    // Scene-configured: the narrowest and widest view, in degrees.
     float m_minValue = 1;
     float m_maxValue = 80;
     // Degrees (or orthographic units) one notch of the mouse wheel zooms by; up zooms in.
@@ -24,6 +24,8 @@ public:
     // Widens (positive) or narrows (negative) the main camera's view: an orthographic camera by
     // `sizeChange` (down to 0.1), a perspective one by `fovChange` degrees (within the bounds).
     void Zoom(float sizeChange, float fovChange);
+    // Shows things `factor` times as large as now (within the same bounds).
+    void Magnify(float factor);
     // How much larger the main camera shows things than when the zoomer started (1: as then).
     float Magnification() const;
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using engine::Touch;
@@ -92,14 +94,16 @@ TEST(MapCameraControl, TwoFingersDoNotPanTheySpreadToZoomInDownToTheLimit) {
     EXPECT_FLOAT_EQ(w.camera->fieldOfView, 1.0f);
 }
 
-TEST(MapCameraControl, TwoFingersClosingWidenTheViewByHalfTheirChange) {
+// The map follows the fingers: 280 pixels apart, then 240, and it shows 240/280 as large as before.
+TEST(MapCameraControl, TwoFingersClosingShrinkTheMapAsFarAsTheyClose) {
     CameraWorld w;
     w.camera->fieldOfView = 40;
     const int f = w.Frame();
     w.hw.script().TouchDown(f + 1, {500, 360}, 0).TouchDown(f + 1, {780, 360}, 1);
     w.hw.script().TouchMove(f + 2, {520, 360}, 0).TouchMove(f + 2, {760, 360}, 1);
     w.hw.Step(3);
-    EXPECT_FLOAT_EQ(w.camera->fieldOfView, 40 + 40 * 0.5f); // 280 apart, then 240
+    const float shown = std::tan(glm::radians(20.0f)) / std::tan(glm::radians(w.camera->fieldOfView / 2));
+    EXPECT_NEAR(shown, 240.0f / 280.0f, 1e-4f);
 }
 
 // Each pinch says how far it zoomed once its fingers lift, as the magnification against the view the
@@ -113,14 +117,13 @@ TEST(MapCameraControl, EachPinchIsLoggedOnceItEndsFromTheZoomItStartedAt) {
         w.hw.script().TouchMove(at + 1, {640 - to / 2, 360}, 0).TouchMove(at + 1, {640 + to / 2, 360}, 1);
         w.hw.script().TouchUp(at + 3, 0).TouchUp(at + 3, 1);
     };
-    pinch(f + 1, 280, 360); // spread by 80 pixels: 40 degrees narrower
+    pinch(f + 1, 280, 360); // spread from 280 pixels apart to 360: the map 360/280 as large
     pinch(f + 10, 360, 280);
     w.hw.Step(20);
     std::vector<std::string> zooms;
     for (const auto& line : engine::Log::Captured())
         if (line.text.starts_with("Map zoom")) zooms.push_back(line.text);
-    // tan(35°) / tan(15°) = 2.61
-    EXPECT_EQ(zooms, (std::vector<std::string>{"Map zoom 1.00 -> 2.61", "Map zoom 2.61 -> 1.00"}));
+    EXPECT_EQ(zooms, (std::vector<std::string>{"Map zoom 1.00 -> 1.29", "Map zoom 1.29 -> 1.00"}));
 }
 
 } // namespace
