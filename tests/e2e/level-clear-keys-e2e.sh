@@ -1,6 +1,6 @@
 #!/bin/sh
 # The level-clear window answered with keys alone: level 1 played headless to its answer (every
-# viewpoint skipped), the window answered by key presses, then the level left; the score file
+# viewpoint skipped), the window answered by key presses, then the level left by Escape; the score file
 # shows whether the answer was Yes (normal cleared) or No (nothing saved).
 #   level-clear-keys-e2e.sh WAYMARK SAVETOOL "KEY..." Yes|No [SETTINGS ROW]
 # The keys are pressed one a frame apart once the window has opened. A SETTINGS ROW (e.g.
@@ -19,9 +19,11 @@ mkdir -p "$dir/data"
     echo "3 wait YesButton"
     frame=40 # the window has grown into place and takes an answer
     for key in $keys; do echo "$frame key-press $key"; frame=$((frame + 1)); done
-    echo "$frame press ReturnButton"
-    echo "$((frame + 1)) wait Level1"
-    echo "$((frame + 2)) quit"
+    # Then the level is left by keys too: back presses the after-answer "Back to menu".
+    echo "$frame wait ReturnButton"
+    echo "$((frame + 1)) key-press Escape"
+    echo "$((frame + 2)) wait Level1"
+    echo "$((frame + 3)) quit"
 } >"$dir/script.txt"
 status=0
 $run "$waymark" --headless --data-dir "$dir/data" --scene game --level 1 --auto \

@@ -59,6 +59,7 @@ bool AnswerMenu::IsTreasureAnimating() const { return m_treasureImage && !m_trea
 bool AnswerMenu::IsShowScoreEnd() const { return !m_resultScore || m_resultScore->IsEnd(); }
 
 void AnswerMenu::EnableButtons(bool isEnable) {
+    if (m_buttonRow) m_buttonRow->SetActive(isEnable);
     if (m_answerButton) m_answerButton->gameObject().SetActive(isEnable);
     if (m_returnButton) m_returnButton->gameObject().SetActive(isEnable);
 }

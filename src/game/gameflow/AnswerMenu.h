@@ -27,6 +27,7 @@ public:
     // Scene-configured.
     Ref<AnswerButton> m_answerButton;
     Ref<engine::Button> m_returnButton;
+    Ref<SceneObject> m_buttonRow; // holds both buttons and their keyboard focus, shown with them
     Ref<Subtitle> m_subtitle;
     Ref<engine::Text> m_countdown;
     Ref<UIAdventurerCameraImage> m_cameraImage;

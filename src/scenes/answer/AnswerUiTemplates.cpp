@@ -262,14 +262,23 @@ engine::Prefab AnswerMenuTemplate(std::shared_ptr<engine::RenderTexture> cameraI
         RectOf(*countdown).Stretch();
         menu.m_countdown = &AddText(countdown, config::kCountdownFontSize, art::palette::MenuGold, engine::TextAnchor::MiddleCenter);
 
-        // After the answer: watch the route again, or leave; one above the other in the slot.
-        engine::Button& replay = RowButton(*slot, "AnswerButton", config::kWindowPadding, Message::WatchAgain);
+        // After the answer: watch the route again, or leave; one above the other in the slot. Keys and
+        // pad reach them too (shown with them): the focus starts on leaving, back leaves.
+        SceneObject* row = Element("AfterAnswer", slot, {0, 0}, {0, 0}, {0, 0});
+        RectOf(*row).Stretch();
+        menu.m_buttonRow = row;
+        engine::Button& replay = RowButton(*row, "AnswerButton", config::kWindowPadding, Message::WatchAgain);
         auto& answerButton = replay.gameObject().AddComponent<game::AnswerButton>();
         replay.onClick.AddListener(engine::WhileAlive(answerButton, [&answerButton] { answerButton.OnClick(); }));
         menu.m_answerButton = &answerButton;
-        engine::Button& leave = RowButton(*slot, "ReturnButton", 2 * config::kWindowPadding + config::kAnswerButtonHeight, Message::ToMenu);
+        engine::Button& leave = RowButton(*row, "ReturnButton", 2 * config::kWindowPadding + config::kAnswerButtonHeight, Message::ToMenu);
         leave.onClick.AddListener(engine::WhileAlive(menu, [&menu] { menu.ReturnFromLevel(); }));
         menu.m_returnButton = &leave;
+        auto& navigator = row->AddComponent<engine::FocusNavigator>();
+        navigator.frameColor = art::palette::FocusFrame;
+        navigator.firstSelected = &leave;
+        navigator.backControl = &leave;
+        row->SetActive(false);
         // Shown when the route may be watched again.
         replay.gameObject().SetActive(false);
         leave.gameObject().SetActive(false);
