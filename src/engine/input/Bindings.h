@@ -31,6 +31,11 @@ public:
     void BindKey(Action action, Key key);
     void BindPad(Action action, PadButton button);
     void Reset() { *this = Bindings(); }
+    // Sets one binding as it is, moving nothing else (a kept file's row); IsConsistent then tells
+    // whether the whole still leaves no key or button doing two things the defaults do not.
+    void SetKey(Action action, Key key);
+    void SetPad(Action action, PadButton button);
+    bool IsConsistent() const;
     bool IsDefault() const { return *this == Bindings(); }
 
     bool operator==(const Bindings&) const = default;

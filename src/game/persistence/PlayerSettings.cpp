@@ -17,6 +17,7 @@
 #include <charconv>
 #include <filesystem>
 #include <sstream>
+#include <variant>
 
 namespace game {
 namespace {
@@ -58,9 +59,15 @@ constexpr int kMaxWindowPlace = 32768;
 
 constexpr std::string_view kBindPrefix = "bind.", kPadPrefix = "pad.";
 
-// One "bind.<action>,<key>" or "pad.<action>,<button>" row into the bindings; the problem, if any
-// (the binding keeps its default).
-std::optional<std::string> ReadBinding(std::string_view key, const std::string& value, engine::Bindings& bindings) {
+// One "bind.<action>,<key>" or "pad.<action>,<button>" row.
+struct BindingRow {
+    engine::Action action;
+    std::optional<engine::Key> key; // else the button
+    engine::PadButton button = engine::PadButton::None;
+};
+
+// The row, or the problem with it (the binding then keeps its default).
+std::variant<BindingRow, std::string> ReadBinding(std::string_view key, const std::string& value) {
     const bool isKey = key.starts_with(kBindPrefix);
     const std::string_view actionName = key.substr(isKey ? kBindPrefix.size() : kPadPrefix.size());
     const std::optional<engine::Action> action = engine::ActionFromName(actionName);
@@ -68,13 +75,27 @@ std::optional<std::string> ReadBinding(std::string_view key, const std::string& 
     if (isKey) {
         const engine::Key k = engine::KeyFromName(value);
         if (k == engine::Key::Unknown) return std::string(key) + " is an SDL key name (such as K or Return), not '" + value + "'";
-        bindings.BindKey(*action, k);
-    } else {
-        const std::optional<engine::PadButton> b = engine::PadButtonFromName(value);
-        if (!b) return std::string(key) + " is an SDL game controller button name (such as a or dpup), not '" + value + "'";
-        bindings.BindPad(*action, *b);
+        return BindingRow{*action, k};
     }
-    return std::nullopt;
+    const std::optional<engine::PadButton> b = engine::PadButtonFromName(value);
+    if (!b) return std::string(key) + " is an SDL game controller button name (such as a or dpup), not '" + value + "'";
+    return BindingRow{*action, std::nullopt, *b};
+}
+
+// The rows hold the bindings as they were when the file was written, and are read as they are
+// (replaying them as changes would move the other actions again). Rows that do not fit together, a
+// key given to two actions in a file written by hand, are read as the changes they would be, in
+// the file's order, which leaves nothing doing two things.
+engine::Bindings BindingsOf(const std::vector<BindingRow>& rows, bool& replayed) {
+    engine::Bindings asWritten;
+    for (const BindingRow& r : rows)
+        r.key ? asWritten.SetKey(r.action, *r.key) : asWritten.SetPad(r.action, r.button);
+    replayed = !asWritten.IsConsistent();
+    if (!replayed) return asWritten;
+    engine::Bindings changed;
+    for (const BindingRow& r : rows)
+        r.key ? changed.BindKey(r.action, *r.key) : changed.BindPad(r.action, r.button);
+    return changed;
 }
 
 void FormatBindings(const engine::Bindings& bindings, std::ostream& out) {
@@ -113,6 +134,7 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText, Repor
     table.LoadText(tableText);
     Values v;
     std::optional<int> windowX, windowY, windowWidth, windowHeight;
+    std::vector<BindingRow> bindingRows;
     for (int row = 0; row < table.RowCount(); ++row) {
         if (table.GetColumnCount(row) != 2) Fail(row, "expected key,value");
         const std::string& key = table.GetString(row, 0);
@@ -146,14 +168,20 @@ PlayerSettings::Values PlayerSettings::Parse(const std::string& tableText, Repor
         } else if (std::optional<std::string> problem; v.accessibility.Read(key, table.GetString(row, 1), problem)) {
             if (problem) warn("Settings row {}: {}; the default is used", row + 1, *problem);
         } else if (key.starts_with(kBindPrefix) || key.starts_with(kPadPrefix)) {
-            // Read in file order: a later row for the same action wins, as a later choice would.
-            if (auto unusable = ReadBinding(key, table.GetString(row, 1), v.bindings))
+            // A later row for the same action wins, as a later choice would.
+            auto read = ReadBinding(key, table.GetString(row, 1));
+            if (auto* unusable = std::get_if<std::string>(&read))
                 warn("Settings row {}: {}; the default is used", row + 1, *unusable);
+            else
+                bindingRows.push_back(std::get<BindingRow>(read));
         } else {
             // A key this version does not know (a later version's, or a typing slip) costs only itself.
             warn("Settings row {}: unknown setting {} is ignored", row + 1, key);
         }
     }
+    bool replayed = false;
+    v.bindings = BindingsOf(bindingRows, replayed);
+    if (replayed) warn("Settings: the bindings give one key or button to two actions; read as changes in the file's order");
     // The window is kept whole or not at all: a part of it alone says nothing.
     if (windowX && windowY && windowWidth && windowHeight)
         v.window = engine::Device::WindowPlacement{*windowX, *windowY, *windowWidth, *windowHeight};

@@ -32,6 +32,21 @@ TEST(BindingsTest, TheSharedEscapeOfBackAndPauseMovesAsOne) {
     EXPECT_TRUE(b.IsDefault());
 }
 
+// Pause taking Up from looking up: back, which shared Escape with it, moves along, so Escape (now
+// looking up's) does one thing; and pause back on Escape leaves back where it is.
+TEST(BindingsTest, OneOfTheSharedPairTakingAnotherActionsKeyTakesItsPartnerAlong) {
+    Bindings b;
+    b.BindKey(Action::Pause, Key::Up);
+    EXPECT_EQ(b.KeyOf(Action::LookUp), Key::Escape);
+    EXPECT_EQ(b.KeyOf(Action::Back), Key::Up);
+    EXPECT_TRUE(b.IsConsistent());
+    Bindings free;
+    free.BindKey(Action::Pause, Key::P); // a free key: the pair parts, nothing does two things
+    EXPECT_EQ(free.KeyOf(Action::Back), Key::Escape);
+    free.BindKey(Action::Pause, Key::Escape);
+    EXPECT_TRUE(free.IsDefault());
+}
+
 TEST(BindingsTest, PadButtonsChangeHandsAndResetRestoresTheDefaults) {
     Bindings b;
     b.BindPad(Action::Back, PadButton::A);

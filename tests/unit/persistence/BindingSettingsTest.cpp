@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using engine::Action;
 using engine::Bindings;
@@ -37,6 +40,32 @@ TEST(BindingSettings, WhatThePlayerBoundIsReadAndWrittenBack) {
     const std::string text = PlayerSettings::Format(v);
     EXPECT_EQ(PlayerSettings::Parse(text).bindings, b);
     EXPECT_EQ(text.find("bind.pause"), std::string::npos) << "a default binding is not written:\n" << text;
+}
+
+// Whatever the player binds reads back the same after a restart: the file keeps the bindings as they
+// are, not the changes that made them (replayed, pause on Up moved back onto Up as well).
+TEST(BindingSettings, EveryRunOfChoicesReadsBackAsItWasLeft) {
+    using Choice = std::pair<Action, Key>;
+    const std::vector<std::vector<Choice>> runs = {
+        {{Action::Pause, Key::Up}},
+        {{Action::Back, Key::Up}},
+        {{Action::LookUp, Key::Escape}},
+        {{Action::Confirm, Key::Escape}, {Action::Pause, Key::Return}},
+        {{Action::Pause, Key::P}, {Action::Back, Key::Up}, {Action::Walk, Key::P}},
+    };
+    for (const auto& run : runs) {
+        Bindings b;
+        std::string trace;
+        for (const auto& [action, key] : run) {
+            b.BindKey(action, key);
+            trace += std::string(engine::ActionName(action)) + "=" + std::string(engine::KeyName(key)) + " ";
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_TRUE(b.IsConsistent());
+        PlayerSettings::Values v;
+        v.bindings = b;
+        EXPECT_EQ(PlayerSettings::Parse(PlayerSettings::Format(v)).bindings, b) << PlayerSettings::Format(v);
+    }
 }
 
 TEST(BindingSettings, AFileWithoutBindingsGivesTheDefaults) {
