@@ -1,9 +1,12 @@
 #pragma once
 // Which key and which gamepad button does each action of the player: look, confirm, back, pause,
 // fullscreen, walk, and recentre (the view faces forward again: a gyroscope's drift undone). The
-// player may rebind any of them; a key (or button) is never left doing two things: binding one that another action uses gives that action the old binding in exchange.
+// player may rebind any of them; a key (or button) is never left doing two things: binding one that
+// another action uses gives that action the old binding in exchange.
 // Back and pause share Escape (and B / Start differ) by default because they never act in the same
-// place: back closes a window, a held pause pauses the running level.
+// place: back closes a window, a held pause pauses the running level. Actions of one default may go
+// on sharing: one of them bound to a free key parts them; bound to another action's key, it takes
+// its partner along, so their old key goes to that action alone.
 #include "engine/input/Keys.h"
 
 #include <array>
